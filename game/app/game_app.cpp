@@ -1,0 +1,53 @@
+#include "game/app/game_app.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "game/scenes/scenes.h"
+
+namespace td {
+
+GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
+  Log::SetVerbose(opts.verbose);
+  std::unique_ptr<Clock> clock;
+  if (opts.manualClock)
+    clock = std::make_unique<ManualClock>();
+  else
+    clock = std::make_unique<SystemClock>();
+  eng = std::make_unique<Engine>(std::move(clock));
+  eng->headless = opts.headless;
+  if (opts.seed) Random::InitState(*opts.seed);
+}
+
+GameApp::~GameApp() { Shutdown(); }
+
+bool GameApp::Boot() {
+  dataDirectory = ResolveDataDir(opts);
+  contentDirectory = ResolveContentDir(opts);
+  Log::Info("Data directory: " + dataDirectory);
+  Log::Info("Content directory: " + contentDirectory);
+  Input::Get();
+  RegisterScenes(*this);
+  return eng->scenes.LoadSceneImmediate(eng->scenes.NameOf(0)) != nullptr;
+}
+
+bool GameApp::RunFrame() {
+  if (ManualClock* m = eng->manualClock()) m->Advance(opts.fixedFrameTime);
+  eng->Step();
+  return !eng->quitRequestedFlag();
+}
+
+int GameApp::Run() {
+  for (int frame = 0; opts.frames < 0 || frame < opts.frames; ++frame)
+    if (!RunFrame()) break;
+  Shutdown();
+  return 0;
+}
+
+void GameApp::Shutdown() {
+  if (shutDown || !eng) return;
+  shutDown = true;
+  eng->Quit();
+}
+
+}  // namespace td

@@ -1,0 +1,39 @@
+#pragma once
+// The whole game as one object: boots the engine with its systems, registers the scenes, loads the
+// start-up scene, runs frames and shuts down (saving as on quit). main() and the test harness both
+// drive the game through it.
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "game/app/game_options.h"
+
+namespace td {
+
+class GameApp {
+ public:
+  explicit GameApp(GameOptions options);
+  ~GameApp();
+
+  // Registers scenes and systems and loads the start-up scene (build index 0).
+  bool Boot();
+  // One frame; false once the game asked to quit.
+  bool RunFrame();
+  // Runs until the frame limit or a quit request, then shuts down. Returns the exit status.
+  int Run();
+  // Sends quit to every component (they save) and unloads everything. Safe to call twice.
+  void Shutdown();
+
+  Engine& engine() { return *eng; }
+  const GameOptions& options() const { return opts; }
+  const std::string& dataDir() const { return dataDirectory; }
+  const std::string& contentDir() const { return contentDirectory; }
+
+ private:
+  GameOptions opts;
+  std::string dataDirectory;
+  std::string contentDirectory;
+  std::unique_ptr<Engine> eng;
+  bool shutDown = false;
+};
+
+}  // namespace td

@@ -1,0 +1,25 @@
+#pragma once
+// How the game was asked to run (command line, or a test harness).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace td {
+
+struct GameOptions {
+  std::string dataDir;      // empty: $XDG_DATA_HOME/tarmacdash (or ~/.local/share/tarmacdash)
+  std::string contentDir;   // empty: the content/ folder found next to the binary or the source tree
+  bool headless = false;    // no window, no GL, no sound device
+  int frames = -1;          // quit cleanly after this many frames (-1: run until the player quits)
+  std::optional<uint64_t> seed;
+  bool verbose = false;
+  bool manualClock = false; // tests: time moves only when the harness steps it
+  float fixedFrameTime = 1.0f / 60.0f;  // frame length with the manual clock
+};
+
+// The data directory the options name, created if missing.
+std::string ResolveDataDir(const GameOptions& options);
+// The content directory: the option, $TD_CONTENT_DIR, next to the binary, or the source tree's.
+std::string ResolveContentDir(const GameOptions& options);
+
+}  // namespace td

@@ -1,0 +1,4 @@
+#pragma once
+namespace td {
+inline constexpr const char* kGameVersion = "0.1.0";
+}

@@ -1,0 +1,14 @@
+#include "game/scenes/scenes.h"
+
+#include "engine/core/engine.h"
+#include "game/app/game_app.h"
+#include "game/scenes/startup_scene.h"
+
+namespace td {
+
+void RegisterScenes(GameApp& app) {
+  SceneManager& scenes = app.engine().scenes;
+  scenes.Register("Startup", 0, [&app](Scene& s) { BuildStartupScene(app, s); });
+}
+
+}  // namespace td
