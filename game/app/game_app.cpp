@@ -1,5 +1,6 @@
 #include "game/app/game_app.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -27,6 +28,7 @@ bool GameApp::Boot() {
   Log::Info("Data directory: " + dataDirectory);
   Log::Info("Content directory: " + contentDirectory);
   Input::Get();
+  eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
   RegisterScenes(*this);
   return eng->scenes.LoadSceneImmediate(eng->scenes.NameOf(0)) != nullptr;
 }

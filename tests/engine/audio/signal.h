@@ -1,0 +1,94 @@
+#pragma once
+// Measurements on rendered audio, for the audio tests.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+
+namespace td::test {
+
+inline float Peak(const std::vector<float>& s, size_t from = 0, size_t to = SIZE_MAX) {
+  float p = 0;
+  for (size_t i = from; i < std::min(to, s.size()); ++i) p = std::max(p, std::fabs(s[i]));
+  return p;
+}
+
+inline float Rms(const std::vector<float>& s, size_t from = 0, size_t to = SIZE_MAX) {
+  double sum = 0;
+  to = std::min(to, s.size());
+  for (size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
+  return to > from ? float(std::sqrt(sum / double(to - from))) : 0.0f;
+}
+
+inline float MaxJump(const std::vector<float>& s, size_t from = 0, size_t to = SIZE_MAX) {
+  float j = 0;
+  for (size_t i = std::max<size_t>(from, 1); i < std::min(to, s.size()); ++i) j = std::max(j, std::fabs(s[i] - s[i - 1]));
+  return j;
+}
+
+// The strongest frequency (Hz) of `count` samples from `from` (Hann window, zero-padded FFT).
+inline float DominantFrequency(const std::vector<float>& s, size_t from, size_t count, int rate) {
+  size_t n = 1;
+  while (n < count * 2) n <<= 1;
+  std::vector<std::complex<double>> a(n);
+  for (size_t i = 0; i < count && from + i < s.size(); ++i)
+    a[i] = s[from + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(count - 1)));
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> w = std::polar(1.0, -2 * M_PI / double(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> wk = 1;
+      for (size_t k = 0; k < len / 2; ++k, wk *= w) {
+        auto u = a[i + k], v = a[i + k + len / 2] * wk;
+        a[i + k] = u + v;
+        a[i + k + len / 2] = u - v;
+      }
+    }
+  }
+  size_t best = 1;
+  for (size_t k = 1; k < n / 2; ++k)
+    if (std::abs(a[k]) > std::abs(a[best])) best = k;
+  return float(best) * float(rate) / float(n);
+}
+
+// A mono sine clip at 44.1 kHz.
+inline std::shared_ptr<const AudioClip> SineClip(float seconds, float hz = 440, float amplitude = 0.5f) {
+  std::vector<float> s(size_t(seconds * AudioSystem::kSampleRate));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = amplitude * std::sin(2 * float(M_PI) * hz * float(i) / AudioSystem::kSampleRate);
+  return AudioClip::FromFloat("sine", s, 1, AudioSystem::kSampleRate);
+}
+
+// An engine on the manual clock with an offline mono mix: Step() plays seconds of frames at 60 fps and
+// the samples pile up in audio().captured().
+class OfflineAudio {
+ public:
+  explicit OfflineAudio(AudioOutput output = AudioOutput::Offline)
+      : engine(std::make_unique<ManualClock>()),
+        system(engine.AddSystem(std::make_unique<AudioSystem>(output, 1))) {}
+  AudioSystem& audio() { return *system; }
+  void Step(double seconds) {
+    const int frames = int(std::lround(seconds * 60));
+    for (int i = 0; i < frames; ++i) {
+      engine.manualClock()->Advance(1.0 / 60);
+      engine.Step();
+    }
+  }
+  // Captured samples from `seconds` on.
+  size_t At(double seconds) const { return size_t(seconds * AudioSystem::kSampleRate); }
+
+  Engine engine;
+  AudioSystem* system;
+};
+
+}  // namespace td::test
