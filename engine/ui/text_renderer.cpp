@@ -1,0 +1,215 @@
+#include "engine/ui/text_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace td {
+
+namespace {
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct Piece {
+  std::string text;
+  bool bold;
+  bool space;
+  bool newline;
+};
+
+// Words, runs of spaces and line breaks, each with its weight.
+std::vector<Piece> SplitPieces(const std::vector<std::pair<std::string, bool>>& spans) {
+  std::vector<Piece> out;
+  for (const auto& [text, bold] : spans) {
+    size_t i = 0;
+    while (i < text.size()) {
+      if (text[i] == '\n') {
+        out.push_back({"", bold, false, true});
+        ++i;
+        continue;
+      }
+      const bool space = text[i] == ' ';
+      size_t j = i;
+      while (j < text.size() && text[j] != '\n' && (text[j] == ' ') == space) ++j;
+      out.push_back({text.substr(i, j - i), bold, space, false});
+      i = j;
+    }
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<std::pair<std::string, bool>> ParseRichText(std::string_view text, bool richText, bool bold) {
+  std::vector<std::pair<std::string, bool>> spans;
+  if (!richText) {
+    spans.emplace_back(std::string(text), bold);
+    return spans;
+  }
+  int depth = 0;
+  std::string current;
+  auto flush = [&] {
+    if (!current.empty()) spans.emplace_back(current, bold || depth > 0);
+    current.clear();
+  };
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 3, "<b>") == 0) {
+      flush();
+      ++depth;
+      i += 3;
+    } else if (text.compare(i, 4, "</b>") == 0) {
+      flush();
+      depth = std::max(0, depth - 1);
+      i += 4;
+    } else {
+      current += text[i++];
+    }
+  }
+  flush();
+  return spans;
+}
+
+TextRenderer& TextRenderer::Get() {
+  static TextRenderer instance;
+  return instance;
+}
+
+TextRenderer::TextRenderer() = default;
+
+TextRenderer::~TextRenderer() {
+  for (auto& [key, font] : fonts) TTF_CloseFont(font);
+  if (initialised) TTF_Quit();
+}
+
+bool TextRenderer::available() {
+  if (!initialised && !failed) {
+    if (TTF_Init() != 0) {
+      failed = true;
+      Log::Error(std::string("Text: SDL2_ttf did not start: ") + TTF_GetError());
+    } else {
+      initialised = true;
+    }
+  }
+  return initialised;
+}
+
+TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
+  if (!available()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 4, 512);
+  auto key = std::make_pair(pixelSize, bold);
+  auto it = fonts.find(key);
+  if (it != fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+  if (!f) {
+    Log::Error(std::string("Text: cannot open font ") + (bold ? kBoldFont : kRegularFont) + ": " + TTF_GetError());
+    failed = true;
+    initialised = false;
+    return nullptr;
+  }
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts[key] = f;
+  return f;
+}
+
+float TextRenderer::MeasureWidth(std::string_view text, int pixelSize, bool bold) {
+  TTF_Font* f = Font(pixelSize, bold);
+  if (!f || text.empty()) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+  return static_cast<float>(w);
+}
+
+TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style) {
+  TextLayout layout;
+  TTF_Font* regular = Font(style.pixelSize, false);
+  layout.lineHeight = (regular ? TTF_FontLineSkip(regular) : style.pixelSize * 1.17f) * style.lineSpacing;
+
+  std::vector<Piece> pieces = SplitPieces(ParseRichText(text, style.richText, style.bold));
+  layout.lines.emplace_back();
+  auto append = [&](TextLine& line, const Piece& p, float w) {
+    if (!line.runs.empty() && line.runs.back().bold == p.bold) {
+      line.runs.back().text += p.text;
+      line.runs.back().width = MeasureWidth(line.runs.back().text, style.pixelSize, p.bold);
+    } else {
+      line.runs.push_back({p.text, p.bold, line.width, w});
+    }
+    line.width = line.runs.back().x + line.runs.back().width;
+  };
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    if (p.newline) {
+      layout.lines.emplace_back();
+      continue;
+    }
+    TextLine& line = layout.lines.back();
+    const float w = MeasureWidth(p.text, style.pixelSize, p.bold);
+    if (style.wrapWidth > 0 && !p.space && !line.runs.empty() && line.width + w > style.wrapWidth + 0.5f) {
+      // Trailing spaces do not count towards a wrapped line.
+      while (!line.runs.empty()) {
+        TextRun& last = line.runs.back();
+        const size_t end = last.text.find_last_not_of(' ');
+        if (end == std::string::npos) {
+          line.runs.pop_back();
+          continue;
+        }
+        last.text.resize(end + 1);
+        last.width = MeasureWidth(last.text, style.pixelSize, last.bold);
+        break;
+      }
+      line.width = line.runs.empty() ? 0 : line.runs.back().x + line.runs.back().width;
+      layout.lines.emplace_back();
+      append(layout.lines.back(), p, w);
+      continue;
+    }
+    if (p.space && line.runs.empty() && layout.lines.size() > 1 && style.wrapWidth > 0) continue;
+    append(line, p, w);
+  }
+  for (const TextLine& l : layout.lines) layout.width = std::max(layout.width, l.width);
+  layout.height = layout.lineHeight * static_cast<float>(layout.lines.size());
+  return layout;
+}
+
+std::shared_ptr<Bitmap> TextRenderer::Rasterize(const TextLayout& layout, const TextStyle& style) {
+  auto bmp = std::make_shared<Bitmap>();
+  bmp->width = std::max(1, static_cast<int>(std::ceil(layout.width)) + 2);
+  bmp->height = std::max(1, static_cast<int>(std::ceil(layout.height)) + 2);
+  bmp->pixels.assign(static_cast<size_t>(bmp->width) * bmp->height * 4, 0);
+  for (size_t i = 0; i < bmp->pixels.size(); i += 4) bmp->pixels[i] = bmp->pixels[i + 1] = bmp->pixels[i + 2] = 255;
+  const SDL_Color white{255, 255, 255, 255};
+  for (size_t li = 0; li < layout.lines.size(); ++li) {
+    const TextLine& line = layout.lines[li];
+    float offset = 1;
+    if (style.align == TextAlign::Center) offset += (layout.width - line.width) * 0.5f;
+    if (style.align == TextAlign::Right) offset += layout.width - line.width;
+    const int y0 = 1 + static_cast<int>(std::round(layout.lineHeight * static_cast<float>(li)));
+    for (const TextRun& run : line.runs) {
+      TTF_Font* f = Font(style.pixelSize, run.bold);
+      if (!f || run.text.empty()) continue;
+      SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), white);
+      if (!s) continue;
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(s);
+      if (!rgba) continue;
+      const int x0 = static_cast<int>(std::round(offset + run.x));
+      for (int y = 0; y < rgba->h; ++y) {
+        const int ty = y0 + y;
+        if (ty < 0 || ty >= bmp->height) continue;
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+          const int tx = x0 + x;
+          if (tx < 0 || tx >= bmp->width) continue;
+          uint8_t& a = bmp->pixels[(static_cast<size_t>(ty) * bmp->width + tx) * 4 + 3];
+          a = std::max(a, row[x * 4 + 3]);
+        }
+      }
+      SDL_FreeSurface(rgba);
+    }
+  }
+  bmp->version = 1;
+  return bmp;
+}
+
+}  // namespace td

@@ -1,0 +1,71 @@
+#pragma once
+// Text layout and rasterisation with SDL2_ttf and the DejaVu Sans faces (regular and bold): `<b>`
+// rich text, word wrapping, alignment and line counts. Works without a window. Glyphs are rendered
+// white into a Bitmap; labels tint them with their colour, so one bitmap serves every colour.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace td {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+  int pixelSize = 32;
+  bool bold = false;       // bold everywhere (`<b>` makes parts bold)
+  bool richText = true;    // `<b>` and `</b>` are tags, not text
+  float wrapWidth = 0;     // pixels; 0: no wrapping
+  TextAlign align = TextAlign::Left;
+  float lineSpacing = 1;   // times the font's line height
+};
+
+struct TextRun {
+  std::string text;
+  bool bold = false;
+  float x = 0;      // pixels from the line's left edge
+  float width = 0;
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;
+  float width = 0;
+};
+
+struct TextLayout {
+  std::vector<TextLine> lines;
+  float lineHeight = 0;  // pixels between baselines
+  float width = 0;       // widest line
+  float height = 0;
+};
+
+class TextRenderer {
+ public:
+  static TextRenderer& Get();
+  ~TextRenderer();
+
+  TextLayout Layout(std::string_view text, const TextStyle& style);
+  // White glyphs on transparent, `layout` aligned inside its own width.
+  std::shared_ptr<Bitmap> Rasterize(const TextLayout& layout, const TextStyle& style);
+  float MeasureWidth(std::string_view text, int pixelSize, bool bold);
+  // False when SDL2_ttf or the fonts could not be loaded (an error line was written once).
+  bool available();
+
+ private:
+  TextRenderer();
+  TTF_Font* Font(int pixelSize, bool bold);
+  bool initialised = false;
+  bool failed = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+};
+
+// Splits rich text into (text, bold) pieces. Only `<b>` and `</b>` are tags.
+std::vector<std::pair<std::string, bool>> ParseRichText(std::string_view text, bool richText, bool bold);
+
+}  // namespace td

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/layout_group.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace td::test {
+namespace {
+
+using Layout = UIFixture;
+
+struct ScaleCase {
+  glm::vec2 window;
+  float match;
+  float scale;
+  glm::vec2 canvasSize;
+};
+
+TEST_F(Layout, CanvasScalesTheReferenceResolutionToTheWindow) {
+  const ScaleCase cases[] = {
+      {{1920, 1080}, 1, 1, {1920, 1080}},
+      {{1280, 720}, 1, 2.0f / 3.0f, {1920, 1080}},
+      {{2400, 1080}, 1, 1, {2400, 1080}},          // a wide phone shows more width
+      {{1024, 768}, 0, 1024.0f / 1920.0f, {1920, 1440}},  // 4:3 matching the width shows more height
+  };
+  for (const ScaleCase& c : cases) {
+    ui.SetScreen(c.window);
+    Canvas* canvas = ui::CreateCanvas();
+    canvas->matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << c.window.x;
+    EXPECT_NEAR(canvas->size().x, c.canvasSize.x, 0.01f) << c.window.x;
+    EXPECT_NEAR(canvas->size().y, c.canvasSize.y, 0.01f) << c.window.x;
+    Destroy(canvas->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(Layout, AnchorsPivotAndPositionPlaceTheBoxOnTheWindow) {
+  ui.SetScreen({1280, 720});
+  Canvas* canvas = ui::CreateCanvas();
+  // A 300 x 100 box hanging from the top-right corner, 20 units in from each edge.
+  RectTransform* corner = ui::CreateNode(canvas->gameObject(), "Corner", {300, 100}, {-20, -20});
+  corner->anchorMin = corner->anchorMax = {1, 1};
+  corner->pivot = {1, 1};
+  // Its child fills it with 10 units of margin and is scaled around its centre.
+  RectTransform* inner = ui::CreateStretched(corner->gameObject(), "Inner", {10, 10, 10, 10});
+  inner->localScale = {2, 2};
+
+  EXPECT_EQ(corner->rect().size, glm::vec2(300, 100));
+  // Window pixels: the corner's pivot sits 20 units (13.3 px) from the top-right of 1280 x 720.
+  const glm::vec2 pivot = corner->screenPosition();
+  EXPECT_NEAR(pivot.x, 1280 - 20 * 2.0f / 3.0f, 1e-3f);
+  EXPECT_NEAR(pivot.y, 20 * 2.0f / 3.0f, 1e-3f);
+  EXPECT_EQ(inner->rect().size, glm::vec2(280, 80));
+  // Centre of the corner box in canvas units: (1920 - 20 - 150, 1080 - 20 - 50).
+  const glm::vec2 c = inner->canvasPosition();
+  EXPECT_NEAR(c.x, 1750, 1e-3f);
+  EXPECT_NEAR(c.y, 1010, 1e-3f);
+  // A scaled child's edge: 140 units right of the centre at scale 2.
+  EXPECT_NEAR(ui::Apply(inner->LocalToCanvas(), {140, 0}).x, 1750 + 280, 1e-3f);
+  // SetSize keeps the anchors and changes the box.
+  inner->SetSize({100, 50});
+  EXPECT_EQ(inner->rect().size, glm::vec2(100, 50));
+}
+
+TEST_F(Layout, SafeAreaKeepsItsNodeOnTheUnobstructedPart) {
+  ui.SetScreen({2400, 1080});
+  ui.SetSafeArea({100, 0, 2200, 1080});  // a notch of 100 px on each side
+  Canvas* canvas = ui::CreateCanvas();
+  RectTransform* safe = ui::CreateNode(canvas->gameObject(), "Safe");
+  safe->gameObject()->AddComponent<SafeArea>();
+  ui.UpdateLayout();
+  EXPECT_NEAR(safe->rect().size.x, 2200, 0.01f);
+  EXPECT_NEAR(safe->canvasPosition().x, 1200, 0.01f);
+}
+
+TEST_F(Layout, VerticalGroupStacksActiveChildrenAndRebuildsAtOnce) {
+  Canvas* canvas = ui::CreateCanvas();
+  RectTransform* column = ui::CreateNode(canvas->gameObject(), "Column", {400, 600});
+  auto* group = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  group->padding = {10, 10, 20, 20};
+  group->spacing = 15;
+  group->childAlignment = ChildAlignment::UpperCenter;
+  RectTransform* a = ui::CreateNode(column->gameObject(), "A", {200, 100});
+  RectTransform* b = ui::CreateNode(column->gameObject(), "B", {300, 50});
+  RectTransform* c = ui::CreateNode(column->gameObject(), "C", {100, 80});
+
+  group->RebuildImmediate();
+  // Column box: y from -300 to 300 around its centre; content starts 20 below the top.
+  auto top = [](RectTransform* r) { return ui::Apply(r->LocalToCanvas(), {0, r->rect().max().y}).y; };
+  const float columnTop = top(column);
+  EXPECT_NEAR(columnTop - top(a), 20, 1e-3f);
+  EXPECT_NEAR(columnTop - top(b), 20 + 100 + 15, 1e-3f);
+  EXPECT_NEAR(columnTop - top(c), 20 + 100 + 15 + 50 + 15, 1e-3f);
+  EXPECT_NEAR(b->canvasPosition().x, column->canvasPosition().x, 1e-3f);  // centred
+
+  // Hiding the middle child closes the gap as soon as the group is rebuilt.
+  b->gameObject()->SetActive(false);
+  group->RebuildImmediate();
+  EXPECT_NEAR(columnTop - top(c), 20 + 100 + 15, 1e-3f);
+
+  // A row aligned to the right and stretched across its height.
+  RectTransform* row = ui::CreateNode(canvas->gameObject(), "Row", {500, 120});
+  auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  h->spacing = 10;
+  h->childAlignment = ChildAlignment::MiddleRight;
+  h->childControlCrossSize = true;
+  RectTransform* x = ui::CreateNode(row->gameObject(), "X", {100, 10});
+  RectTransform* y = ui::CreateNode(row->gameObject(), "Y", {100, 10});
+  h->RebuildImmediate();
+  EXPECT_EQ(x->rect().size, glm::vec2(100, 120));
+  EXPECT_NEAR(y->canvasPosition().x, row->canvasPosition().x + 250 - 50, 1e-3f);
+  EXPECT_NEAR(x->canvasPosition().x, row->canvasPosition().x + 250 - 150 - 10, 1e-3f);
+}
+
+}  // namespace
+}  // namespace td::test
