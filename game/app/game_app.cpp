@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "game/scenes/scenes.h"
 
 namespace td {
@@ -29,6 +30,7 @@ bool GameApp::Boot() {
   Log::Info("Content directory: " + contentDirectory);
   Input::Get();
   eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
+  Physics::Get();
   RegisterScenes(*this);
   return eng->scenes.LoadSceneImmediate(eng->scenes.NameOf(0)) != nullptr;
 }
