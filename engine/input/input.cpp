@@ -22,8 +22,14 @@ void Input::ReleaseButton(GamepadButton b) { queued.push_back({false, static_cas
 void Input::Pointer(PointerEvent e) { queuedPointer.push_back(e); }
 
 void Input::BeginFrame() {
-  for (auto& k : keys) k.down = k.up = false;
-  for (auto& b : buttons) b.down = b.up = false;
+  for (auto& k : keys) {
+    k.down = k.up = false;
+    k.was = k.held;
+  }
+  for (auto& b : buttons) {
+    b.down = b.up = false;
+    b.was = b.held;
+  }
   for (const Queued& q : queued) {
     Edge& e = q.isKey ? keys[q.index] : buttons[q.index];
     if (q.pressed && !e.held) e.down = true;

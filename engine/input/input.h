@@ -13,7 +13,8 @@ namespace td {
 
 enum class Key { W, N, Up, Down, Left, Right, Space, Escape, Enter, Backspace, F1, F2, F3, F12, Count };
 
-enum class GamepadButton { A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, Count };
+// Triggers count as held when pressed past half-way (see Gamepads).
+enum class GamepadButton { A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger, Count };
 
 struct PointerEvent {
   enum class Type { Down, Move, Up };
@@ -49,8 +50,10 @@ class Input : public EngineSystem {
   int order() const override { return -100; }
 
  private:
+  friend class InputAction;
   struct Edge {
     bool held = false, down = false, up = false;
+    bool was = false;  // held at the end of the previous frame
   };
   struct Queued {
     bool isKey;

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "game/scenes/scenes.h"
@@ -29,6 +30,7 @@ bool GameApp::Boot() {
   Log::Info("Data directory: " + dataDirectory);
   Log::Info("Content directory: " + contentDirectory);
   Input::Get();
+  if (!opts.headless) Gamepads::Get().Open();
   eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
   Physics::Get();
   RegisterScenes(*this);

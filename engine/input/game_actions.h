@@ -1,0 +1,21 @@
+#pragma once
+// The actions the race and the menus read, one path for the keyboard and the gamepad. Touch reaches
+// the same race controls through the on-screen pedals, which call the race's own operations.
+//
+//   Gas       Up arrow; gamepad A or right trigger
+//   Nitro     N; gamepad X or right shoulder
+//   Back      Escape (Android's back button arrives as Escape); gamepad Start or B. Pauses a race,
+//             closes a menu.
+//   DebugWin  W: the race's debug win
+#include "engine/input/input_action.h"
+
+namespace td {
+
+struct GameActions {
+  static const InputAction& Gas();
+  static const InputAction& Nitro();
+  static const InputAction& Back();
+  static const InputAction& DebugWin();
+};
+
+}  // namespace td
