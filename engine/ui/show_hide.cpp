@@ -13,16 +13,16 @@ float Ease(float a) {
 }
 }  // namespace
 
-void UIShowHide::Awake() {
-  if (!initialised && startHidden) {
+void UIShowHide::ApplyStartState() {
+  if (!touched && startHidden) {
     current = VisibilityState::Hidden;
     amount = 0;
   }
-  initialised = true;
 }
 
 void UIShowHide::Show(bool instant) {
-  initialised = true;
+  touched = true;
+  if (current == VisibilityState::Showing && instant) Finish();
   if (current == VisibilityState::Visible || current == VisibilityState::Showing) return;
   if (current == VisibilityState::Hidden) amount = 0;
   current = VisibilityState::Showing;
@@ -33,7 +33,8 @@ void UIShowHide::Show(bool instant) {
 }
 
 void UIShowHide::Hide(bool instant) {
-  initialised = true;
+  touched = true;
+  if (current == VisibilityState::Hiding && instant) Finish();
   if (current == VisibilityState::Hidden || current == VisibilityState::Hiding) return;
   if (current == VisibilityState::Visible) amount = 1;
   current = VisibilityState::Hiding;

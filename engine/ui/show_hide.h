@@ -3,7 +3,8 @@
 // -> hidden, with a transition (slide, fade, scale or instant) on unscaled time, so that it runs
 // while the game is paused. Show() raises "show started" at once and "show finished" when the
 // transition ends (in the same call when instant); Hide() likewise with the hide notifications.
-// Showing while hiding (or hiding while showing) turns the running transition round from where it is.
+// Showing while hiding (or hiding while showing) turns the running transition round from where it is;
+// an instant call during its own transition ends that transition at once.
 #include <glm/glm.hpp>
 
 #include "engine/core/event.h"
@@ -48,7 +49,9 @@ class UIShowHide : public Component {
   float TransitionAlpha() const;
   glm::mat3 TransitionMatrix(glm::vec2 canvasSize) const;
 
-  void Awake() override;
+  // When created and again before the first Update (startHidden may be set after creation).
+  void Awake() override { ApplyStartState(); }
+  void Start() override { ApplyStartState(); }
   // Every frame, on unscaled time (transitions run while the game is paused).
   void Update() override;
 
@@ -60,10 +63,11 @@ class UIShowHide : public Component {
 
  private:
   void Finish();
+  void ApplyStartState();
   const UITransition& active() const { return current == VisibilityState::Hiding ? hideTransition : showTransition; }
   VisibilityState current = VisibilityState::Visible;
   float amount = 1;
-  bool initialised = false;
+  bool touched = false;  // Show or Hide was called
 };
 
 }  // namespace td

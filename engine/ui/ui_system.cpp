@@ -262,6 +262,8 @@ void UISystem::RoutePointer(const PointerEvent& e) {
 
 void UISystem::BeginFrame() {
   for (const PointerEvent& e : Input::Get().pointerEvents()) RoutePointer(e);
+  if (backKeyEnabled && (Input::GetKeyDown(Key::Escape) || Input::GetButtonDown(GamepadButton::Back)))
+    BackButton::Execute();
 }
 
 void UISystem::LateFrame() { UpdateLayout(); }

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/navigation_graph.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 
@@ -49,6 +50,12 @@ class UISystem : public EngineSystem {
   GameObject* Raycast(glm::vec2 screenPoint) const;
   // Canvas units of movement before a press turns into a drag.
   float dragThreshold = 12;
+
+  // ---- Back action and scene loads of the navigation data ----
+  // Escape and the gamepad's back run BackButton::Execute(); a scene that gives Escape another
+  // meaning (the race's pause) turns this off while it is loaded.
+  bool backKeyEnabled = true;
+  SceneLoadRules sceneLoads;
 
   // ---- Canvases (Canvas components register themselves) ----
   void AddCanvas(Canvas* c);
