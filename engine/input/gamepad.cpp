@@ -17,15 +17,24 @@ constexpr Sint16 kTriggerRelease = 9830;
 
 std::optional<GamepadButton> ButtonOf(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
-    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
-    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
-    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
-    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+      return GamepadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return GamepadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return GamepadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return GamepadButton::Y;
+    case SDL_CONTROLLER_BUTTON_START:
+      return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return GamepadButton::RightShoulder;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -73,7 +82,8 @@ bool Gamepads::Handle(const SDL_Event& e) {
     }
     case SDL_CONTROLLERDEVICEREMOVED: {
       const SDL_JoystickID id = e.cdevice.which;
-      for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b) Set(id, static_cast<GamepadButton>(b), false);
+      for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b)
+        Set(id, static_cast<GamepadButton>(b), false);
       held.erase(id);
       if (auto it = controllers.find(id); it != controllers.end()) {
         SDL_GameControllerClose(it->second);
@@ -99,7 +109,8 @@ bool Gamepads::Handle(const SDL_Event& e) {
       if (wasHeld && e.caxis.value <= kTriggerRelease) Set(e.caxis.which, b, false);
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -115,14 +126,16 @@ void Gamepads::Set(SDL_JoystickID pad, GamepadButton b, bool pressed) {
 }
 
 bool Gamepads::HeldByAny(GamepadButton b) const {
-  return std::any_of(held.begin(), held.end(), [b](const auto& entry) { return entry.second[static_cast<int>(b)]; });
+  return std::any_of(held.begin(), held.end(),
+                     [b](const auto& entry) { return entry.second[static_cast<int>(b)]; });
 }
 
 bool Gamepads::Rumble(float low, float high, int milliseconds) {
   auto strength = [](float v) { return static_cast<Uint16>(std::clamp(v, 0.0f, 1.0f) * 65535.0f); };
   bool any = false;
   for (auto& [id, controller] : controllers)
-    if (SDL_GameControllerRumble(controller, strength(low), strength(high), static_cast<Uint32>(std::max(milliseconds, 0))) == 0)
+    if (SDL_GameControllerRumble(controller, strength(low), strength(high),
+                                 static_cast<Uint32>(std::max(milliseconds, 0))) == 0)
       any = true;
   return any;
 }

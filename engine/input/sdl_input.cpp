@@ -10,23 +10,38 @@ namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
-    case SDLK_w: return Key::W;
-    case SDLK_n: return Key::N;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_n:
+      return Key::N;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_AC_BACK:
+      return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_F1: return Key::F1;
-    case SDLK_F2: return Key::F2;
-    case SDLK_F3: return Key::F3;
-    case SDLK_F12: return Key::F12;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_F1:
+      return Key::F1;
+    case SDLK_F2:
+      return Key::F2;
+    case SDLK_F3:
+      return Key::F3;
+    case SDLK_F12:
+      return Key::F12;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -61,13 +76,15 @@ bool ForwardSdlEvent(const SDL_Event& e, glm::ivec2 windowSize) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const PointerEvent::Type type = e.type == SDL_FINGERDOWN   ? PointerEvent::Type::Down
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
+      const PointerEvent::Type type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
                                       : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
                                                                : PointerEvent::Type::Move;
       input.Pointer({type, PointerIdOf(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * size});
       return true;
     }
-    default: return Gamepads::Get().Handle(e);
+    default:
+      return Gamepads::Get().Handle(e);
   }
 }
 

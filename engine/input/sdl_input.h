@@ -3,8 +3,9 @@
 // game controllers. Call it with every event from SDL_PollEvent; it needs no SDL subsystem of its
 // own (controllers need Gamepads::Open()), so tests feed it made-up events.
 //
-// Touches become pointers with ids from 1 up (0 is the mouse) at window pixels; the mouse events
-// SDL makes up from touches are dropped so a tap is not seen twice. Android's back button is Escape.
+// Touches become pointers with ids from 1 up (0 is the mouse) at window pixels. SDL copies touches
+// into mouse events and, on phones, the mouse into touches; the copies are dropped so nothing is seen
+// twice. Android's back button is Escape.
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 

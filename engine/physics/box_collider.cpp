@@ -5,6 +5,10 @@
 #include "engine/physics/physics.h"
 
 namespace td {
+namespace {
+// Boxes thinner than this would turn Bullet's inner box inside out.
+constexpr float kMinHalfExtent = 0.005f;
+}  // namespace
 
 BoxCollider::BoxCollider() = default;
 
@@ -20,8 +24,12 @@ void BoxCollider::OnDisable() {
 
 glm::vec3 BoxCollider::HalfExtents() const {
   const glm::mat4 m = transform().localToWorldMatrix();
-  const glm::vec3 scale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])));
-  return glm::abs(size * scale) * 0.5f;
+  const glm::vec3 scale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+                        glm::length(glm::vec3(m[2])));
+  const glm::vec3 half = glm::abs(size * scale) * 0.5f;
+  // A NaN from a broken size or scale must not reach Bullet.
+  if (glm::any(glm::isnan(half)) || glm::any(glm::isinf(half))) return glm::vec3(kMinHalfExtent);
+  return glm::max(half, glm::vec3(kMinHalfExtent));
 }
 
 glm::vec3 BoxCollider::WorldCenter() const { return transform().TransformPoint(center); }

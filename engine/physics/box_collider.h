@@ -36,7 +36,8 @@ class BoxCollider : public Component {
 
  private:
   friend class Physics;
-  // Half the box in world units, from size and the object's scale.
+  // Half the box in world units, from size and the object's scale; never thinner than Bullet can
+  // take, never NaN.
   glm::vec3 HalfExtents() const;
   // The box centre's world pose.
   glm::vec3 WorldCenter() const;

@@ -19,17 +19,18 @@ namespace {
 constexpr float kFriction = 0.6f;
 // Bullet's own collision margin, made smaller for thin boxes so they keep their size.
 constexpr float kMaxMargin = 0.04f;
-// Boxes thinner than this would invert Bullet's inner box.
-constexpr float kMinHalfExtent = 0.005f;
 // An unbounded ray is cut here; float precision is poor beyond it anyway.
 constexpr float kLongestRay = 100000.0f;
 // Relative poses of colliders inside a body are compared to this before the body is rebuilt.
 constexpr float kPoseTolerance = 1e-4f;
 
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(kPoseTolerance))); }
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+  return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(kPoseTolerance)));
+}
 bool Near(const glm::quat& a, const glm::quat& b) {
   // q and -q are the same rotation.
-  const glm::vec4 d(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w), s(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w);
+  const glm::vec4 d(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w),
+      s(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w);
   return glm::all(glm::lessThan(glm::abs(d), glm::vec4(kPoseTolerance))) ||
          glm::all(glm::lessThan(glm::abs(s), glm::vec4(kPoseTolerance)));
 }
@@ -149,9 +150,8 @@ void Physics::Rebuild() {
     if (!c->shape || !Near(half, c->builtHalfExtents)) {
       if (c->staticInWorld) world->dynamics.removeCollisionObject(c->staticObject.get());
       c->staticInWorld = false;
-      const glm::vec3 safe = glm::max(half, glm::vec3(kMinHalfExtent));
-      c->shape = std::make_unique<btBoxShape>(ToBullet(safe));
-      c->shape->setMargin(std::min(kMaxMargin, 0.5f * std::min({safe.x, safe.y, safe.z})));
+      c->shape = std::make_unique<btBoxShape>(ToBullet(half));
+      c->shape->setMargin(std::min(kMaxMargin, 0.5f * std::min({half.x, half.y, half.z})));
       c->builtHalfExtents = half;
       if (c->staticObject) c->staticObject->setCollisionShape(c->shape.get());
     }
@@ -169,7 +169,8 @@ void Physics::Rebuild() {
       c->staticObject->setFriction(kFriction);
     }
     if (!c->staticInWorld) {
-      c->staticObject->setWorldTransform(ToBullet(c->WorldCenter(), c->transform().rotation()));
+      // Placed properly by SyncTransforms, which follows every rebuild.
+      c->staticObject->setWorldTransform(btTransform::getIdentity());
       world->dynamics.addCollisionObject(c->staticObject.get(), btBroadphaseProxy::StaticFilter,
                                          btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
       c->staticInWorld = true;
@@ -189,14 +190,15 @@ void Physics::BuildBody(Rigidbody& b) {
   for (BoxCollider* c : b.colliders) {
     c->builtLocalPosition = inverse * (c->WorldCenter() - pos);
     c->builtLocalRotation = inverse * c->transform().rotation();
-    const glm::vec3 h = glm::max(c->builtHalfExtents, glm::vec3(kMinHalfExtent));
+    const glm::vec3 h = c->builtHalfExtents;
     const float v = h.x * h.y * h.z;
     weighted += v * c->builtLocalPosition;
     volume += v;
   }
   b.centerOfMass = volume > 0 ? weighted / volume : glm::vec3(0.0f);
   for (BoxCollider* c : b.colliders)
-    b.shape->addChildShape(ToBullet(c->builtLocalPosition - b.centerOfMass, c->builtLocalRotation), c->shape.get());
+    b.shape->addChildShape(ToBullet(c->builtLocalPosition - b.centerOfMass, c->builtLocalRotation),
+                           c->shape.get());
 
   btRigidBody& body = *b.body;
   if (InWorld(body)) world->dynamics.removeRigidBody(&body);
@@ -261,7 +263,8 @@ void Physics::SyncTransforms() {
   if (!dirty) DetectChanges();
   if (dirty) Rebuild();
   for (BoxCollider* c : colliders)
-    if (c->staticInWorld) c->staticObject->setWorldTransform(ToBullet(c->WorldCenter(), c->transform().rotation()));
+    if (c->staticInWorld)
+      c->staticObject->setWorldTransform(ToBullet(c->WorldCenter(), c->transform().rotation()));
   const btVector3 g = ToBullet(gravityValue);
   for (Rigidbody* b : bodies) {
     const Transform& t = b->transform();
@@ -314,8 +317,8 @@ struct Candidates : btCollisionWorld::RayResultCallback {
 };
 
 // Where a ray (unit direction) enters a box, if it starts outside and enters within `reach`.
-bool RayBox(const btTransform& box, const btVector3& half, const btVector3& origin, const btVector3& direction,
-            float reach, float& distance, btVector3& normal) {
+bool RayBox(const btTransform& box, const btVector3& half, const btVector3& origin,
+            const btVector3& direction, float reach, float& distance, btVector3& normal) {
   const btVector3 o = box.invXform(origin);
   const btVector3 d = box.getBasis().transpose() * direction;
   float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
@@ -343,11 +346,12 @@ bool RayBox(const btTransform& box, const btVector3& half, const btVector3& orig
 
 }  // namespace
 
-bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit) {
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                      RaycastHit& hit) {
   Physics& p = Get();
   p.SyncTransforms();
   const float length = glm::length(direction);
-  if (!(length > 0) || !(maxDistance > 0)) return false;
+  if (!Finite(origin) || !Finite(direction) || !(length > 0) || !(maxDistance > 0)) return false;
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBullet(origin);
   const btVector3 unit = ToBullet(direction / length);

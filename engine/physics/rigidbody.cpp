@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics.h"
 
@@ -31,17 +32,17 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::SetMass(float value) {
   // A zero or negative mass would make Bullet treat the body as static.
-  massValue = std::max(value, 1e-7f);
+  massValue = value > 1e-7f && std::isfinite(value) ? value : 1e-7f;
   if (world) world->MarkDirty();
 }
 
 void Rigidbody::SetDrag(float value) {
-  dragValue = std::max(value, 0.0f);
+  dragValue = value > 0 && std::isfinite(value) ? value : 0;
   ApplyDamping();
 }
 
 void Rigidbody::SetAngularDrag(float value) {
-  angularDragValue = std::max(value, 0.0f);
+  angularDragValue = value > 0 && std::isfinite(value) ? value : 0;
   ApplyDamping();
 }
 
@@ -67,35 +68,47 @@ glm::vec3 Rigidbody::velocity() const { return ToGlm(body->getLinearVelocity());
 glm::vec3 Rigidbody::angularVelocity() const { return ToGlm(body->getAngularVelocity()); }
 
 void Rigidbody::SetVelocity(const glm::vec3& value) {
-  if (kinematic) return;
+  if (kinematic || !Accepts(value)) return;
   body->setLinearVelocity(ToBullet(value));
   Wake();
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& value) {
-  if (kinematic) return;
+  if (kinematic || !Accepts(value)) return;
   body->setAngularVelocity(ToBullet(value));
   Wake();
 }
 
 void Rigidbody::AddForce(const glm::vec3& worldForce, ForceMode mode) {
-  if (kinematic) return;
+  if (kinematic || !Accepts(worldForce)) return;
   const btVector3 f = ToBullet(worldForce);
   switch (mode) {
-    case ForceMode::Force: body->applyCentralForce(f); break;
-    case ForceMode::Impulse: body->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: body->setLinearVelocity(body->getLinearVelocity() + f); break;
+    case ForceMode::Force:
+      body->applyCentralForce(f);
+      break;
+    case ForceMode::Impulse:
+      body->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      body->setLinearVelocity(body->getLinearVelocity() + f);
+      break;
   }
   Wake();
 }
 
 void Rigidbody::AddTorque(const glm::vec3& worldTorque, ForceMode mode) {
-  if (kinematic) return;
+  if (kinematic || !Accepts(worldTorque)) return;
   const btVector3 t = ToBullet(worldTorque);
   switch (mode) {
-    case ForceMode::Force: body->applyTorque(t); break;
-    case ForceMode::Impulse: body->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: body->setAngularVelocity(body->getAngularVelocity() + t); break;
+    case ForceMode::Force:
+      body->applyTorque(t);
+      break;
+    case ForceMode::Impulse:
+      body->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      body->setAngularVelocity(body->getAngularVelocity() + t);
+      break;
   }
   Wake();
 }
@@ -105,6 +118,12 @@ void Rigidbody::AddRelativeTorque(const glm::vec3& localTorque, ForceMode mode) 
 }
 
 bool Rigidbody::IsSleeping() const { return body->getActivationState() == ISLAND_SLEEPING; }
+
+bool Rigidbody::Accepts(const glm::vec3& value) const {
+  if (Finite(value)) return true;
+  Log::Warning("Rigidbody on '" + name() + "' ignored a non-finite velocity or force");
+  return false;
+}
 
 void Rigidbody::Wake() {
   if (!kinematic) body->activate(true);

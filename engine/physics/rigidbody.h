@@ -52,7 +52,7 @@ class Rigidbody : public Component {
   glm::vec3 angularVelocity() const;
   void SetAngularVelocity(const glm::vec3& value);
 
-  // Forces and torques are ignored while the body is kinematic.
+  // Forces and torques are ignored while the body is kinematic, and so are non-finite ones.
   void AddForce(const glm::vec3& worldForce, ForceMode mode = ForceMode::Force);
   void AddTorque(const glm::vec3& worldTorque, ForceMode mode = ForceMode::Force);
   // A torque about the body's own axes (x right, y up, z forward of its object).
@@ -69,6 +69,8 @@ class Rigidbody : public Component {
   friend class Physics;
   void ApplyDamping();
   void Wake();
+  // False, with a warning, for a NaN or infinite value, which would spread through the whole world.
+  bool Accepts(const glm::vec3& value) const;
 
   float massValue = 1;
   float dragValue = 0;

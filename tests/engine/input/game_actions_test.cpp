@@ -24,18 +24,25 @@ TEST_F(GameActionsTest, KeysAndGamepadButtonsReachTheSameActions) {
     SDL_Event press, release;
   } ways[] = {
       {"Up arrow", GameActions::Gas(), KeyEvent(true, SDLK_UP), KeyEvent(false, SDLK_UP)},
-      {"pad A", GameActions::Gas(), PadButton(pad, SDL_CONTROLLER_BUTTON_A, true), PadButton(pad, SDL_CONTROLLER_BUTTON_A, false)},
-      {"right trigger", GameActions::Gas(), PadAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), PadAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)},
+      {"pad A", GameActions::Gas(), PadButton(pad, SDL_CONTROLLER_BUTTON_A, true),
+       PadButton(pad, SDL_CONTROLLER_BUTTON_A, false)},
+      {"right trigger", GameActions::Gas(), PadAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767),
+       PadAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)},
       {"N", GameActions::Nitro(), KeyEvent(true, SDLK_n), KeyEvent(false, SDLK_n)},
-      {"pad X", GameActions::Nitro(), PadButton(pad, SDL_CONTROLLER_BUTTON_X, true), PadButton(pad, SDL_CONTROLLER_BUTTON_X, false)},
-      {"right shoulder", GameActions::Nitro(), PadButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true), PadButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false)},
+      {"pad X", GameActions::Nitro(), PadButton(pad, SDL_CONTROLLER_BUTTON_X, true),
+       PadButton(pad, SDL_CONTROLLER_BUTTON_X, false)},
+      {"right shoulder", GameActions::Nitro(), PadButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true),
+       PadButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false)},
       {"Escape", GameActions::Back(), KeyEvent(true, SDLK_ESCAPE), KeyEvent(false, SDLK_ESCAPE)},
       {"Android back", GameActions::Back(), KeyEvent(true, SDLK_AC_BACK), KeyEvent(false, SDLK_AC_BACK)},
-      {"pad Start", GameActions::Back(), PadButton(pad, SDL_CONTROLLER_BUTTON_START, true), PadButton(pad, SDL_CONTROLLER_BUTTON_START, false)},
-      {"pad B", GameActions::Back(), PadButton(pad, SDL_CONTROLLER_BUTTON_B, true), PadButton(pad, SDL_CONTROLLER_BUTTON_B, false)},
+      {"pad Start", GameActions::Back(), PadButton(pad, SDL_CONTROLLER_BUTTON_START, true),
+       PadButton(pad, SDL_CONTROLLER_BUTTON_START, false)},
+      {"pad B", GameActions::Back(), PadButton(pad, SDL_CONTROLLER_BUTTON_B, true),
+       PadButton(pad, SDL_CONTROLLER_BUTTON_B, false)},
       {"W", GameActions::DebugWin(), KeyEvent(true, SDLK_w), KeyEvent(false, SDLK_w)},
   };
-  const InputAction* all[] = {&GameActions::Gas(), &GameActions::Nitro(), &GameActions::Back(), &GameActions::DebugWin()};
+  const InputAction* all[] = {&GameActions::Gas(), &GameActions::Nitro(), &GameActions::Back(),
+                              &GameActions::DebugWin()};
   auto others = [&](const InputAction& mine) {
     for (const InputAction* a : all)
       if (a != &mine && (a->Held() || a->Pressed() || a->Released())) return true;

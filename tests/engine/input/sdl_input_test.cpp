@@ -13,7 +13,8 @@ TEST_F(SdlInput, TriggersPressPastHalfWayAndReleaseOnlyWellBelowIt) {
   struct Step {
     Sint16 value;
     bool held;
-  } steps[] = {{10000, false}, {17000, true}, {12000, true}, {17000, true}, {9000, false}, {12000, false}, {32767, true}};
+  } steps[] = {{10000, false}, {17000, true},  {12000, true}, {17000, true},
+               {9000, false},  {12000, false}, {32767, true}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.value);
     ForwardSdlEvent(PadAxis(1, SDL_CONTROLLER_AXIS_TRIGGERLEFT, s.value), kWindow);
@@ -62,10 +63,13 @@ TEST_F(SdlInput, TouchesAndTheMouseBecomePointersInWindowPixels) {
   mouse.button.y = 30;
   SDL_Event lifted = finger;
   lifted.type = SDL_FINGERUP;
+  SDL_Event fromMouse = finger;  // SDL's copy of a mouse click as a touch, on phones
+  fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
 
   EXPECT_TRUE(ForwardSdlEvent(finger, kWindow));
   EXPECT_TRUE(ForwardSdlEvent(second, kWindow));
   EXPECT_FALSE(ForwardSdlEvent(fromTouch, kWindow));
+  EXPECT_FALSE(ForwardSdlEvent(fromMouse, kWindow));
   EXPECT_TRUE(ForwardSdlEvent(mouse, kWindow));
   EXPECT_TRUE(ForwardSdlEvent(lifted, kWindow));
   Frame();

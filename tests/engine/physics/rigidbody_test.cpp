@@ -1,5 +1,7 @@
 #include <cmath>
+#include <limits>
 
+#include "engine/core/log.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace td::test {
@@ -161,6 +163,38 @@ TEST_F(RigidbodyTest, DestroyingBodiesAndCollidersMidFlightLeavesTheRestSimulati
   ASSERT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}, 100, hit));
   EXPECT_EQ(hit.rigidbody, nullptr);
   EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, BrokenNumbersAreRefusedAndTheWorldRunsOn) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  LogCapture log;
+  Log::SetQuiet(true);
+  Ground(0);
+  Rigidbody* body = Box({0, 5, 0});
+  Frame();
+  body->AddForce({nan, 0, 0}, ForceMode::VelocityChange);
+  body->AddTorque({0, inf, 0}, ForceMode::Impulse);
+  body->SetVelocity({0, nan, 0});
+  body->SetMass(nan);
+  body->SetDrag(nan);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "non-finite"), 3);
+  EXPECT_TRUE(std::isfinite(body->mass()) && body->mass() > 0);
+  EXPECT_EQ(body->drag(), 0);
+
+  Rigidbody* lost = Box({10, 0, 0});
+  lost->SetKinematic(true);
+  lost->transform().SetPosition({nan, 0, 0});
+  BoxCollider* odd = Ground(1, {-10, 0, 0}, {1, 1, 1});
+  odd->size = {nan, 1, inf};
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({nan, 10, 0}, {0, -1, 0}, 100, hit));
+  EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, nan, 0}, 100, hit));
+  Seconds(3);
+  Log::SetQuiet(false);
+
+  EXPECT_NEAR(body->transform().position().y, 0, 0.05f) << "fell and landed as if nothing happened";
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 100, hit));
+  EXPECT_EQ(hit.rigidbody, body);
 }
 
 }  // namespace

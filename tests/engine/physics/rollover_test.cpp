@@ -31,7 +31,8 @@ TEST_F(Rollover, ThrownCarFliesTurnsOverAndComesToRestOnTheGround) {
   car->AddRelativeTorque(localSpin, ForceMode::VelocityChange);
   EXPECT_NEAR(glm::length(car->velocity() - glm::vec3(0, 14, -3)), 0, 1e-4f);
   const glm::vec3 worldSpin = car->transform().rotation() * localSpin;
-  EXPECT_NEAR(glm::length(car->angularVelocity() - worldSpin), 0, 1e-4f) << "the spin is about the car's axes";
+  EXPECT_NEAR(glm::length(car->angularVelocity() - worldSpin), 0, 1e-4f)
+      << "the spin is about the car's axes";
   ASSERT_GT(glm::length(worldSpin - localSpin), 1.0f);
 
   float peak = 0, maxTilt = 0;
