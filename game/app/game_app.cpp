@@ -6,6 +6,7 @@
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/tween/tween_system.h"
 #include "game/scenes/scenes.h"
 
 namespace td {
@@ -33,6 +34,7 @@ bool GameApp::Boot() {
   if (!opts.headless) Gamepads::Get().Open();
   eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
   Physics::Get();
+  eng->AddSystem(std::make_unique<TweenSystem>());
   RegisterScenes(*this);
   return eng->scenes.LoadSceneImmediate(eng->scenes.NameOf(0)) != nullptr;
 }
