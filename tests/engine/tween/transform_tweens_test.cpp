@@ -29,7 +29,7 @@ TEST_F(TransformTweens, TurnsTakeTheShortWay) {
   // Euler angles read back in 0..360, so compare them round the circle.
   const auto gap = [](float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); };
   Transform& t = object->transform;
-  for (const auto [from, to] : {std::pair{350.0f, 10.0f}, std::pair{10.0f, 350.0f}}) {
+  for (const auto& [from, to] : {std::pair{350.0f, 10.0f}, std::pair{10.0f, 350.0f}}) {
     t.SetLocalEulerAngles({0, 0, from});
     TweenLocalRotate(t, {0, 0, to}, 0.25f).SetEase(Ease::Linear);
     Frame();
@@ -46,7 +46,7 @@ TEST_F(TransformTweens, PunchSwingsOutBackPastTheStartAndSettles) {
     float elasticity;
     bool goesBelowStart;
   };
-  for (const Case c : {Case{10, 1, true}, Case{10, 0, false}, Case{0, 1, false}}) {
+  for (const Case& c : {Case{10, 1, true}, Case{10, 0, false}, Case{0, 1, false}}) {
     Transform& t = GameObject::Create("Punched")->transform;
     TweenPunchScale(t, glm::vec3(0.3f), 0.5f, c.vibrato, c.elasticity);
     float highest = 1, lowest = 1;
