@@ -13,7 +13,7 @@ const InputAction& GameActions::Nitro() {
 }
 
 const InputAction& GameActions::Back() {
-  static const InputAction action({Key::Escape}, {GamepadButton::Start, GamepadButton::B});
+  static const InputAction action({Key::Escape}, {GamepadButton::Start, GamepadButton::Back});
   return action;
 }
 

@@ -4,8 +4,8 @@
 //
 //   Gas       Up arrow; gamepad A or right trigger
 //   Nitro     N; gamepad X or right shoulder
-//   Back      Escape (Android's back button arrives as Escape); gamepad Start or B. Pauses a race,
-//             closes a menu.
+//   Back      Escape (Android's back button arrives as Escape); gamepad Start or Back. Pauses a
+//             race, closes a menu (the UI's back action reads Escape and the pad's Back too).
 //   DebugWin  W: the race's debug win
 #include "engine/input/input_action.h"
 

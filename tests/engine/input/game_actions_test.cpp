@@ -37,8 +37,8 @@ TEST_F(GameActionsTest, KeysAndGamepadButtonsReachTheSameActions) {
       {"Android back", GameActions::Back(), KeyEvent(true, SDLK_AC_BACK), KeyEvent(false, SDLK_AC_BACK)},
       {"pad Start", GameActions::Back(), PadButton(pad, SDL_CONTROLLER_BUTTON_START, true),
        PadButton(pad, SDL_CONTROLLER_BUTTON_START, false)},
-      {"pad B", GameActions::Back(), PadButton(pad, SDL_CONTROLLER_BUTTON_B, true),
-       PadButton(pad, SDL_CONTROLLER_BUTTON_B, false)},
+      {"pad Back", GameActions::Back(), PadButton(pad, SDL_CONTROLLER_BUTTON_BACK, true),
+       PadButton(pad, SDL_CONTROLLER_BUTTON_BACK, false)},
       {"W", GameActions::DebugWin(), KeyEvent(true, SDLK_w), KeyEvent(false, SDLK_w)},
   };
   const InputAction* all[] = {&GameActions::Gas(), &GameActions::Nitro(), &GameActions::Back(),
