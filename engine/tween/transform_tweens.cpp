@@ -23,14 +23,14 @@ glm::vec3 ShortTurn(const glm::vec3& from, const glm::vec3& to) {
 
 Tween LocalAxis(Transform& t, int axis, float end, float duration) {
   Transform* tr = &t;
-  return Tweens::To<float>([tr, axis] { return tr->localPosition[axis]; },
+  return Tweens::To([tr, axis] { return tr->localPosition[axis]; },
                            [tr, axis](float v) { tr->localPosition[axis] = v; }, end, duration)
       .SetTarget(t);
 }
 
 Tween Rotation(Transform& t, const glm::vec3& end, float duration, bool local) {
   Transform* tr = &t;
-  return Tweens::Start<glm::vec3>(
+  return Tweens::Start(
              [tr, local] { return local ? tr->localEulerAngles() : tr->eulerAngles(); },
              [tr, local](const glm::vec3& e) { local ? tr->SetLocalEulerAngles(e) : tr->SetEulerAngles(e); },
              [end](const glm::vec3& start, float e) { return start + ShortTurn(start, end) * e; }, duration)
@@ -41,14 +41,14 @@ Tween Rotation(Transform& t, const glm::vec3& end, float duration, bool local) {
 
 Tween TweenMove(Transform& t, const glm::vec3& end, float duration) {
   Transform* tr = &t;
-  return Tweens::To<glm::vec3>([tr] { return tr->position(); }, [tr](const glm::vec3& p) { tr->SetPosition(p); },
+  return Tweens::To([tr] { return tr->position(); }, [tr](const glm::vec3& p) { tr->SetPosition(p); },
                                end, duration)
       .SetTarget(t);
 }
 
 Tween TweenLocalMove(Transform& t, const glm::vec3& end, float duration) {
   Transform* tr = &t;
-  return Tweens::To<glm::vec3>([tr] { return tr->localPosition; },
+  return Tweens::To([tr] { return tr->localPosition; },
                                [tr](const glm::vec3& p) { tr->localPosition = p; }, end, duration)
       .SetTarget(t);
 }
@@ -62,7 +62,7 @@ Tween TweenLocalMoveBy(Transform& t, const glm::vec3& offset, float duration) {
   // so other motion of the transform in the meantime is kept.
   Transform* tr = &t;
   auto added = std::make_shared<glm::vec3>(0.0f);
-  return Tweens::To<glm::vec3>([added] { return *added; },
+  return Tweens::To([added] { return *added; },
                                [tr, added](const glm::vec3& v) {
                                  tr->localPosition += v - *added;
                                  *added = v;
@@ -73,7 +73,7 @@ Tween TweenLocalMoveBy(Transform& t, const glm::vec3& offset, float duration) {
 
 Tween TweenScale(Transform& t, const glm::vec3& end, float duration) {
   Transform* tr = &t;
-  return Tweens::To<glm::vec3>([tr] { return tr->localScale; }, [tr](const glm::vec3& s) { tr->localScale = s; },
+  return Tweens::To([tr] { return tr->localScale; }, [tr](const glm::vec3& s) { tr->localScale = s; },
                                end, duration)
       .SetTarget(t);
 }
@@ -89,7 +89,7 @@ Tween TweenLocalRotate(Transform& t, const glm::vec3& end, float duration) {
 
 Tween TweenPunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
   Transform* tr = &t;
-  return Tweens::Punch<glm::vec3>([tr] { return tr->localPosition; },
+  return Tweens::Punch([tr] { return tr->localPosition; },
                                   [tr](const glm::vec3& p) { tr->localPosition = p; }, punch, duration, vibrato,
                                   elasticity)
       .SetTarget(t);
@@ -97,14 +97,14 @@ Tween TweenPunchPosition(Transform& t, const glm::vec3& punch, float duration, i
 
 Tween TweenPunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
   Transform* tr = &t;
-  return Tweens::Punch<glm::vec3>([tr] { return tr->localScale; }, [tr](const glm::vec3& s) { tr->localScale = s; },
+  return Tweens::Punch([tr] { return tr->localScale; }, [tr](const glm::vec3& s) { tr->localScale = s; },
                                   punch, duration, vibrato, elasticity)
       .SetTarget(t);
 }
 
 Tween TweenPunchRotation(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
   Transform* tr = &t;
-  return Tweens::Punch<glm::vec3>([tr] { return tr->localEulerAngles(); },
+  return Tweens::Punch([tr] { return tr->localEulerAngles(); },
                                   [tr](const glm::vec3& e) { tr->SetLocalEulerAngles(e); }, punch, duration,
                                   vibrato, elasticity)
       .SetTarget(t);
@@ -122,7 +122,7 @@ Tween TweenShakePosition(Transform& t, float duration, const glm::vec3& strength
   }
   stops.push_back(glm::vec3(0.0f));
   Transform* tr = &t;
-  return Tweens::Start<glm::vec3>(
+  return Tweens::Start(
              [tr] { return tr->localPosition; }, [tr](const glm::vec3& p) { tr->localPosition = p; },
              [stops](const glm::vec3& start, float e) {
                const float x = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(stops.size() - 1);

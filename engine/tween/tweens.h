@@ -2,8 +2,7 @@
 // Starting and stopping tweens. A new tween plays at once (its first update is in this frame's
 // LateFrame) and is killed when it completes.
 //
-//   float shown = 0;
-//   Tweens::To([&] { return shown; }, [&](float v) { shown = v; }, 1.0f, 0.3f)
+//   Tweens::To([this] { return alpha; }, [this](float a) { alpha = a; }, 1.0f, 0.3f)
 //       .SetTarget(this)                // dies with this component; KillTweensOf(this) stops it
 //       .SetEase(Ease::OutQuart)
 //       .OnComplete([this] { ... });
@@ -21,41 +20,41 @@ namespace td {
 
 class Tweens {
  public:
-  template <class T>
-  using Getter = std::type_identity_t<std::function<T()>>;
-  template <class T>
-  using Setter = std::type_identity_t<std::function<void(const T&)>>;
+  // The value type of a tween is what its getter returns, so To(getFloat, setFloat, 1, 0.3f)
+  // tweens a float even though 1 is an int.
+  template <class Get>
+  using ValueOf = std::decay_t<std::invoke_result_t<Get&>>;
 
   // From whatever `getter` reads when the tween starts (after its delay) to `end`.
-  template <class T>
-  static Tween To(Getter<T> getter, Setter<T> setter, T end, float duration) {
-    return Start<T>(std::move(getter), std::move(setter),
-                    [end](const T& start, float e) { return TweenLerp(start, end, e); }, duration);
+  template <class Get, class Set, class T = ValueOf<Get>>
+  static Tween To(Get getter, Set setter, std::type_identity_t<T> end, float duration) {
+    return Start(std::move(getter), std::move(setter),
+                 [end](const T& start, float e) { return TweenLerp(start, end, e); }, duration);
   }
 
   // A value that exists only for the tween: from `from` to `to`, handed to `onValue` on every
   // update (count-ups of labels and the like).
-  template <class T>
-  static Tween Value(T from, T to, float duration, Setter<T> onValue) {
-    return To<T>([from] { return from; }, std::move(onValue), to, duration);
+  template <class T, class Set>
+  static Tween Value(T from, std::type_identity_t<T> to, float duration, Set onValue) {
+    return To([from] { return from; }, std::move(onValue), to, duration);
   }
 
   // A shake that swings out by `punch`, back past the start (by `elasticity`, 0..1, of the swing)
   // and settles where it started. `vibrato`: swings per second (0: out and back once).
-  template <class T>
-  static Tween Punch(Getter<T> getter, Setter<T> setter, T punch, float duration, int vibrato = 10,
+  template <class Get, class Set, class T = ValueOf<Get>>
+  static Tween Punch(Get getter, Set setter, std::type_identity_t<T> punch, float duration, int vibrato = 10,
                      float elasticity = 1) {
     const int swings = PunchSwings(duration, vibrato);
-    return Start<T>(std::move(getter), std::move(setter),
-                    [=](const T& start, float e) { return start + punch * PunchWave(e, swings, elasticity); },
-                    duration)
+    return Start(std::move(getter), std::move(setter),
+                 [=](const T& start, float e) { return T(start + punch * PunchWave(e, swings, elasticity)); },
+                 duration)
         .SetEase(Ease::Linear);
   }
 
   // Any value tween: `at(start, eased)` gives the value (the shortcuts use it for paths that are
   // not straight lines).
-  template <class T>
-  static Tween Start(Getter<T> getter, Setter<T> setter, typename ValueTween<T>::Evaluator at, float duration) {
+  template <class Get, class Set, class At, class T = ValueOf<Get>>
+  static Tween Start(Get getter, Set setter, At at, float duration) {
     return Launch(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), std::move(at), duration));
   }
 
@@ -63,8 +62,9 @@ class Tweens {
   // Calls `call` after `seconds` (of game time; SetUnscaled for real time). Kill stops it.
   static Tween DelayedCall(float seconds, std::function<void()> call);
 
-  // Stops every tween of `target` where it is (at its end, with OnComplete, when `complete`),
-  // items of running sequences included. Returns how many it stopped.
+  // Stops every tween of `target` where it is (at its end, with OnComplete, when `complete`).
+  // Items of running sequences with that target are stopped too, never completed: their
+  // sequence owns their time. Returns how many it stopped.
   static int KillTweensOf(const TweenTarget& target, bool complete = false);
   static bool IsTweening(const TweenTarget& target);
 

@@ -31,7 +31,7 @@ struct TweenTest : ::testing::Test {
   }
   // A float tween from 0 to `end`, linear, written into `value`.
   Tween Linear(float& value, float end, float duration) {
-    return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
+    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
         .SetEase(Ease::Linear);
   }
 };

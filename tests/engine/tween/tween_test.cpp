@@ -9,7 +9,8 @@ namespace {
 
 TEST_F(TweenTest, StartsWhereTheFirstUpdateFindsItAndEndsExactlyOnTime) {
   float v = 2;
-  Tween t = Linear(v, 4, 0.25f);
+  // The getter decides the type: a float tween, though the end is written as an int.
+  Tween t = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 4, 0.25f).SetEase(Ease::Linear);
   v = 3;  // changed before the tween's first update: that is where it starts
   Frame();
   EXPECT_FLOAT_EQ(v, 3);
@@ -142,7 +143,7 @@ TEST_F(TweenTest, ATweenDiesQuietlyWithItsTarget) {
   int writesAfterDestroy = 0;
   bool destroyed = false;
   float v = 0;
-  Tweens::To<float>([&] { return v; },
+  Tweens::To([&] { return v; },
                     [&](float x) {
                       v = x;
                       if (destroyed) ++writesAfterDestroy;
