@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween_system.h"
+#include "game/app/content_loading.h"
 #include "game/scenes/scenes.h"
 
 namespace td {
@@ -30,6 +31,7 @@ bool GameApp::Boot() {
   contentDirectory = ResolveContentDir(opts);
   Log::Info("Data directory: " + dataDirectory);
   Log::Info("Content directory: " + contentDirectory);
+  if (!LoadContent(contentDirectory)) return false;
   Input::Get();
   if (!opts.headless) Gamepads::Get().Open();
   eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));

@@ -1,0 +1,24 @@
+#include "game/app/content_loading.h"
+
+#include "engine/core/log.h"
+#include "game/data/car_catalogue.h"
+#include "game/data/content_reader.h"
+
+namespace td {
+
+bool LoadContent(const std::string& contentDir) {
+  static std::string loadedFrom;
+  if (loadedFrom == contentDir && CarCatalogue::HasCurrent()) return true;
+  try {
+    // Everything is read before anything is installed, so a failure leaves the previous content.
+    auto cars = CarCatalogue::Load(contentDir);
+    CarCatalogue::SetCurrent(std::move(cars));
+  } catch (const ContentError& e) {
+    Log::Error(std::string("Content error: ") + e.what());
+    return false;
+  }
+  loadedFrom = contentDir;
+  return true;
+}
+
+}  // namespace td

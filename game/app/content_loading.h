@@ -1,0 +1,11 @@
+#pragma once
+// Loads every content file of the game into its typed assets, once per run, before the first scene.
+#include <string>
+
+namespace td {
+
+// False on broken content, after writing the error line (file, JSON path, problem). The assets of
+// a run stay loaded: booting again on the same content folder keeps them.
+bool LoadContent(const std::string& contentDir);
+
+}  // namespace td

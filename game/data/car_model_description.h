@@ -1,0 +1,44 @@
+#pragma once
+// What a car's procedural model is built from: a side profile and a few dimensions, authored per car
+// in its content file. Lengths in metres; x runs along the car (+x towards the nose), y up from the
+// ground, z across (+z to the car's left). The model faces +z in the scene, so the builder maps
+// profile x to scene z.
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace td {
+
+struct CarModelDescription {
+  // Outline of the body seen from the left, counter-clockwise, without the wheel arches (the builder
+  // cuts those around the wheels).
+  std::vector<glm::vec2> profile;
+  // The side glass, a polygon inside the profile.
+  std::vector<glm::vec2> windows;
+  float width = 1.8f;          // body width at the sills
+  float roofWidth = 1.3f;      // width at the top of the profile (the greenhouse tapers in)
+  float bevel = 0.06f;         // rounding of the body edges
+  float wheelRadius = 0.33f;
+  float wheelWidth = 0.24f;
+  float frontAxle = 1.3f;      // x of the front wheel centres
+  float rearAxle = -1.3f;      // x of the rear wheel centres
+  float track = 1.56f;         // distance between the left and right wheel centres
+  struct Spoiler {
+    float x = 0;       // where the wing sits along the car
+    float height = 0;  // top of the wing above the ground
+    float chord = 0;   // front-to-back depth of the wing
+  };
+  std::optional<Spoiler> spoiler;
+  // Exhaust tips, in the model's local space (scene axes: x across, y up, z forward).
+  std::vector<glm::vec3> nitroPositions;
+};
+
+// The car's engine note, for the engine-sound synthesiser.
+struct EngineSoundSettings {
+  int cylinders = 4;
+  float pitch = 1.0f;      // scales the firing frequency
+  float roughness = 0.3f;  // 0 smooth to 1 raw
+};
+
+}  // namespace td
