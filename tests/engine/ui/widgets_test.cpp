@@ -164,3 +164,36 @@ TEST_F(Widgets, ButtonClickPlaysItsSoundThroughTheHookAndMessagesReachEveryListe
 
 }  // namespace
 }  // namespace td::test
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace td::test {
+namespace {
+
+TEST_F(Widgets, RectAndGraphicTweensReachTheirEndsAndDieWithTheNode) {
+  Canvas* canvas = ui::CreateCanvas("Canvas");
+  Shape* info = ui::CreatePanel(canvas->gameObject(), "OpponentInfo", {800, 300});
+  RectTransform* rt = info->GetComponent<RectTransform>();
+  TweenAnchorPosY(*rt, 650, 0.3f);
+  TweenPivotX(*rt, 1.3f, 0.3f);
+  TweenFade(*info, 0, 0.3f);
+  Seconds(0.15);
+  EXPECT_GT(rt->anchoredPosition.y, 0);
+  EXPECT_LT(rt->anchoredPosition.y, 650);
+  Seconds(0.3);
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 650);
+  EXPECT_FLOAT_EQ(rt->pivot.x, 1.3f);
+  EXPECT_FLOAT_EQ(info->color.a, 0);
+
+  TweenSize(*rt, {100, 100}, 1.0f);
+  Frame();
+  EXPECT_TRUE(Tweens::IsTweening(rt));
+  Ref<RectTransform> node(rt);
+  Destroy(info->gameObject());
+  Seconds(1.2);  // the tween ends quietly with its node instead of writing into it
+  EXPECT_FALSE(node);
+}
+
+}  // namespace
+}  // namespace td::test
