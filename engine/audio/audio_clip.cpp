@@ -17,7 +17,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, const st
                                                       int channels, int frequency) {
   std::vector<int16_t> pcm(samples.size());
   for (size_t i = 0; i < samples.size(); ++i)
-    pcm[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    pcm[i] = FloatToPcm16(samples[i]);
   return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(pcm));
 }
 

@@ -9,6 +9,12 @@
 
 namespace td {
 
+// A float sample in -1..1 (clamped) as 16-bit PCM, rounded to nearest.
+inline int16_t FloatToPcm16(float x) {
+  x = x < -1.0f ? -1.0f : (x > 1.0f ? 1.0f : x);
+  return static_cast<int16_t>(x * 32767.0f + (x >= 0 ? 0.5f : -0.5f));
+}
+
 class AudioClip {
  public:
   AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> data);

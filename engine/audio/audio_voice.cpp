@@ -129,7 +129,7 @@ void AudioVoice::QueueBlock(unsigned buffer) {
   fill(block.data(), kStreamBlock);
   int16_t pcm[kStreamBlock];
   for (int i = 0; i < kStreamBlock; ++i)
-    pcm[i] = static_cast<int16_t>(std::lround(std::clamp(block[i], -1.0f, 1.0f) * 32767.0f));
+    pcm[i] = FloatToPcm16(block[i]);
   alBufferData(buffer, AL_FORMAT_MONO16, pcm, sizeof(pcm), streamFrequency);
   ALuint b = buffer;
   alSourceQueueBuffers(source, 1, &b);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 
 namespace td {
@@ -41,7 +42,7 @@ bool WriteWav(const std::string& path, const std::vector<float>& samples, int ch
   out.write("data", 4);
   Put32(out, dataBytes);
   for (float s : samples)
-    Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+    Put16(out, static_cast<uint16_t>(FloatToPcm16(s)));
   out.flush();
   if (!out) {
     Log::Warning("Could not write " + path);

@@ -1,6 +1,7 @@
 #include "game/app/game_app.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/built_in_sounds.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/gamepad.h"
@@ -35,6 +36,7 @@ bool GameApp::Boot() {
   Input::Get();
   if (!opts.headless) Gamepads::Get().Open();
   eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
+  RegisterBuiltInSounds();
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
   RegisterScenes(*this);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +63,27 @@ inline float DominantFrequency(const std::vector<float>& s, size_t from, size_t 
   for (size_t k = 1; k < n / 2; ++k)
     if (std::abs(a[k]) > std::abs(a[best])) best = k;
   return float(best) * float(rate) / float(n);
+}
+
+// Reads a 16-bit PCM WAV file written by WriteWav into floats; empty when it is not one.
+struct WavData {
+  int channels = 0;
+  int rate = 0;
+  std::vector<float> samples;
+};
+inline WavData ReadWav(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto u16 = [&](size_t at) { return unsigned(b[at] | (b[at + 1] << 8)); };
+  auto u32 = [&](size_t at) { return u16(at) | (u16(at + 2) << 16); };
+  WavData w;
+  if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 16) != "WAVEfmt " ||
+      u16(20) != 1 || u16(34) != 16 || u32(4) != b.size() - 8 || u32(40) != b.size() - 44)
+    return w;
+  w.channels = int(u16(22));
+  w.rate = int(u32(24));
+  for (size_t at = 44; at + 1 < b.size(); at += 2) w.samples.push_back(float(int16_t(u16(at))) / 32767.0f);
+  return w;
 }
 
 // A mono sine clip at 44.1 kHz.

@@ -1,0 +1,23 @@
+#pragma once
+// The character of one car's engine note. A car asset carries one (its engine-sound template); the
+// defaults are a healthy four-cylinder.
+namespace td {
+
+struct EngineSoundSettings {
+  // Firings per two turns of the crank: the note is RPM / 60 x cylinders / 2.
+  int cylinders = 4;
+  // Scales the firing note: above 1 a small, eager engine, below 1 a big lazy one.
+  float pitch = 1.0f;
+  // 0..1: how much each firing differs from the last in strength and timing.
+  float roughness = 0.25f;
+  // 0..1: how uneven the cylinders are among themselves, heard as a rumble under the note.
+  float growl = 0.3f;
+  // Hz: the main resonance of the exhaust; overtones sit near 2.8x and 6.5x of it.
+  float exhaustResonance = 150.0f;
+  // 0..1: the breath of the intake and the hiss of combustion, louder with load and RPM.
+  float intakeNoise = 0.35f;
+  // Overall level before the master volume.
+  float gain = 1.0f;
+};
+
+}  // namespace td
