@@ -35,6 +35,8 @@ bool GameApp::Boot() {
   if (!LoadContent(contentDirectory)) return false;
   Input::Get();
   if (!opts.headless) Gamepads::Get().Open();
+  prefs = std::make_unique<PreferenceStore>(dataDirectory + "/prefs.json");
+  PreferenceStore::SetCurrent(prefs.get());
   eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
   RegisterBuiltInSounds();
   Physics::Get();
@@ -60,6 +62,8 @@ void GameApp::Shutdown() {
   if (shutDown || !eng) return;
   shutDown = true;
   eng->Quit();
+  // The components saved their records on quit; this is the flush the platform does at exit.
+  if (prefs) prefs->Save();
 }
 
 }  // namespace td

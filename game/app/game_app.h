@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/storage/preference_store.h"
 #include "game/app/game_options.h"
 
 namespace td {
@@ -32,6 +33,9 @@ class GameApp {
   GameOptions opts;
   std::string dataDirectory;
   std::string contentDirectory;
+  // The saved state, opened at boot as PreferenceStore::Current(); declared before the engine so
+  // that it outlives every component.
+  std::unique_ptr<PreferenceStore> prefs;
   std::unique_ptr<Engine> eng;
   bool shutDown = false;
 };

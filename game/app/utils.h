@@ -1,0 +1,11 @@
+#pragma once
+// Small formatting helpers shared by the views.
+#include <string>
+
+namespace td::Utils {
+
+// "MM:SS" of a whole number of seconds: minutes 0 to 59 (whole hours are dropped) and seconds,
+// each with at least two digits. A countdown that has run past zero reads "00:00".
+std::string GetTimeString_MM_SS(int time);
+
+}  // namespace td::Utils
