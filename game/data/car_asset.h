@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/paint_material.h"
+#include "engine/audio/engine_sound_settings.h"
 #include "game/data/car_model_description.h"
 #include "game/data/upgrade_table.h"
 

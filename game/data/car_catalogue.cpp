@@ -190,14 +190,24 @@ void LoadCar(CarCatalogue& c, const ContentNode& root, std::set<std::string>& ca
 
   if (root.Has("engine")) {
     const ContentNode e = root.At("engine");
-    e.ExpectOnly({"cylinders", "pitch", "roughness"});
+    e.ExpectOnly({"cylinders", "pitch", "roughness", "growl", "exhaustResonance", "intakeNoise", "gain"});
     EngineSoundSettings s;
     s.cylinders = e.Int("cylinders");
-    s.pitch = e.Float("pitch", s.pitch);
-    s.roughness = e.Float("roughness", s.roughness);
     if (s.cylinders < 1 || s.cylinders > 16) e.At("cylinders").Fail("must be between 1 and 16");
-    if (s.pitch <= 0) e.At("pitch").Fail("must be above 0");
-    if (s.roughness < 0 || s.roughness > 1) e.At("roughness").Fail("must be between 0 and 1");
+    auto positive = [&](std::string_view key, float& value) {
+      value = e.Float(key, value);
+      if (value <= 0) e.At(key).Fail("must be above 0");
+    };
+    auto unit = [&](std::string_view key, float& value) {
+      value = e.Float(key, value);
+      if (value < 0 || value > 1) e.At(key).Fail("must be between 0 and 1");
+    };
+    positive("pitch", s.pitch);
+    unit("roughness", s.roughness);
+    unit("growl", s.growl);
+    positive("exhaustResonance", s.exhaustResonance);
+    unit("intakeNoise", s.intakeNoise);
+    positive("gain", s.gain);
     car->engineSoundTemplate = s;
   }
 

@@ -34,11 +34,4 @@ struct CarModelDescription {
   std::vector<glm::vec3> nitroPositions;
 };
 
-// The car's engine note, for the engine-sound synthesiser.
-struct EngineSoundSettings {
-  int cylinders = 4;
-  float pitch = 1.0f;      // scales the firing frequency
-  float roughness = 0.3f;  // 0 smooth to 1 raw
-};
-
 }  // namespace td
