@@ -8,6 +8,10 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween_system.h"
+#include "engine/platform/platform_system.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
 #include "game/scenes/scenes.h"
 
@@ -41,8 +45,30 @@ bool GameApp::Boot() {
   RegisterBuiltInSounds();
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
+  StartVideo();
   RegisterScenes(*this);
-  return eng->scenes.LoadSceneImmediate(eng->scenes.NameOf(0)) != nullptr;
+  const std::string first = opts.gallery ? "Gallery" : eng->scenes.NameOf(0);
+  return eng->scenes.LoadSceneImmediate(first) != nullptr;
+}
+
+void GameApp::StartVideo() {
+  if (!opts.headless) {
+    window = Window::Create({opts.windowWidth, opts.windowHeight, opts.fullscreen});
+    if (!window) eng->headless = true;
+  }
+  auto* renderer = eng->AddSystem(std::make_unique<Renderer>(window != nullptr));
+  renderer->SetScreenSize({opts.windowWidth, opts.windowHeight});
+  if (!window) {
+    if (!opts.screenshot.empty()) Log::Warning("No window: the screenshot " + opts.screenshot + " is not taken");
+    return;
+  }
+  auto* platform = eng->AddSystem(std::make_unique<PlatformSystem>(*window));
+  if (!opts.screenshot.empty()) platform->ScreenshotAt(opts.frames > 0 ? opts.frames : 1, opts.screenshot);
+  // The UI lays out for the real window and hands its shapes to the renderer every frame.
+  UISystem& ui = UISystem::Get();
+  ui.SetOverlaySink([renderer](const DrawList& list) { renderer->SubmitOverlay(list); });
+  platform->screenResized = [&ui](glm::ivec2 size) { ui.SetScreen(size); };
+  ui.SetScreen(window->size());
 }
 
 bool GameApp::RunFrame() {
@@ -52,7 +78,8 @@ bool GameApp::RunFrame() {
 }
 
 int GameApp::Run() {
-  for (int frame = 0; opts.frames < 0 || frame < opts.frames; ++frame)
+  const int frames = opts.frames < 0 && !opts.screenshot.empty() ? 1 : opts.frames;
+  for (int frame = 0; frames < 0 || frame < frames; ++frame)
     if (!RunFrame()) break;
   Shutdown();
   return 0;

@@ -9,6 +9,10 @@
 #include "game/app/game_options.h"
 
 namespace td {
+class Window;
+}
+
+namespace td {
 
 class GameApp {
  public:
@@ -30,12 +34,15 @@ class GameApp {
   const std::string& contentDir() const { return contentDirectory; }
 
  private:
+  // The window, GL context and renderer (a renderer without GL when headless).
+  void StartVideo();
   GameOptions opts;
   std::string dataDirectory;
   std::string contentDirectory;
   // The saved state, opened at boot as PreferenceStore::Current(); declared before the engine so
   // that it outlives every component.
   std::unique_ptr<PreferenceStore> prefs;
+  std::unique_ptr<Window> window;  // declared before the engine: the GL context outlives the renderer
   std::unique_ptr<Engine> eng;
   bool shutDown = false;
 };

@@ -15,6 +15,12 @@ struct GameOptions {
   bool verbose = false;
   bool manualClock = false; // tests: time moves only when the harness steps it
   float fixedFrameTime = 1.0f / 60.0f;  // frame length with the manual clock
+  // Window and screen
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  std::string screenshot;   // a PNG of the last frame (--frames N; the first frame when not given)
+  bool gallery = false;     // start in the look-review scene instead of the start-up scene
 };
 
 // The data directory the options name, created if missing.

@@ -15,6 +15,21 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", options.frames, "Quit cleanly (saving as on quit) after N frames");
   cli.add_option("--seed", options.seed, "Seed of the random source");
   cli.add_flag("--verbose", options.verbose, "Print info lines too (default: warnings and errors)");
+  cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  cli.add_option_function<std::string>(
+         "--window",
+         [&options](const std::string& size) {
+           int w = 0, h = 0;
+           char x = 0;
+           if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 ||
+               h < 64 || w > 16384 || h > 16384)
+             throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, such as 1920x1080");
+           options.windowWidth = w;
+           options.windowHeight = h;
+         },
+         "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
+  cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit");
+  cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
   CLI11_PARSE(cli, argc, argv);
 
   td::GameApp app(options);

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/app/game_app.h"
+#include "game/scenes/gallery_scene.h"
 #include "game/scenes/startup_scene.h"
 
 namespace td {
@@ -9,6 +10,7 @@ namespace td {
 void RegisterScenes(GameApp& app) {
   SceneManager& scenes = app.engine().scenes;
   scenes.Register("Startup", 0, [&app](Scene& s) { BuildStartupScene(app, s); });
+  scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
 }
 
 }  // namespace td

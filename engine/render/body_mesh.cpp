@@ -1,0 +1,248 @@
+#include "engine/render/body_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/gtc/constants.hpp>
+
+namespace td {
+namespace {
+
+float SignedArea(const std::vector<glm::vec2>& p) {
+  float a = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const glm::vec2 &u = p[i], &v = p[(i + 1) % p.size()];
+    a += u.x * v.y - v.x * u.y;
+  }
+  return a * 0.5f;
+}
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Ear clipping of a simple counter-clockwise polygon; triangles as index triples into `p`.
+std::vector<uint32_t> Triangulate(const std::vector<glm::vec2>& p) {
+  std::vector<uint32_t> out;
+  std::vector<uint32_t> idx(p.size());
+  for (size_t i = 0; i < p.size(); ++i) idx[i] = static_cast<uint32_t>(i);
+  auto inside = [](glm::vec2 q, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return Cross(b - a, q - a) > 1e-9f && Cross(c - b, q - b) > 1e-9f && Cross(a - c, q - c) > 1e-9f;
+  };
+  int guard = 0;
+  while (idx.size() > 3 && guard < 100000) {
+    bool clipped = false;
+    for (size_t i = 0; i < idx.size(); ++i) {
+      const uint32_t ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
+      const glm::vec2 a = p[ia], b = p[ib], c = p[ic];
+      if (Cross(b - a, c - b) <= 1e-9f) continue;  // reflex or flat
+      bool ear = true;
+      for (uint32_t j : idx)
+        if (j != ia && j != ib && j != ic && p[j] != a && p[j] != b && p[j] != c && inside(p[j], a, b, c)) {
+          ear = false;
+          break;
+        }
+      if (!ear) continue;
+      out.insert(out.end(), {ia, ib, ic});
+      idx.erase(idx.begin() + static_cast<long>(i));
+      clipped = true;
+      break;
+    }
+    if (!clipped) {
+      // Only flat or degenerate corners left: drop one so the loop ends.
+      out.insert(out.end(), {idx[idx.size() - 1], idx[0], idx[1]});
+      idx.erase(idx.begin());
+    }
+    ++guard;
+  }
+  if (idx.size() == 3) out.insert(out.end(), {idx[0], idx[1], idx[2]});
+  return out;
+}
+
+float Interpolate(const std::vector<glm::vec2>& keys, float x, float fallback) {
+  if (keys.empty()) return fallback;
+  if (x <= keys.front().x) return keys.front().y;
+  for (size_t i = 1; i < keys.size(); ++i)
+    if (x <= keys[i].x) {
+      const float t = (x - keys[i - 1].x) / std::max(1e-6f, keys[i].x - keys[i - 1].x);
+      return glm::mix(keys[i - 1].y, keys[i].y, t);
+    }
+  return keys.back().y;
+}
+
+// Sweeps `outline` across the width given by `width` into `mesh`: rib strips into `paint` or
+// `glass`, the two sides into `paint`.
+void Extrude(std::vector<glm::vec2> outline, const std::function<float(float, float)>& width, float bevel,
+             int bevelSegments, float creaseDegrees, const std::vector<int>& glassSegments, Mesh& mesh,
+             std::vector<uint32_t>& paint, std::vector<uint32_t>& glass, std::vector<uint32_t>& sides) {
+  const size_t n = outline.size();
+  if (n < 3) return;
+  std::vector<bool> isGlass(n, false);
+  for (int g : glassSegments)
+    if (g >= 0 && static_cast<size_t>(g) < n) isGlass[static_cast<size_t>(g)] = true;
+  if (SignedArea(outline) < 0) {
+    std::reverse(outline.begin(), outline.end());
+    std::vector<bool> flipped(n);
+    for (size_t i = 0; i < n; ++i) flipped[i] = isGlass[(2 * n - 2 - i) % n];
+    isGlass = flipped;
+  }
+  bevelSegments = std::max(1, bevelSegments);
+  const float creaseCos = std::cos(glm::radians(creaseDegrees));
+
+  // Outward 2D normals of the segments of a counter-clockwise (z, y) polygon.
+  std::vector<glm::vec2> segN(n);
+  for (size_t i = 0; i < n; ++i) {
+    const glm::vec2 d = glm::normalize(outline[(i + 1) % n] - outline[i]);
+    segN[i] = {d.y, -d.x};
+  }
+  struct Rib {
+    glm::vec2 p, n;  // outline point and the normal used there
+    glm::vec2 inset;  // where the bevel meets the side
+    size_t segment;  // the segment this rib starts (strips go from this rib to the next)
+  };
+  std::vector<Rib> ribs;
+  for (size_t i = 0; i < n; ++i) {
+    const glm::vec2 nPrev = segN[(i + n - 1) % n], nNext = segN[i];
+    const glm::vec2 dPrev = outline[i] - outline[(i + n - 1) % n], dNext = outline[(i + 1) % n] - outline[i];
+    const bool convex = Cross(dPrev, dNext) > 0;
+    // The bevel meets the side on the mitre of the two inset edges, so the sides stay a simple polygon.
+    const glm::vec2 avg = glm::normalize(nPrev + nNext);
+    const float mitre = 1.0f / std::max(0.35f, glm::dot(avg, nNext));
+    const glm::vec2 inset = outline[i] - avg * bevel * mitre;
+    if (convex && glm::dot(nPrev, nNext) < creaseCos) {
+      // A crisp corner: two ribs in the same place with the normals of their own segments.
+      ribs.push_back({outline[i], nPrev, inset, (i + n - 1) % n});
+      ribs.push_back({outline[i], nNext, inset, i});
+    } else {
+      ribs.push_back({outline[i], avg, inset, i});
+    }
+  }
+
+  auto sideNormal = [&](glm::vec2 q, float s) {
+    const float e = 1e-3f;
+    const float wz = (width(q.x + e, q.y) - width(q.x - e, q.y)) / (2 * e);
+    const float wy = (width(q.x, q.y + e) - width(q.x, q.y - e)) / (2 * e);
+    return glm::normalize(glm::vec3(s, -wy, -wz));
+  };
+
+  // Rib vertices: from the right side's edge (x = +w) over the top to the left side's (x = -w).
+  const int perRib = 2 * (bevelSegments + 1);
+  const uint32_t ribBase = static_cast<uint32_t>(mesh.vertices.size());
+  float along = 0;
+  for (size_t r = 0; r < ribs.size(); ++r) {
+    const Rib& rib = ribs[r];
+    if (r > 0) along += glm::distance(ribs[r - 1].p, rib.p);
+    const glm::vec3 n3(0, rib.n.y, rib.n.x);
+    const float w = width(rib.inset.x, rib.inset.y);
+    for (float s : {1.0f, -1.0f}) {
+      const glm::vec3 side = sideNormal(rib.inset, s);
+      for (int k = 0; k <= bevelSegments; ++k) {
+        // Right side runs from the side (90 degrees) to the top (0); the left side back out.
+        const int step = s > 0 ? bevelSegments - k : k;
+        const float phi = glm::half_pi<float>() * step / bevelSegments;
+        const float x = s * (w - bevel + bevel * std::sin(phi));
+        const glm::vec2 yz = glm::mix(rib.p, rib.inset, 1.0f - std::cos(phi));
+        const glm::vec3 pos(x, yz.y, yz.x);
+        const glm::vec3 normal = glm::normalize(n3 * std::cos(phi) + side * std::sin(phi));
+        mesh.vertices.push_back({pos, normal, {along * 0.25f, 0.5f + x * 0.25f}});
+      }
+    }
+  }
+  for (size_t r = 0; r < ribs.size(); ++r) {
+    const size_t next = (r + 1) % ribs.size();
+    if (ribs[r].p == ribs[next].p) continue;  // the two ribs of a crease share their positions
+    std::vector<uint32_t>& into = isGlass[ribs[r].segment] ? glass : paint;
+    const uint32_t a = ribBase + static_cast<uint32_t>(r * perRib), b = ribBase + static_cast<uint32_t>(next * perRib);
+    for (int j = 0; j + 1 < perRib; ++j) into.insert(into.end(), {a + j, b + j, b + j + 1, a + j, b + j + 1, a + j + 1});
+  }
+
+  // The sides: the inset outline at x = ±w.
+  std::vector<glm::vec2> inset;
+  for (const Rib& rib : ribs)
+    if (inset.empty() || inset.back() != rib.inset) inset.push_back(rib.inset);
+  if (inset.size() > 1 && inset.front() == inset.back()) inset.pop_back();
+  const std::vector<uint32_t> tris = Triangulate(inset);
+  for (float s : {1.0f, -1.0f}) {
+    const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
+    for (const glm::vec2& q : inset)
+      mesh.vertices.push_back({{s * width(q.x, q.y), q.y, q.x}, sideNormal(q, s), {q.x * 0.25f, q.y * 0.25f}});
+    for (size_t t = 0; t < tris.size(); t += 3) {
+      // Counter-clockwise in (z, y) faces -x; the right side turns them round.
+      if (s > 0)
+        sides.insert(sides.end(), {base + tris[t], base + tris[t + 2], base + tris[t + 1]});
+      else
+        sides.insert(sides.end(), {base + tris[t], base + tris[t + 1], base + tris[t + 2]});
+    }
+  }
+}
+
+}  // namespace
+
+float BodyProfile::HalfWidthAt(float z, float y) const {
+  float top = beltLine;
+  for (const glm::vec2& p : outline) top = std::max(top, p.y);
+  const float t = std::clamp((y - beltLine) / std::max(1e-3f, top - beltLine), 0.0f, 1.0f);
+  // The glasshouse leans in with a soft shoulder rather than a straight chamfer.
+  return Interpolate(halfWidth, z, 0.9f) - roofInset * (t * t * (3 - 2 * t));
+}
+
+MeshPtr BuildBodyMesh(const BodyProfile& profile) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "Body";
+  std::vector<uint32_t> paint, glass, sides;
+  auto width = [&](float z, float y) { return std::max(0.05f, profile.HalfWidthAt(z, y)); };
+  Extrude(profile.outline, width, profile.bevel, profile.bevelSegments, profile.creaseDegrees, profile.glassSegments,
+          *mesh, paint, glass, sides);
+  paint.insert(paint.end(), sides.begin(), sides.end());
+  if (profile.windowOutline.size() >= 3) {
+    // The side windows: a thin slab of glass standing just proud of the body's sides.
+    std::vector<uint32_t> windowSides;
+    auto proud = [&](float z, float y) { return width(z, y) + 0.012f; };
+    Extrude(profile.windowOutline, proud, 0.02f, 1, 60, {}, *mesh, glass, glass, windowSides);
+    glass.insert(glass.end(), windowSides.begin(), windowSides.end());
+  }
+  mesh->indices = paint;
+  mesh->indices.insert(mesh->indices.end(), glass.begin(), glass.end());
+  mesh->subMeshes = {{0, static_cast<uint32_t>(paint.size())},
+                     {static_cast<uint32_t>(paint.size()), static_cast<uint32_t>(glass.size())}};
+  return mesh;
+}
+
+BodyProfile BodyProfile::Coupe() {
+  BodyProfile p;
+  std::vector<glm::vec2>& o = p.outline;
+  const float groundLine = 0.26f;
+  auto arch = [&](float centreZ) {
+    const float r = 0.42f;
+    for (int k = 0; k <= 8; ++k) {
+      const float a = glm::pi<float>() * (1.0f - k / 8.0f);
+      o.push_back({centreZ + r * std::cos(a), groundLine + r * std::sin(a)});
+    }
+  };
+  o.push_back({-2.12f, groundLine});
+  arch(-1.35f);
+  arch(1.35f);
+  o.insert(o.end(), {{2.12f, groundLine},
+                     {2.22f, 0.32f},
+                     {2.27f, 0.45f},
+                     {2.25f, 0.58f},
+                     {2.16f, 0.7f},
+                     {1.9f, 0.79f},
+                     {1.4f, 0.85f},
+                     {0.9f, 0.88f},
+                     {0.62f, 0.9f}});
+  p.glassSegments.push_back(static_cast<int>(o.size()) - 1);  // windscreen
+  o.insert(o.end(), {{0.05f, 1.2f}, {-0.15f, 1.27f}, {-0.45f, 1.3f}, {-0.8f, 1.28f}, {-1.05f, 1.22f}});
+  p.glassSegments.push_back(static_cast<int>(o.size()) - 1);  // rear window
+  o.insert(o.end(), {{-1.72f, 0.99f},
+                     {-2.02f, 0.96f},
+                     {-2.2f, 0.92f},
+                     {-2.27f, 0.78f},
+                     {-2.27f, 0.52f},
+                     {-2.22f, 0.34f}});
+  p.halfWidth = {{-2.3f, 0.8f}, {-1.9f, 0.9f}, {1.5f, 0.91f}, {2.0f, 0.86f}, {2.3f, 0.74f}};
+  p.beltLine = 0.86f;
+  p.roofInset = 0.24f;
+  p.windowOutline = {{0.5f, 0.91f}, {-0.05f, 1.18f}, {-0.45f, 1.24f}, {-0.8f, 1.22f}, {-1.0f, 1.17f}, {-1.5f, 0.93f}};
+  return p;
+}
+
+}  // namespace td

@@ -1,0 +1,121 @@
+#include "engine/render/overlay_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/builtin_shaders.h"
+
+namespace td {
+
+OverlayPass::OverlayPass(GpuResources& gpu) : gpu(gpu) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ibo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  for (int i = 0; i < 8; ++i) {
+    glEnableVertexAttribArray(static_cast<GLuint>(i));
+    glVertexAttribPointer(static_cast<GLuint>(i), 4, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(i * sizeof(glm::vec4)));
+  }
+  glBindVertexArray(0);
+}
+
+OverlayPass::~OverlayPass() {
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(1, &vbo);
+  glDeleteBuffers(1, &ibo);
+}
+
+void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& stats) {
+  stats.overlayCommands += static_cast<int>(list.commands.size());
+  if (list.commands.empty()) return;
+  GpuProgram* p = gpu.Program("overlay", builtin::kOverlayVertex, builtin::kOverlayFragment);
+  if (!p) return;
+  glViewport(0, 0, viewport.x, viewport.y);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glUseProgram(p->id);
+  // Commands are in window pixels of the list's window size; scale if the drawable differs.
+  const glm::vec2 listSize = glm::max(list.windowSize, glm::vec2(1.0f));
+  glUniform2f(p->Loc("uViewport"), listSize.x, listSize.y);
+  const glm::vec2 toPixels = glm::vec2(viewport) / listSize;
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  glActiveTexture(GL_TEXTURE0);
+
+  struct Batch {
+    GLuint texture;
+    bool additive;
+    bool clip;
+    glm::vec4 clipRect;
+    uint32_t first, count;
+  };
+  std::vector<Batch> batches;
+  vertices.clear();
+  indices.clear();
+  for (const DrawCommand& c : list.commands) {
+    GLuint texture = gpu.white();
+    if (c.type == DrawCommand::Type::Image) {
+      texture = gpu.TextureFor(c.bitmap);
+      if (!texture) texture = gpu.white();  // a tinted rectangle when the picture is missing
+    }
+    // Grow the quad so soft edges and antialiasing have room outside the shape.
+    const float pixelScale = std::max(1e-4f, std::min(glm::length(glm::vec2(c.transform[0])),
+                                                      glm::length(glm::vec2(c.transform[1]))));
+    const float pad = c.softness + 2.0f / pixelScale;
+    const glm::vec2 lo(-pad), hi = c.size + glm::vec2(pad);
+    const glm::vec4 sizeRadius(c.size, c.cornerRadius, std::max(c.softness, 0.0f));
+    const glm::vec4 shape(static_cast<float>(c.type), c.thickness, c.borderWidth, static_cast<float>(c.fillMethod));
+    const glm::vec4 arc(c.startAngle, c.endAngle, c.fillMethod == DrawCommand::Fill::None ? 1.0f : c.fillAmount,
+                        c.gradient ? 1.0f : 0.0f);
+    const uint32_t base = static_cast<uint32_t>(vertices.size());
+    for (const glm::vec2 local : {lo, glm::vec2(hi.x, lo.y), hi, glm::vec2(lo.x, hi.y)}) {
+      const glm::vec3 w = c.transform * glm::vec3(local, 1.0f);
+      vertices.push_back({glm::vec4(w.x, w.y, local), sizeRadius, c.color, c.colorBottom, c.borderColor, shape, arc, c.uv});
+    }
+    const uint32_t first = static_cast<uint32_t>(indices.size());
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (last && last->texture == texture && last->additive == c.additive && last->clip == c.clip &&
+        (!c.clip || last->clipRect == c.clipRect)) {
+      last->count += 6;
+    } else {
+      batches.push_back({texture, c.additive, c.clip, c.clipRect, first, 6});
+    }
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(V)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STREAM_DRAW);
+  for (const Batch& b : batches) {
+    if (b.additive)
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (b.clip) {
+      glEnable(GL_SCISSOR_TEST);
+      const int x0 = static_cast<int>(std::floor(b.clipRect.x * toPixels.x));
+      const int x1 = static_cast<int>(std::ceil(b.clipRect.z * toPixels.x));
+      const int y0 = static_cast<int>(std::floor(b.clipRect.y * toPixels.y));
+      const int y1 = static_cast<int>(std::ceil(b.clipRect.w * toPixels.y));
+      glScissor(x0, viewport.y - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(b.first * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(b.count / 3);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+}  // namespace td

@@ -1,0 +1,41 @@
+#pragma once
+// Fog, sky and ambient light of a scene. Each loaded scene has its own; the renderer uses the active
+// scene's. Colours are sRGB.
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+
+namespace td {
+
+class Scene;
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+struct RenderSettings {
+  bool fog = false;
+  glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  FogMode fogMode = FogMode::Linear;
+  float fogStartDistance = 0;
+  float fogEndDistance = 300;
+  float fogDensity = 0.01f;  // exponential modes
+
+  // A material of the "Sky" shader; also what shiny surfaces reflect. None: cameras that clear to
+  // the sky show their background colour, and reflections use the ambient colours.
+  MaterialPtr skybox;
+
+  // Hemisphere ambient: the colour from above and from below.
+  glm::vec4 ambientSkyColor{0.55f, 0.6f, 0.7f, 1.0f};
+  glm::vec4 ambientGroundColor{0.3f, 0.28f, 0.26f, 1.0f};
+  float ambientIntensity = 1.0f;
+
+  // The sun; when empty the first enabled light is used.
+  Ref<Light> sun;
+
+  static RenderSettings& Of(const Scene& scene);
+  // The settings of the active scene (a shared default when no scene is loaded).
+  static RenderSettings& Active();
+};
+
+}  // namespace td

@@ -1,0 +1,75 @@
+#pragma once
+// The renderer: an engine system that draws every enabled camera each frame (3D scene with sky, fog,
+// meshes, shadows, particles and trails), then the 2D overlay the UI submitted, and reads pixels back
+// from render textures and the window.
+//
+// Without a GL context (headless) it draws nothing and reads back transparent pixels of the asked
+// size; everything else (components, particles, cameras) runs the same.
+//
+// Frame order: the UI fills its DrawList during LateFrame and calls SubmitOverlay; Render draws.
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_texture.h"
+
+namespace td {
+
+class Camera;
+class GpuResources;
+class ScenePass;
+class OverlayPass;
+
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int cameras = 0;
+  int overlayCommands = 0;
+};
+
+class Renderer : public EngineSystem {
+ public:
+  // `gpu`: a GL 3.3 core or GLES 3.0 context is current on this thread for the renderer's life.
+  explicit Renderer(bool gpu);
+  ~Renderer() override;
+
+  // The current engine's renderer, or nullptr when none was added.
+  static Renderer* Get();
+
+  bool hasGpu() const { return gpu != nullptr; }
+  // The window's drawable size in pixels (the platform layer sets it every frame).
+  void SetScreenSize(glm::ivec2 size) { screen = size; }
+  glm::ivec2 screenSize() const { return screen; }
+
+  // The overlay to draw over this frame's 3D scene (copied; a later call in the same frame
+  // replaces it). Drawn once, then forgotten.
+  void SubmitOverlay(const DrawList& list);
+
+  // Renders one camera now into its target texture (or the window), outside the frame's pass.
+  void RenderCamera(Camera& camera);
+  // The pixels of a render texture, top row first (as a Bitmap holds them).
+  std::shared_ptr<Bitmap> ReadPixels(const RenderTexturePtr& texture);
+  // The window's back buffer as drawn so far this frame (screenshots), top row first.
+  std::shared_ptr<Bitmap> ReadScreen();
+
+  // What the last frame drew.
+  const RenderStats& stats() const { return lastStats; }
+
+  void FixedStep(float dt) override;
+  void Render() override;
+  void EndFrame() override;
+  int order() const override { return 100; }
+
+ private:
+  void DrawCamera(Camera& camera);
+  std::unique_ptr<GpuResources> gpu;
+  std::unique_ptr<ScenePass> scenePass;
+  std::unique_ptr<OverlayPass> overlayPass;
+  glm::ivec2 screen{1280, 720};
+  DrawList overlay;
+  bool overlayPending = false;
+  RenderStats frameStats, lastStats;
+};
+
+}  // namespace td

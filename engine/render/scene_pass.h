@@ -1,0 +1,49 @@
+#pragma once
+// Draws the 3D scene as one camera sees it into the bound framebuffer: clear or sky, opaque meshes,
+// fake shadows, transparent meshes back to front, particles and trails. Internal to the renderer.
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/gpu_resources.h"
+#include "engine/render/renderer.h"
+
+namespace td {
+
+class Camera;
+class Material;
+
+class ScenePass {
+ public:
+  explicit ScenePass(GpuResources& gpu);
+  ~ScenePass();
+  void Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats);
+
+ private:
+  void SetSceneUniforms(GpuProgram& p);
+  void BindMaterial(GpuProgram& p, const Material& m);
+  void DrawSky(const Material& sky, RenderStats& stats);
+  void DrawShadows(RenderStats& stats);
+  void DrawEffects(RenderStats& stats);
+  void ApplyBlend(int mode);
+
+  GpuResources& gpu;
+  unsigned stamp = 0;
+  glm::mat4 viewProj{1.0f};
+  glm::vec3 cameraPos{0.0f};
+  glm::vec3 cameraRight{1, 0, 0}, cameraUp{0, 1, 0};
+  struct Scene {
+    glm::vec3 sunDir, sunColor, ambientSky, ambientGround, skyTop, skyHorizon, skyGround;
+    float sunSize;
+    glm::vec4 fogColor, fogColorSrgb, fogParams;
+  } scene{};
+  GLuint quadVao = 0, quadVbo = 0;   // the unit ground quad of fake shadows
+  GLuint fxVao = 0, fxVbo = 0;       // streamed particle and trail vertices
+  struct FxVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+  };
+  std::vector<FxVertex> fx;
+};
+
+}  // namespace td

@@ -1,0 +1,449 @@
+// The built-in shaders. Material shaders share one block of scene functions (colour space, sky,
+// fog, tone mapping) so the lit surfaces reflect the same sky the camera shows.
+#include <string>
+
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/shader.h"
+
+namespace td {
+namespace {
+
+const char* const kSceneCommon = R"(
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;        // towards the sun
+uniform vec3 uSunColor;      // linear, times intensity
+uniform vec3 uAmbientSky;    // linear
+uniform vec3 uAmbientGround;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
+uniform float uSunSize;
+uniform vec4 uFogColor;      // linear
+uniform vec4 uFogParams;     // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
+
+const float PI = 3.14159265;
+
+vec3 SrgbToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 LinearToSrgb(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
+
+// A filmic curve that keeps mid tones close to the authored colours and rolls highlights off.
+vec3 ToneMap(vec3 x) {
+  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+vec3 SkyGradient(vec3 dir) {
+  float y = dir.y;
+  if (y >= 0.0) return mix(uSkyHorizon, uSkyTop, pow(min(y, 1.0), 0.45));
+  return mix(uSkyHorizon, uSkyGround, pow(min(-y, 1.0), 0.3));
+}
+
+float FogVisibility(float dist) {
+  int mode = int(uFogParams.x + 0.5);
+  if (mode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  if (mode == 2) return exp(-uFogParams.w * dist);
+  if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }
+  return 1.0;
+}
+)";
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec4 _BASE_COLOR;
+uniform sampler2D _BASE_COLOR_MAP;
+uniform sampler2D _NORMAL_MAP;
+uniform float uHasNormalMap;
+uniform float _Metallic;
+uniform float _Smoothness;
+uniform float _ClearCoat;
+uniform vec4 _EMISSION_COLOR;
+uniform float _EmissionIntensity;
+
+// Tangent frame from screen derivatives, so meshes need no tangents.
+vec3 PerturbNormal(vec3 n, vec3 p, vec2 uv) {
+  vec3 m = texture(_NORMAL_MAP, uv).xyz * 2.0 - 1.0;
+  vec3 dp1 = dFdx(p), dp2 = dFdy(p);
+  vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
+  vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+  vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+  vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+  float s = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-12));
+  return normalize(mat3(t * s, b * s, n) * m);
+}
+
+float SpecularGgx(float nh, float nl, float nv, float roughness) {
+  float a = roughness * roughness;
+  float a2 = a * a;
+  float d = nh * nh * (a2 - 1.0) + 1.0;
+  float k = a * 0.5;
+  float vis = 0.25 / ((nl * (1.0 - k) + k) * (nv * (1.0 - k) + k));
+  return a2 / (PI * d * d) * vis;
+}
+
+void main() {
+  vec4 texel = texture(_BASE_COLOR_MAP, vUv);
+  vec3 albedo = SrgbToLinear(_BASE_COLOR.rgb) * SrgbToLinear(texel.rgb);
+  float alpha = _BASE_COLOR.a * texel.a;
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  if (uHasNormalMap > 0.5) n = PerturbNormal(n, vWorldPos, vUv);
+  vec3 toCamera = uCameraPos - vWorldPos;
+  float dist = length(toCamera);
+  vec3 v = toCamera / max(dist, 1e-4);
+  vec3 l = uSunDir;
+  vec3 h = normalize(l + v);
+  float nl = max(dot(n, l), 0.0);
+  float nv = max(dot(n, v), 1e-3);
+  float nh = max(dot(n, h), 0.0);
+  float vh = max(dot(v, h), 0.0);
+  float roughness = clamp(1.0 - _Smoothness, 0.05, 1.0);
+
+  vec3 f0 = mix(vec3(0.04), albedo, _Metallic);
+  vec3 fSun = f0 + (1.0 - f0) * pow(1.0 - vh, 5.0);
+  vec3 diffuse = albedo * (1.0 - _Metallic);
+  vec3 color = (diffuse * (1.0 - fSun) + fSun * SpecularGgx(nh, nl, nv, roughness) * PI) * nl * uSunColor;
+  color += diffuse * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+
+  // Reflection of the sky gradient, blurred towards the average sky as the surface gets rougher.
+  vec3 r = reflect(-v, n);
+  vec3 env = mix(SkyGradient(r), 0.5 * (uSkyHorizon + mix(uSkyTop, uSkyGround, 0.5 - 0.5 * r.y)), roughness);
+  vec3 fEnv = f0 + (max(vec3(1.0 - roughness), f0) - f0) * pow(1.0 - nv, 5.0);
+  color += env * fEnv * mix(1.0, 0.6, roughness);
+
+  // A clear lacquer over the paint: a sharp sky reflection and sun glint at grazing angles.
+  if (_ClearCoat > 0.0) {
+    float fc = 0.04 + 0.96 * pow(1.0 - nv, 5.0);
+    vec3 coat = SkyGradient(r) * fc + vec3(SpecularGgx(nh, nl, nv, 0.08) * PI * 0.04) * nl * uSunColor;
+    color = color * (1.0 - _ClearCoat * fc) + coat * _ClearCoat;
+  }
+  color += SrgbToLinear(_EMISSION_COLOR.rgb) * _EmissionIntensity;
+
+  color = ToneMap(color);
+  color = mix(uFogColor.rgb, color, FogVisibility(dist));
+  fragColor = vec4(LinearToSrgb(color), alpha);
+}
+)";
+
+const char* const kUnlitFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec4 _BASE_COLOR;
+uniform sampler2D _BASE_COLOR_MAP;
+uniform vec4 _EMISSION_COLOR;
+uniform float _EmissionIntensity;
+void main() {
+  vec4 texel = texture(_BASE_COLOR_MAP, vUv);
+  vec3 color = SrgbToLinear(_BASE_COLOR.rgb) * SrgbToLinear(texel.rgb);
+  color += SrgbToLinear(_EMISSION_COLOR.rgb) * _EmissionIntensity;
+  color = mix(uFogColor.rgb, color, FogVisibility(length(uCameraPos - vWorldPos)));
+  fragColor = vec4(LinearToSrgb(color), _BASE_COLOR.a * texel.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform float _HorizonFog;  // how far above the horizon the fog colour reaches (0: none)
+void main() {
+  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+  vec3 color = SkyGradient(dir);
+  float sun = max(dot(dir, uSunDir), 0.0);
+  color += uSunColor * (smoothstep(1.0 - uSunSize * 0.02, 1.0 - uSunSize * 0.015, sun) * 4.0 + pow(sun, 64.0) * 0.25);
+  if (uFogParams.x > 0.5 && _HorizonFog > 0.0)
+    color = mix(uFogColor.rgb, color, smoothstep(-0.02, _HorizonFog, dir.y));
+  fragColor = vec4(LinearToSrgb(color), 1.0);
+}
+)";
+
+std::shared_ptr<Shader> Make(const char* name, const char* vs, const char* fs, BlendMode blend) {
+  auto s = std::make_shared<Shader>();
+  s->name = name;
+  s->vertexSource = std::string(kSceneCommon) + vs;
+  s->fragmentSource = std::string(kSceneCommon) + fs;
+  s->blend = blend;
+  return s;
+}
+
+}  // namespace
+
+std::string ShaderPreamble(bool gles) {
+  return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+}
+
+std::shared_ptr<const Shader> Shader::Find(const std::string& name) {
+  static const std::shared_ptr<const Shader> lit = [] {
+    auto s = Make("Lit", kMeshVertex, kLitFragment, BlendMode::Opaque);
+    s->defaults = {{"_BASE_COLOR", glm::vec4(1)},      {"_Metallic", 0.0f},  {"_Smoothness", 0.5f},
+                   {"_ClearCoat", 0.0f},               {"_EMISSION_COLOR", glm::vec4(0, 0, 0, 1)},
+                   {"_EmissionIntensity", 1.0f},       {"_BASE_COLOR_MAP", Texture()},
+                   {"_NORMAL_MAP", Texture()}};
+    return s;
+  }();
+  static const std::shared_ptr<const Shader> unlit = [] {
+    auto s = Make("Unlit", kMeshVertex, kUnlitFragment, BlendMode::Opaque);
+    s->defaults = {{"_BASE_COLOR", glm::vec4(1)},
+                   {"_EMISSION_COLOR", glm::vec4(0, 0, 0, 1)},
+                   {"_EmissionIntensity", 1.0f},
+                   {"_BASE_COLOR_MAP", Texture()}};
+    return s;
+  }();
+  static const std::shared_ptr<const Shader> sky = [] {
+    auto s = Make("Sky", kSkyVertex, kSkyFragment, BlendMode::Opaque);
+    s->defaults = {{"_SkyTopColor", glm::vec4(0.32f, 0.52f, 0.82f, 1)},
+                   {"_SkyHorizonColor", glm::vec4(0.78f, 0.84f, 0.9f, 1)},
+                   {"_GroundColor", glm::vec4(0.36f, 0.34f, 0.32f, 1)},
+                   {"_SunSize", 1.0f},
+                   {"_HorizonFog", 0.12f}};
+    return s;
+  }();
+  if (name == "Lit") return lit;
+  if (name == "Unlit") return unlit;
+  if (name == "Sky") return sky;
+  return nullptr;
+}
+
+// ---- The renderer's own passes ----
+namespace builtin {
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+out vec2 vUv;
+out vec4 vColor;
+out float vDist;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vDist = length(aPosition - uCameraPos);
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vDist;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform float uHasTexture;
+uniform float uShape;     // 0: a soft round puff, 1: a ribbon soft across its width
+uniform float uAdditive;
+uniform vec4 uFogColor;   // sRGB
+uniform vec4 uFogParams;
+float FogVisibility(float dist) {
+  int mode = int(uFogParams.x + 0.5);
+  if (mode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  if (mode == 2) return exp(-uFogParams.w * dist);
+  if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }
+  return 1.0;
+}
+void main() {
+  float shape;
+  if (uShape < 0.5) {
+    float d = length(vUv * 2.0 - 1.0);
+    shape = clamp(1.0 - d, 0.0, 1.0);
+    shape *= shape;
+  } else {
+    float d = abs(vUv.y * 2.0 - 1.0);
+    shape = 1.0 - d * d;
+  }
+  vec4 c = vColor;
+  if (uHasTexture > 0.5) c *= texture(uTexture, vUv); else c.a *= shape;
+  float vis = FogVisibility(vDist);
+  if (uAdditive > 0.5) c.a *= vis; else c.rgb = mix(uFogColor.rgb, c.rgb, vis);
+  fragColor = c;
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+out vec2 vUv;
+out float vDist;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vUv = aUv;
+  vDist = length(world.xyz - uCameraPos);
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kShadowFragment = R"(
+in vec2 vUv;
+in float vDist;
+out vec4 fragColor;
+uniform vec2 uSize;       // metres
+uniform float uSoftness;  // metres of fade at the rim
+uniform float uOpacity;
+uniform vec4 uFogParams;
+float FogVisibility(float dist) {
+  int mode = int(uFogParams.x + 0.5);
+  if (mode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  if (mode == 2) return exp(-uFogParams.w * dist);
+  if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }
+  return 1.0;
+}
+void main() {
+  vec2 p = (vUv - 0.5) * uSize;
+  vec2 inner = uSize * 0.5 - vec2(uSoftness);
+  float r = min(inner.x, inner.y) * 0.6;
+  vec2 q = abs(p) - inner + r;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  float t = clamp(0.5 - d / (2.0 * uSoftness), 0.0, 1.0);
+  fragColor = vec4(0.0, 0.0, 0.0, uOpacity * t * t * (3.0 - 2.0 * t) * FogVisibility(vDist));
+}
+)";
+
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec4 aPosLocal;   // window pixels, local units
+layout(location = 1) in vec4 aSizeRadius; // size, corner radius, softness
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aColorBottom;
+layout(location = 4) in vec4 aBorderColor;
+layout(location = 5) in vec4 aShape;      // type, thickness, border width, fill method
+layout(location = 6) in vec4 aArc;        // start angle, end angle, fill amount, gradient
+layout(location = 7) in vec4 aUvRect;
+uniform vec2 uViewport;
+out vec2 vLocal;
+flat out vec4 vSizeRadius;
+flat out vec4 vColor;
+flat out vec4 vColorBottom;
+flat out vec4 vBorderColor;
+flat out vec4 vShape;
+flat out vec4 vArc;
+flat out vec4 vUvRect;
+void main() {
+  vLocal = aPosLocal.zw;
+  vSizeRadius = aSizeRadius;
+  vColor = aColor;
+  vColorBottom = aColorBottom;
+  vBorderColor = aBorderColor;
+  vShape = aShape;
+  vArc = aArc;
+  vUvRect = aUvRect;
+  vec2 ndc = aPosLocal.xy / uViewport * 2.0 - 1.0;
+  gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+in vec2 vLocal;
+flat in vec4 vSizeRadius;
+flat in vec4 vColor;
+flat in vec4 vColorBottom;
+flat in vec4 vBorderColor;
+flat in vec4 vShape;
+flat in vec4 vArc;
+flat in vec4 vUvRect;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+
+const float PI = 3.14159265;
+
+float RoundedRect(vec2 p, vec2 halfSize, float r) {
+  r = min(r, min(halfSize.x, halfSize.y));
+  vec2 q = abs(p) - halfSize + r;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+void main() {
+  vec2 size = vSizeRadius.xy;
+  float radius = vSizeRadius.z;
+  float softness = max(vSizeRadius.w, 1e-3);
+  int type = int(vShape.x + 0.5);
+  float thickness = vShape.y;
+  float borderWidth = vShape.z;
+  int fill = int(vShape.w + 0.5);
+  vec2 halfSize = size * 0.5;
+  vec2 p = vLocal - halfSize;
+
+  float d;
+  if (type == 1 || type == 2) {
+    float m = min(halfSize.x, halfSize.y);
+    d = (length(p / max(halfSize, vec2(1e-3))) - 1.0) * m;
+    if (thickness > 0.0) d = abs(d + thickness * 0.5) - thickness * 0.5;
+    if (type == 2) {
+      // Keep the part of the ring between the two angles (counter-clockwise on screen, 0 = right).
+      float span = radians(clamp(vArc.y - vArc.x, 0.0, 360.0));
+      if (span < 2.0 * PI - 1e-4) {
+        float mid = radians(vArc.x) + span * 0.5;
+        vec2 q = vec2(p.x, -p.y);
+        vec2 rq = vec2(q.x * cos(mid) + q.y * sin(mid), -q.x * sin(mid) + q.y * cos(mid));
+        float theta = atan(abs(rq.y), rq.x);
+        float sector = length(rq) * sin(clamp(theta - span * 0.5, -PI * 0.5, PI * 0.5));
+        d = max(d, sector);
+      }
+    }
+  } else {
+    d = RoundedRect(p, halfSize, radius);
+    if (thickness > 0.0 && type == 0) d = abs(d + thickness * 0.5) - thickness * 0.5;
+  }
+
+  float edge = max(softness, fwidth(d));
+  float coverage = clamp(0.5 - d / edge, 0.0, 1.0);
+
+  vec4 color = vArc.w > 0.5 ? mix(vColor, vColorBottom, clamp(vLocal.y / max(size.y, 1e-3), 0.0, 1.0)) : vColor;
+  if (type == 3) {
+    vec2 t = clamp(vLocal / max(size, vec2(1e-3)), 0.0, 1.0);
+    color *= texture(uTexture, mix(vUvRect.xy, vUvRect.zw, t));
+    float amount = vArc.z;
+    float keep = 1.0;
+    if (fill == 1) keep = step(t.x, amount);
+    else if (fill == 2) keep = step(1.0 - t.y, amount);
+    else if (fill == 3) {
+      float a = atan(p.x, -p.y);  // clockwise from the top
+      if (a < 0.0) a += 2.0 * PI;
+      keep = step(a / (2.0 * PI), amount);
+    }
+    coverage *= keep;
+  }
+  if (borderWidth > 0.0) {
+    float inner = clamp(0.5 - (d + borderWidth) / edge, 0.0, 1.0);
+    color = mix(vBorderColor, color, inner);
+  }
+  fragColor = vec4(color.rgb, color.a * coverage);
+}
+)";
+
+}  // namespace builtin
+}  // namespace td
