@@ -58,8 +58,9 @@ struct Drive {
         double u = (t - start) / gearSeconds[g];
         if (nitro) u = std::min(1.0, u * 1.25);
         const float from = g == 0 ? 1500 : shiftDropRpm[g];
-        const float climb = float(1 - std::exp(-2.2 * u)) / float(1 - std::exp(-2.2));
-        return {g + 1, std::min(7800.0f, from + (7600 - from) * climb), nitro};
+        // The needle reaches the top of the gear a little before this driver shifts: the limiter.
+        const float climb = float(1 - std::exp(-2.2 * std::min(u * 1.08, 1.0))) / float(1 - std::exp(-2.2));
+        return {g + 1, from + (8000 - from) * climb, nitro};
       }
       start += length;
     }
@@ -106,10 +107,10 @@ int main(int argc, char** argv) {
   AudioSource* nitro = MakeSource("Nitro", "Car/nitro", 0.6f, true);
   AudioSource* result = MakeSource("Result", "General/win", 1.0f, false);
 
-  Drive me{0.0};
+  Drive me{0.3};
   me.nitroFrom = 19;
   me.nitroTo = 23;
-  Drive them{0.25};
+  Drive them{0.5};
   const double finish = me.FinishTime();
   std::printf("finish at %.2f s\n", finish);
 

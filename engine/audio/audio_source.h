@@ -35,6 +35,9 @@ class AudioSource : public Component {
   void SetPitch(float pitch) { voice.SetPitch(pitch); }  // 1 is the clip's own speed and pitch
   bool loop() const { return voice.loop(); }
   void SetLoop(bool loop) { voice.SetLoop(loop); }
+  // Plays on through a pause of the listener (the sounds of the pause menu itself).
+  bool ignoreListenerPause() const { return voice.ignoreListenerPause(); }
+  void SetIgnoreListenerPause(bool ignore) { voice.SetIgnoreListenerPause(ignore); }
   AudioMixerGroup* outputAudioMixerGroup() const { return voice.output(); }
   void SetOutputAudioMixerGroup(AudioMixerGroup* group) { voice.SetOutput(group); }
 

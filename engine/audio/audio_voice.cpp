@@ -64,6 +64,13 @@ void AudioVoice::SetLoop(bool loop) {
   if (source && !fill) alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
 }
 
+void AudioVoice::SetIgnoreListenerPause(bool ignore) {
+  ignoresListenerPause = ignore;
+  if (system) ApplyListenerPause(system->listenerPaused());
+}
+
+bool AudioVoice::HeldByListener() const { return system->listenerPaused() && !ignoresListenerPause; }
+
 void AudioVoice::ApplyGain() {
   if (!source) return;
   const AudioMixerGroup* g = output();
@@ -102,7 +109,7 @@ void AudioVoice::PlayClip(std::shared_ptr<const AudioClip> newClip) {
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
   alSourcePlay(source);
-  if (system->listenerPaused()) alSourcePause(source);
+  if (HeldByListener()) alSourcePause(source);
   clip = std::move(newClip);
   state = State::Playing;
 }
@@ -120,7 +127,7 @@ void AudioVoice::PlayStream(int frequency, StreamFill newFill) {
   alSourcei(source, AL_LOOPING, AL_FALSE);
   for (unsigned b : streamBuffers) QueueBlock(b);
   alSourcePlay(source);
-  if (system->listenerPaused()) alSourcePause(source);
+  if (HeldByListener()) alSourcePause(source);
   state = State::Playing;
 }
 
@@ -149,7 +156,7 @@ void AudioVoice::Pause() {
 void AudioVoice::UnPause() {
   if (state != State::Paused) return;
   state = State::Playing;
-  if (!system->listenerPaused()) alSourcePlay(source);
+  if (!HeldByListener()) alSourcePlay(source);
 }
 
 int AudioVoice::DeviceState() const {
@@ -175,7 +182,7 @@ float AudioVoice::time() const {
 
 void AudioVoice::ApplyListenerPause(bool paused) {
   if (state != State::Playing || !source) return;
-  if (paused) {
+  if (paused && !ignoresListenerPause) {
     if (DeviceState() == AL_PLAYING) alSourcePause(source);
   } else if (DeviceState() == AL_PAUSED) {
     alSourcePlay(source);
@@ -195,7 +202,7 @@ void AudioVoice::Update() {
     alSourceUnqueueBuffers(source, 1, &b);
     QueueBlock(b);
   }
-  if (DeviceState() == AL_STOPPED && !system->listenerPaused()) alSourcePlay(source);
+  if (DeviceState() == AL_STOPPED && !HeldByListener()) alSourcePlay(source);
 }
 
 }  // namespace td

@@ -34,6 +34,9 @@ class AudioVoice {
   float pitch() const { return pitchValue; }
   void SetLoop(bool loop);
   bool loop() const { return looping; }
+  // Plays on through a pause of the listener (the pause menu's own clicks).
+  void SetIgnoreListenerPause(bool ignore);
+  bool ignoreListenerPause() const { return ignoresListenerPause; }
 
   // Starts the clip from its beginning (restarts it when already playing).
   void PlayClip(std::shared_ptr<const AudioClip> clip);
@@ -63,6 +66,7 @@ class AudioVoice {
   void Release();
   void QueueBlock(unsigned buffer);
   int DeviceState() const;
+  bool HeldByListener() const;
 
   AudioSystem* system = nullptr;
   unsigned source = 0;
@@ -71,6 +75,7 @@ class AudioVoice {
   float gainVolume = 1;
   float pitchValue = 1;
   bool looping = false;
+  bool ignoresListenerPause = false;
   std::shared_ptr<const AudioClip> clip;
 
   StreamFill fill;

@@ -81,17 +81,19 @@ struct OnePole {
 
 // State-variable filter (trapezoidal): cheap to retune every sample, stable at any setting.
 struct Svf {
-  float g = 0, k = 1, ic1 = 0, ic2 = 0;
+  float k = 1, a1 = 1, a2 = 0, a3 = 0, ic1 = 0, ic2 = 0;
   float low = 0, band = 0, high = 0;
   void Set(float hz, float q, float rate) {
-    g = std::tan(kPi * std::clamp(hz, 10.0f, rate * 0.45f) / rate);
+    const float g = std::tan(kPi * std::clamp(hz, 10.0f, rate * 0.45f) / rate);
     k = 1 / std::max(q, 0.05f);
+    a1 = 1 / (1 + g * (g + k));
+    a2 = g * a1;
+    a3 = g * a2;
   }
   void Process(float x) {
-    const float a1 = 1 / (1 + g * (g + k));
     const float v3 = x - ic2;
-    const float v1 = a1 * ic1 + g * a1 * v3;
-    const float v2 = ic2 + g * v1;
+    const float v1 = a1 * ic1 + a2 * v3;
+    const float v2 = ic2 + a2 * ic1 + a3 * v3;
     ic1 = Flush(2 * v1 - ic1);
     ic2 = Flush(2 * v2 - ic2);
     low = v2;

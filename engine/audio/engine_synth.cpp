@@ -14,6 +14,14 @@ constexpr float kLoadGlide = 0.08f;
 constexpr float kFullLoadClimb = 3500;
 // The limiter's ceiling: an engine at full volume leaves room in the mix for the rest of the race.
 constexpr float kOutputLevel = 0.6f;
+// The rev limiter: from this RPM on, firings are cut this many times a second.
+constexpr float kLimiterRpm = 7750;
+constexpr float kLimiterRate = 14;
+// Exhaust pops after a fall of the revs faster than this (RPM per second): within the window, each
+// firing may pop for a few milliseconds.
+constexpr float kPopFall = 15000;
+constexpr float kPopSeconds = 0.3f;
+constexpr float kPopLength = 0.004f;
 
 float GlideFactor(float seconds, float rate) { return 1 - std::exp(-1 / (seconds * rate)); }
 }  // namespace
@@ -71,11 +79,21 @@ float EngineSynth::Sample() {
 
   const float firingHz = std::max(smoothedRpm, 1.0f) / 60 * float(settings.cylinders) / 2 * settings.pitch;
   cyclePhase += firingHz / rate / cycleStretch;
+  // Near the top the rev limiter cuts in and out, the stutter that says "shift now".
+  if (smoothedRpm > kLimiterRpm) {
+    limiterPhase += kLimiterRate / rate;
+    limiterPhase -= std::floor(limiterPhase);
+  }
+  // A sharp fall of the revs at speed (a shift, a lift) leaves unburnt fuel popping in the exhaust.
+  if (climb < -kPopFall && smoothedRpm > 3000) popWindow = kPopSeconds;
+  popWindow -= 1 / rate;
   if (cyclePhase >= 1) {
     cyclePhase -= std::floor(cyclePhase);
     cylinder = (cylinder + 1) % settings.cylinders;
     firingStrength = 1 + 0.6f * settings.growl * imbalance[cylinder] + 0.6f * settings.roughness * noise.Next();
+    if (smoothedRpm > kLimiterRpm && limiterPhase < 0.5f) firingStrength *= 0.3f;
     cycleStretch = 1 + 0.06f * settings.roughness * noise.Next();
+    if (popWindow > 0 && noise.Next() > 0.6f - 0.4f * settings.roughness) popLeft = kPopLength;
   }
   // Each firing is a smooth bump (no edge to alias or click) with a sharper crack at its front; both
   // narrow with load, which brightens the note as the engine works harder.
@@ -90,7 +108,13 @@ float EngineSynth::Sample() {
       pulse += (0.3f + 0.5f * smoothedLoad) * c * c;
     }
   }
-  const float excitation = firingStrength * pulse;
+  float excitation = firingStrength * pulse;
+  if (popLeft > 0) {
+    // A short burst of noise with a smooth rise and fall.
+    const float u = 1 - popLeft / kPopLength;
+    excitation += 1.8f * dsp::FastSine(0.5f * u) * noise.Next();
+    popLeft -= 1 / rate;
+  }
 
   // The firing order itself, the strongest line in any engine's spectrum and what the ear follows
   // as its pitch.

@@ -36,6 +36,9 @@ class EngineSynth {
   float firingStrength = 1;
   int cylinder = 0;
   float imbalance[16] = {};
+  float limiterPhase = 0;
+  float popWindow = 0;  // seconds in which firings may still pop
+  float popLeft = 0;    // seconds left of the pop sounding now
   dsp::Svf resonance1, resonance2, resonance3, combustion, intake;
   dsp::OnePole body, dcBlock;
   int retune = 0;

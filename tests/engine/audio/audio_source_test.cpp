@@ -105,11 +105,16 @@ TEST_F(AudioSourceTest, ListenerVolumeAndPauseActOnEverySound) {
   EXPECT_EQ(Peak(world.audio().captured()), 0.0f);
   EXPECT_FLOAT_EQ(a->time(), heldAt);
 
-  // Started during the pause: waits for the listener too.
+  // Started during the pause: waits for the listener too, unless it is one of the pause menu's own.
   auto* b = Source(2.0f);
   b->Play();
+  auto* click = Source(2.0f);
+  click->SetIgnoreListenerPause(true);
+  click->Play();
   world.Step(0.2);
   EXPECT_EQ(b->time(), 0.0f);
+  EXPECT_NEAR(click->time(), 0.2f, 0.02f);
+  EXPECT_GT(Peak(world.audio().captured()), 0.1f);
 
   AudioListener::SetPause(false);
   world.Step(0.2);
