@@ -18,6 +18,11 @@ class Parameters {
   static inline float testAcceleration = 1, testMaxSpeed = 250, testGrip = 1, testGear = 1, testNitroTime = 3;
   static inline float testOpponentAcceleration = 1, testOpponentMaxSpeed = 250, testOpponentGrip = 1,
                       testOpponentGear = 1, testOpponentNitroTime = 3;
+
+  // The preference "AntiAliasingEnabled" (default 1; on only when it is exactly 1). The race scene
+  // applies it to its camera; the settings screen writes it.
+  static bool AntiAliasingEnabled();
+  static void SetAntiAliasingEnabled(bool enabled);
 };
 
 }  // namespace td

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/storage/preference_store.h"
 #include "engine/ui/messages.h"
 #include "game/data/car_catalogue.h"
 #include "game/race/car_helper.h"
@@ -176,6 +177,21 @@ TEST(RaceResult, FieldsInOrderWithTwoDecimalsAndTheNullAndZeroCases) {
   EXPECT_EQ(FormatN2(1234567.891), "1,234,567.89");
   EXPECT_EQ(FormatN2(0.125), "0.13");
   EXPECT_EQ(FormatN2(-0.001), "0.00");
+}
+
+TEST(Parameters, AntiAliasingIsOnUnlessTheStoredValueIsNotExactlyOne) {
+  PreferenceStore store;
+  PreferenceStore::SetCurrent(&store);
+  EXPECT_TRUE(Parameters::AntiAliasingEnabled());
+  Parameters::SetAntiAliasingEnabled(false);
+  EXPECT_EQ(store.GetInt("AntiAliasingEnabled", -1), 0);
+  EXPECT_FALSE(Parameters::AntiAliasingEnabled());
+  store.SetInt("AntiAliasingEnabled", 2);
+  EXPECT_FALSE(Parameters::AntiAliasingEnabled());
+  Parameters::SetAntiAliasingEnabled(true);
+  EXPECT_EQ(store.GetInt("AntiAliasingEnabled", -1), 1);
+  EXPECT_TRUE(Parameters::AntiAliasingEnabled());
+  PreferenceStore::SetCurrent(nullptr);
 }
 
 TEST(Opponent, CarIsBuiltOnceWithItsPaintAndLevels) {
