@@ -1,0 +1,254 @@
+#include "game/race/car_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/engine_sound.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/race/defined_strings.h"
+#include "game/race/opponent.h"
+#include "game/race/parameters.h"
+#include "game/race/race_manager.h"
+
+namespace td {
+
+namespace {
+// Mathf.LerpAngle: along the shorter arc, so 350 -> 10 passes through 0.
+float LerpAngle(float from, float to, float t) {
+  float delta = std::fmod(to - from, 360.0f);
+  if (delta < 0) delta += 360;
+  if (delta > 180) delta -= 360;
+  return from + delta * t;
+}
+}  // namespace
+
+CarController::CarController() { wheels.resize(4); }
+
+const Opponent& CarController::DriverDefinition() const {
+  static const Opponent defaults;
+  const CarRaceFlow* flow = gameManager ? gameManager : &inertFlow;
+  return flow->currentOpponent ? *flow->currentOpponent : defaults;
+}
+
+// ---- Set-up ----
+
+void CarController::Start() {
+  if (!rigidbody) rigidbody = GetComponent<Rigidbody>();
+  if (!collider) collider = GetComponentInChildren<BoxCollider>(true);
+  opponentAngleReduction = RaceManager::currentRaceData && RaceManager::currentRaceData->raceLength < 450 ? 40.0f : 25.0f;
+  currentNitro = carInfo.nitroTime;
+  CarHelper::CalculateTransferValues(currentTransmission, maxTransferSpeed, static_cast<float>(carInfo.MaxSpeed), ai);
+  if (switchGearAudioSource && switchGearAudioClip) switchGearAudioSource->SetClip(switchGearAudioClip);
+  if (nitroAudioSource && nitroAudioClip) nitroAudioSource->SetClip(nitroAudioClip);
+  if (rotationPart) defaultBodyRotation = rotationPart->transform.localEulerAngles();
+  if (engineSound) engineSound->masterVolume = ai ? 0.35f : 0.85f;
+  SetVolume(scratchAudioSource, ai ? 0.2f : 0.4f);
+  SetVolume(switchGearAudioSource, ai ? 0.25f : 0.35f);
+  SetVolume(nitroAudioSource, ai ? 0.3f : 0.5f);
+}
+
+void CarController::SetVolume(const Ref<AudioSource>& source, float volume) {
+  if (source) source->SetVolume(volume);
+}
+
+// ---- Physics step ----
+
+void CarController::FixedUpdate() {
+  if (isMenu || isDestroyed) return;
+  const float dt = Time::deltaTime();
+  CarRaceFlow& flow = Flow();
+
+  elapsed += dt * bodyRotationSpeed;
+  if (rotationPart) {
+    glm::vec3 euler = rotationPart->transform.localEulerAngles();
+    const int axis = static_cast<int>(bodyRotationAxis);
+    euler[axis] = LerpAngle(euler[axis], desiredRotation[axis], std::min(elapsed * 5.0f, 1.0f));
+    rotationPart->transform.SetLocalEulerAngles(euler);
+    actualCurrentAngle = euler.x > 180 ? euler.x - 360 : euler.x;
+  }
+
+  currentAcceleration = (currentSpeed - speedInLastFrame) / dt;
+  speedInLastFrame = currentSpeed;
+  RotateWheels();
+  CalculateTachometerArrowAngle(currentSpeed);
+  currentSpeed = std::clamp(currentSpeed, 0.0f, static_cast<float>(carInfo.MaxSpeed));
+
+  if (ai) {
+    if (!flow.gameStarted || flow.pause || !opponentReacted || !startDriving) return;
+    Move(dt);
+    Driving();
+    return;
+  }
+  ShowNitroArrowAngle();
+  if (!flow.gameStarted) {
+    PreStartCheck();
+    return;
+  }
+  if (!startDriving) return;
+  Move(dt);
+  if (flow.pause) return;
+  ShowSpeedometerArrowAngle(currentSpeed);
+  Driving();
+}
+
+void CarController::Move(float dt) {
+  transform().Translate(drivingDirection * currentSpeed * 0.25f * dt);
+}
+
+void CarController::PreStartCheck() {
+  CarRaceFlow& flow = Flow();
+  if (!flow.pressGas) {
+    currentSpeed = 0;
+    RotateCarBody(0);
+    return;
+  }
+  // The tutorial deals with early presses itself.
+  if (RaceManager::raceType == DefinedStrings::Tutorial) return;
+  if (!flow.playerWarned) {
+    flow.ShowWarning();
+  } else {
+    flow.playerFalstarted = true;
+    flow.playerTime = 1000;
+    flow.opponentTime = 0;
+    isDestroyed = true;
+    flow.ShowFalstart();
+    flow.ClearCountdownText();
+    flow.PlayFeedback(CarRaceFlow::Feedback::Falstart);
+    InvokeRealtime(1000, [this] { Flow().PlayUISound("General", "lose"); });
+    InvokeRealtime(2000, [this] {
+      Flow().GameOver();
+      if (CarController* opponent = Flow().opponentController.get()) opponent->Finish();
+    });
+  }
+  flow.pressGas = false;
+}
+
+// ---- Needle and RPM ----
+
+void CarController::CalculateTachometerArrowAngle(float speed) {
+  estimatedSpeed = speed;
+  const float t = maxTransferSpeed == 0 ? 0.0f : std::clamp(speed / maxTransferSpeed, 0.0f, 1.0f);
+  currentTacho = 135.0f - 205.0f * t;
+  const int rpm = CalculateRPM();
+  if (!ai) Flow().UpdateRPM(rpm);
+  if (engineSound) engineSound->rpm = static_cast<float>(rpm);
+}
+
+int CarController::CalculateRPM() const {
+  const float t = maxTransferSpeed == 0 ? 0.0f : std::clamp(estimatedSpeed / maxTransferSpeed, 0.0f, 1.0f);
+  const CarRaceFlow* flow = gameManager ? gameManager : &inertFlow;
+  // Once the race runs, first gear revs from idle; every later gear drops to 0 after its shift.
+  if (flow->gameStarted && currentTransmission > 1) return static_cast<int>(8000.0f * t);
+  return static_cast<int>(800.0f + 7200.0f * t);
+}
+
+void CarController::ShowNitroArrowAngle() {
+  const float fraction = carInfo.nitroTime > 0 ? currentNitro / carInfo.nitroTime : 0.0f;
+  Flow().UpdateNitro(std::clamp(fraction, 0.0f, 1.0f));
+}
+
+void CarController::ShowSpeedometerArrowAngle(float speed) { Flow().UpdateSpeed(static_cast<int>(speed)); }
+
+void CarController::RotateWheels() {
+  if (currentSpeed <= 0) return;
+  for (const Ref<GameObject>& wheel : wheels)
+    if (wheel) wheel->transform.Rotate(rotatingVector * (currentSpeed * 0.3f));
+}
+
+// ---- Driving step ----
+
+void CarController::Driving() {
+  CarRaceFlow& flow = Flow();
+  const float dt = Time::deltaTime();
+  const float step = dt / 0.02f;
+
+  RaceStats& stats = RaceManager::raceStats;
+  const float clock = ai ? flow.opponentTime : flow.playerTime;
+  float& to60 = ai ? stats.opponentTimeTo60mph : stats.playerTimeTo60mph;
+  float& to100 = ai ? stats.opponentTimeTo100mph : stats.playerTimeTo100mph;
+  if (currentSpeed >= 60 && to60 <= 0)
+    to60 = clock;
+  else if (currentSpeed >= 100 && to100 <= 0)
+    to100 = clock;
+
+  if (!ai && currentTransmission <= 5) {
+    const glm::vec4 hintColor{1, 1, 1, 0.7f};
+    if (!getReadyShown && currentTacho < 10.0f - 3.0f * static_cast<float>(currentTransmission)) {
+      flow.StopRoutineDisableGamePopup();
+      flow.SetMessage("Get ready", hintColor);
+      getReadyShown = true;
+    }
+    if (!shiftNowShown && currentTacho < -15) {
+      flow.StopRoutineDisableGamePopup();
+      flow.SetMessage("Shift now!", hintColor);
+      shiftNowShown = true;
+    }
+  }
+
+  if (currentNitro > 0 && isNitro) {
+    if (!ai) flow.Vibrate();
+    CalculateNitro();
+  }
+  if (currentNitro <= 0 && isNitro) {
+    isNitro = false;
+    SetNitroEffects(false);
+    if (!ai) HideNitroUI();
+  }
+
+  if (isFinished) {
+    StopDriving();
+    return;
+  }
+
+  const float gear = static_cast<float>(currentTransmission);
+  if (currentSpeed <= maxTransferSpeed && (flow.pressGas || ai)) {
+    const float a = ai ? carInfo.AccelerationFactor * 0.86f : carInfo.AccelerationFactor;
+    float increment = a * step / (gear * 1.5f);
+    if (isNitro) increment *= Parameters::NitroPower * gear * (ai ? 1.0f : 0.7f);
+    currentSpeed += increment;
+    if (!ai) {
+      flow.moved = true;
+      if (!startChecked) {
+        flow.CheckStart();
+        startChecked = true;
+      }
+    }
+  } else if (!ai && !flow.pressGas && flow.moved) {
+    if (currentTacho < -2) {
+      NextTransmission();
+    } else {
+      flow.PlaySound("warning", 1);
+      flow.SetMessage("Too early!", {1, 0, 0, 1});
+      flow.StartRoutineDisableGamePopup();
+    }
+    flow.moved = false;
+  }
+
+  if (!ai && !flow.pressGas) {
+    const float k = currentSpeed > maxTransferSpeed ? 0.05f : 0.03f;
+    currentSpeed -= step * k * (18.0f - 2.5f * static_cast<float>(currentTransmission));
+  }
+
+  DrivingRotation();
+
+  if (ai) {
+    CheckNextGear();
+    nitroCounterTime += dt;
+    if (nitroCounterTime >= startNitroTimeout) {
+      nitroCounterTime = 0;
+      RandomNitroChance();
+    }
+  }
+}
+
+void CarController::CalculateNitro() { currentNitro -= Time::fixedDeltaTime(); }
+
+void CarController::Finish() {
+  isFinished = true;
+  StopAllRoutines();
+}
+
+}  // namespace td
