@@ -59,7 +59,7 @@ struct Drive {
         if (nitro) u = std::min(1.0, u * 1.25);
         const float from = g == 0 ? 1500 : shiftDropRpm[g];
         // The needle reaches the top of the gear a little before this driver shifts: the limiter.
-        const float climb = float(1 - std::exp(-2.2 * std::min(u * 1.08, 1.0))) / float(1 - std::exp(-2.2));
+        const float climb = float(1 - std::exp(-1.4 * std::min(u * 1.08, 1.0))) / float(1 - std::exp(-1.4));
         return {g + 1, from + (8000 - from) * climb, nitro};
       }
       start += length;
@@ -98,9 +98,6 @@ int main(int argc, char** argv) {
   auto* opponent = GameObject::Create("OpponentEngine")->AddComponent<EngineSound>();
   opponent->settings = rival;
   opponent->masterVolume = 0.35f;
-  // The settings are read when the engine starts: restart it with the rival's character.
-  opponent->SetEnabled(false);
-  opponent->SetEnabled(true);
 
   AudioSource* countdown = MakeSource("Countdown", "Sounds/countdown", 0.85f, false);
   AudioSource* gear = MakeSource("Gear", "Car/gear change", 1.0f, false);

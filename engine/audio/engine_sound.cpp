@@ -8,7 +8,16 @@ namespace td {
 EngineSound::EngineSound() = default;
 EngineSound::~EngineSound() = default;
 
+void EngineSound::Start() {
+  begun = true;
+  Begin();
+}
+
 void EngineSound::OnEnable() {
+  if (begun) Begin();
+}
+
+void EngineSound::Begin() {
   synth = std::make_unique<EngineSynth>(settings, float(AudioSystem::kSampleRate));
   voice.PlayStream(AudioSystem::kSampleRate,
                    [this](float* samples, int count) { synth->Render(samples, count, rpm, masterVolume); });

@@ -1,7 +1,8 @@
 #pragma once
 // A car's running engine: a continuous note made live from `rpm` and `masterVolume`, which the car
-// sets every physics step. The sound streams while the component is enabled and stops with it. Its
-// character is `settings`, read when it starts (the car's engine-sound template).
+// sets every physics step. The sound starts with the component's Start (so whoever creates it can
+// set `settings`, the car's engine-sound template, first), streams while it is enabled and stops
+// with it; enabled again, it starts afresh with the settings as they are then.
 #include <memory>
 
 #include "engine/audio/audio_voice.h"
@@ -28,12 +29,16 @@ class EngineSound : public Component {
   void SetOutputAudioMixerGroup(AudioMixerGroup* group) { voice.SetOutput(group); }
   bool isPlaying() const { return voice.isPlaying(); }
 
-  // When the component becomes enabled and active: the engine starts at the current rpm.
+  // Once, before the first Update: the engine starts at the current rpm.
+  void Start() override;
+  // Enabled again after a disable: the engine starts again.
   void OnEnable() override;
   // When disabled, deactivated or destroyed: the note stops.
   void OnDisable() override;
 
  private:
+  void Begin();
+  bool begun = false;
   std::unique_ptr<EngineSynth> synth;
   AudioVoice voice;
 };

@@ -10,12 +10,11 @@ namespace {
 
 using test::OfflineAudio;
 
-// One engine on the offline mix; the settings are read when it starts.
+// One engine on the offline mix, set up the way a car spawns it: created, then given its settings.
 struct EngineRig {
   OfflineAudio world;
   EngineSound* engine;
   explicit EngineRig(int cylinders = 4) {
-    BuildScope scope;
     engine = GameObject::Create("Engine")->AddComponent<EngineSound>();
     engine->settings.cylinders = cylinders;
   }
