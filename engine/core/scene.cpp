@@ -69,6 +69,12 @@ void SceneManager::UnloadScene(const std::string& name) {
   if (Scene* s = GetSceneByName(name)) Unload(s);
 }
 
+void SceneManager::UnloadSceneAsync(const std::string& name) {
+  Pending p{name, LoadSceneMode::Additive, nullptr};
+  p.unload = true;
+  pending.push_back(std::move(p));
+}
+
 Scene* SceneManager::LoadSceneImmediate(const std::string& name, LoadSceneMode mode) {
   const Entry* entry = FindEntry(name);
   if (!entry) {
@@ -148,7 +154,9 @@ void SceneManager::ProcessPendingLoads() {
   auto work = std::move(pending);
   pending.clear();
   for (auto& p : work) {
-    if (p.op) {
+    if (p.unload) {
+      UnloadScene(p.name);
+    } else if (p.op) {
       if (p.framesWaited == 0 || !p.op->allowSceneActivation) {
         p.op->progress = 0.9f;
         ++p.framesWaited;

@@ -61,6 +61,10 @@ class SceneManager {
                                                  LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   void UnloadScene(const std::string& name);
+  // Unloads at the end of this frame (nothing if it is gone by then). Safe from OnDestroy while
+  // scenes are being unloaded, where an immediate unload would pull a scene out from under the
+  // unload in progress.
+  void UnloadSceneAsync(const std::string& name);
 
   // Builds and loads a scene right now (start-up, tests).
   Scene* LoadSceneImmediate(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -95,6 +99,7 @@ class SceneManager {
     LoadSceneMode mode;
     std::shared_ptr<AsyncOperation> op;
     int framesWaited = 0;
+    bool unload = false;
   };
   const Entry* FindEntry(const std::string& name) const;
   void Unload(Scene* scene);

@@ -22,6 +22,7 @@ void FeedbackPlayer::Play() {
     Initialization();
     voice.PlayClip(sound);
   }
+  Played.Invoke();
 }
 
 void FeedbackPlayer::Stop() {
@@ -36,6 +37,7 @@ void FeedbackPlayer::Stop() {
     ShakeStopped.Invoke(*this);
   }
   voice.Stop();
+  Stopped.Invoke();
 }
 
 }  // namespace td

@@ -36,6 +36,11 @@ class FeedbackPlayer : public Component {
   // Ends whatever of it still runs: the pattern, the shake, the sound.
   void Stop();
 
+  // What else the moment does, for whoever draws it (a flash of the HUD, a punch of a dial): raised
+  // after the haptic, the shake and the sound have started, and after they have been ended.
+  Event<> Played;
+  Event<> Stopped;
+
   // The camera rig's side: which player shakes, and how; stopped early or when the player goes.
   static inline Event<const FeedbackPlayer&, const CameraShake&> ShakeStarted;
   static inline Event<const FeedbackPlayer&> ShakeStopped;

@@ -1,0 +1,20 @@
+#include "game/race/hud/nitro_bar.h"
+
+#include <algorithm>
+
+#include "game/race/hud/race_links.h"
+
+namespace td {
+
+void NitroBar::Awake() {
+  View::Awake();
+  if (race_links::RaceType() == "TUTORIAL") gameObject()->SetActive(false);
+}
+
+void NitroBar::UpdateNitro(float nitroValue) {
+  const float t = std::clamp(nitroValue, 0.0f, 1.0f);
+  if (Image* fill = barMaskFillImage.get()) fill->fillAmount = barMinFillValue + (barMaxFillValue - barMinFillValue) * t;
+  if (RectTransform* glow = glowRotationHandle.get()) glow->localRotation = glowMinRotation + (glowMaxRotation - glowMinRotation) * t;
+}
+
+}  // namespace td
