@@ -14,12 +14,8 @@ void LabelPunch::LateUpdate() {
   Tweens::KillTweensOf(rt);
   rt->localScale = glm::vec2(1.0f);
   const float amount = !bigText.empty() && shown == bigText ? punch * 2 : punch;
-  Ref<RectTransform> node(rt);
-  Tweens::Punch<glm::vec2>([node] { return node ? node->localScale : glm::vec2(1.0f); },
-                           [node](const glm::vec2& s) {
-                             if (node) node->localScale = s;
-                           },
-                           glm::vec2(amount), duration, 2, 0.4f)
+  Tweens::Punch([rt] { return rt->localScale; }, [rt](const glm::vec2& v) { rt->localScale = v; }, glm::vec2(amount),
+                duration, 2, 0.4f)
       .SetTarget(rt)
       .SetUnscaled();
 }

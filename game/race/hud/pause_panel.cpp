@@ -3,6 +3,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/race/hud/race_links.h"
 
 namespace td {
@@ -74,17 +75,9 @@ void PausePanel::RestartRaceButton() {
   if (!bubble) return;
   // The game is paused here, so the bubble's fades run on real time.
   Tweens::KillTweensOf(bubble);
-  Ref<CanvasGroup> target(bubble);
-  auto alpha = [target] { return target ? target->alpha : 0.0f; };
-  auto setAlpha = [target](const float& a) {
-    if (target) target->alpha = a;
-  };
-  Tweens::To<float>(alpha, setAlpha, 1.0f, 0.15f)
-      .SetTarget(bubble)
-      .SetUnscaled()
-      .OnComplete([alpha, setAlpha, bubble] {
-        Tweens::To<float>(alpha, setAlpha, 0.0f, 0.15f).SetTarget(bubble).SetUnscaled().SetDelay(2.0f);
-      });
+  TweenFade(*bubble, 1, 0.15f).SetUnscaled().OnComplete([bubble] {
+    TweenFade(*bubble, 0, 0.15f).SetUnscaled().SetDelay(2.0f);
+  });
 }
 
 }  // namespace td

@@ -22,6 +22,7 @@
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/ui/ui_view.h"
 #include "game/race/hud/hud_art.h"
 #include "game/race/hud/label_punch.h"
@@ -75,39 +76,27 @@ Ref<T> R(T* p) {
   return Ref<T>(p);
 }
 
-// A tween of a float field owned by a live component; dies with it.
-Tween FadeTo(Graphic* g, float alpha, float seconds) {
-  Ref<Graphic> ref(g);
-  return Tweens::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                           [ref](const float& a) {
-                             if (ref) ref->color.a = a;
-                           },
-                           alpha, seconds)
-      .SetTarget(g);
-}
-
+// Tweens of one node die with it, so the lambdas may hold it plainly.
 void PunchScale(RectTransform* rt, float amount, float seconds) {
-  Ref<RectTransform> ref(rt);
   Tweens::KillTweensOf(rt);
   rt->localScale = glm::vec2(1.0f);
-  Tweens::Punch<glm::vec2>([ref] { return ref ? ref->localScale : glm::vec2(1.0f); },
-                           [ref](const glm::vec2& s) {
-                             if (ref) ref->localScale = s;
-                           },
-                           glm::vec2(amount), seconds, 3, 0.5f)
+  Tweens::Punch([rt] { return rt->localScale; }, [rt](const glm::vec2& v) { rt->localScale = v; }, glm::vec2(amount),
+                seconds, 3, 0.5f)
       .SetTarget(rt);
 }
 
 void Shake(RectTransform* rt, float amount, float seconds) {
-  Ref<RectTransform> ref(rt);
   Tweens::KillTweensOf(rt);
   rt->anchoredPosition = glm::vec2(0.0f);
-  Tweens::Punch<glm::vec2>([ref] { return ref ? ref->anchoredPosition : glm::vec2(0.0f); },
-                           [ref](const glm::vec2& p) {
-                             if (ref) ref->anchoredPosition = p;
-                           },
-                           glm::vec2(amount, amount * 0.6f), seconds, 24, 0.8f)
+  Tweens::Punch([rt] { return rt->anchoredPosition; }, [rt](const glm::vec2& v) { rt->anchoredPosition = v; },
+                glm::vec2(amount, amount * 0.6f), seconds, 24, 0.8f)
       .SetTarget(rt);
+}
+
+// The alpha of a shape's border (the edge glows).
+Tween TweenBorderAlpha(Shape* s, float alpha, float seconds) {
+  return Tweens::To([s] { return s->borderColor.a; }, [s](const float& a) { s->borderColor.a = a; }, alpha, seconds)
+      .SetTarget(s);
 }
 
 // What the builder hands from one section to the next.
@@ -532,18 +521,11 @@ Shape* EdgeGlow(GameObject* parent, const std::string& name, glm::vec4 colour) {
   return s;
 }
 
-// Fades a border glow to `alpha` and back out.
+// Lights a border glow at `alpha` and lets it die away.
 void FlashEdges(Shape* s, float alpha, float seconds) {
-  Ref<Shape> ref(s);
   Tweens::KillTweensOf(s);
   s->borderColor.a = alpha;
-  Tweens::To<float>([ref] { return ref ? ref->borderColor.a : 0.0f; },
-                    [ref](const float& a) {
-                      if (ref) ref->borderColor.a = a;
-                    },
-                    0.0f, seconds)
-      .SetTarget(s)
-      .SetEase(Ease::OutQuad);
+  TweenBorderAlpha(s, 0, seconds).SetEase(Ease::OutQuad);
 }
 
 // A feedback player of the HUD: its haptic pattern and camera shake, and what it draws, on Played.
@@ -579,24 +561,18 @@ void BuildEffects(Parts& parts) {
     if (!flash) return;
     Tweens::KillTweensOf(flash.get());
     flash->color = colour;
-    FadeTo(flash.get(), 0, seconds);
+    TweenFade(*flash, 0, seconds);
   };
 
   parts.hud.perfectChangeGearFeedback = NewFeedback(holder, "PerfectShift", "success", 0, [glow, dial, gear] {
     if (!glow || !dial || !gear) return;
     Tweens::KillTweensOf(glow.get());
     glow->color.a = 0.9f;
-    FadeTo(glow.get(), 0, 0.6f).SetEase(Ease::OutQuad);
+    TweenFade(*glow, 0, 0.6f).SetEase(Ease::OutQuad);
     PunchScale(dial.get(), 0.12f, 0.45f);
     Tweens::KillTweensOf(gear.get());
     gear->color = ui::theme().go;
-    Tweens::To<glm::vec4>([gear] { return gear ? gear->color : glm::vec4(1.0f); },
-                          [gear](const glm::vec4& c) {
-                            if (gear) gear->color = c;
-                          },
-                          glm::vec4(1.0f), 0.6f)
-        .SetTarget(gear.get())
-        .SetDelay(0.2f);
+    TweenColor(*gear, glm::vec4(1.0f), 0.6f).SetDelay(0.2f);
   });
   parts.hud.changeGearFeedback = NewFeedback(holder, "GearChange", "light", 0, nullptr);
   parts.hud.startFeedback = NewFeedback(holder, "Start", "medium", 0.05f, [dial, flashOf] {
@@ -609,12 +585,7 @@ void BuildEffects(Parts& parts) {
     Tweens::KillTweensOf(blue.get());
     Tweens::KillTweensOf(nitroGlow.get());
     // The blue edges breathe while the nitro burns.
-    Tweens::To<float>([blue] { return blue ? blue->borderColor.a : 0.0f; },
-                      [blue](const float& a) {
-                        if (blue) blue->borderColor.a = a;
-                      },
-                      0.55f, 0.35f)
-        .SetTarget(blue.get())
+    TweenBorderAlpha(blue.get(), 0.55f, 0.35f)
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutSine);
     nitroGlow->color.a = 0.8f;
@@ -623,7 +594,7 @@ void BuildEffects(Parts& parts) {
     if (blue) FlashEdges(blue.get(), blue->borderColor.a, 0.3f);
     if (nitroGlow) {
       Tweens::KillTweensOf(nitroGlow.get());
-      FadeTo(nitroGlow.get(), 0, 0.3f);
+      TweenFade(*nitroGlow, 0, 0.3f);
     }
   });
   parts.hud.startNitroFeedback = nitro;
