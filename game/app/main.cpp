@@ -4,6 +4,7 @@
 
 #include "game/app/game_app.h"
 #include "game/app/version.h"
+#include "game/race/car_info_report.h"
 
 int main(int argc, char** argv) {
   td::GameOptions options;
@@ -30,7 +31,20 @@ int main(int argc, char** argv) {
          "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
+  std::string infoCar, infoLevels;
+  bool infoAll = false;
+  CLI::App* carInfo = cli.add_subcommand("car-info", "Print a car's stats, score and race performance as JSON");
+  carInfo->add_option("--car", infoCar, "The car's name");
+  carInfo->add_option("--levels", infoLevels, "Upgrade levels, PART=LEVEL,... (default all 0)");
+  carInfo->add_flag("--all", infoAll, "Every car of the catalogue at level 0, one JSON line each");
   CLI11_PARSE(cli, argc, argv);
+  if (carInfo->parsed()) {
+    if (!infoAll && infoCar.empty()) {
+      std::fprintf(stderr, "car-info: give --car NAME or --all\n");
+      return 2;
+    }
+    return td::RunCarInfo(td::ResolveContentDir(options), infoCar, infoLevels, infoAll);
+  }
 
   td::GameApp app(options);
   if (!app.Boot()) return 1;
