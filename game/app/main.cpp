@@ -5,6 +5,7 @@
 #include "game/app/game_app.h"
 #include "game/app/version.h"
 #include "game/race/car_info_report.h"
+#include "tools/race/race_commands.h"
 
 int main(int argc, char** argv) {
   td::GameOptions options;
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
   carInfo->add_option("--car", infoCar, "The car's name");
   carInfo->add_option("--levels", infoLevels, "Upgrade levels, PART=LEVEL,... (default all 0)");
   carInfo->add_flag("--all", infoAll, "Every car of the catalogue at level 0, one JSON line each");
+  td::RaceCommands raceCommands(cli, options);
   CLI11_PARSE(cli, argc, argv);
+  if (raceCommands.Chosen()) return raceCommands.Run();
   if (carInfo->parsed()) {
     if (!infoAll && infoCar.empty()) {
       std::fprintf(stderr, "car-info: give --car NAME or --all\n");

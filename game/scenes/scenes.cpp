@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "game/app/game_app.h"
 #include "game/scenes/gallery_scene.h"
+#include "game/scenes/gameplay_scene.h"
+#include "game/scenes/menu_placeholder_scene.h"
 #include "game/scenes/startup_scene.h"
 
 namespace td {
@@ -10,6 +12,8 @@ namespace td {
 void RegisterScenes(GameApp& app) {
   SceneManager& scenes = app.engine().scenes;
   scenes.Register("Startup", 0, [&app](Scene& s) { BuildStartupScene(app, s); });
+  scenes.Register("Menu", 1, [&app](Scene& s) { BuildMenuPlaceholderScene(app, s); });
+  scenes.Register("Gameplay", 2, [&app](Scene& s) { BuildGameplayScene(app, s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
 }
 

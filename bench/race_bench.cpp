@@ -1,0 +1,63 @@
+// Whole races through the real race scene, headless on the manual clock, with the perfect bot at
+// the pedals: races per second, from the menus' start to the menus again, a quarter mile and a mile.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "game/app/game_app.h"
+#include "tests/support/temp_dir.h"
+#include "tools/race/race_session.h"
+#include "tools/race/sim_driver.h"
+
+namespace td {
+namespace {
+
+void BM_SimulatedRace(benchmark::State& state) {
+  test::TempDir profile;
+  GameOptions options;
+  options.dataDir = profile.path();
+  options.headless = true;
+  options.manualClock = true;
+  options.seed = 7;
+  Log::SetQuiet(true);
+  GameApp app(options);
+  if (!app.Boot()) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
+  RaceSetup setup;
+  setup.length = static_cast<int>(state.range(0));
+  RaceSession session(app);
+  std::string error;
+  if (!session.Prepare(setup, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Subscription seat = app.engine().scenes.sceneLoaded.Subscribe([](Scene& scene, LoadSceneMode) {
+    if (scene.name == "Gameplay")
+      GameObject::Create("SimDriver")->AddComponent<SimDriver>()->skill = *DriverSkill::Named("perfect");
+  });
+  bool first = true;
+  long frames = 0;
+  for (auto _ : state) {
+    if (first)
+      session.StartFirstRace();
+    else
+      session.StartNextRace();
+    first = false;
+    const long before = app.engine().time.frameCount;
+    RaceOutcome outcome = session.RunToResult();
+    frames += app.engine().time.frameCount - before;
+    if (!outcome.finished) state.SkipWithError("a race did not reach its result");
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["frames_per_race"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
+  Log::SetQuiet(false);
+}
+BENCHMARK(BM_SimulatedRace)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace td
+
+BENCHMARK_MAIN();

@@ -1,0 +1,391 @@
+#include "game/race/game_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/game_actions.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/label.h"
+#include "engine/ui/messages.h"
+#include "game/app/audio_manager.h"
+#include "game/app/loading_view.h"
+#include "game/data/car_asset.h"
+#include "game/data/car_data.h"
+#include "game/race/car_helper.h"
+#include "game/race/defined_strings.h"
+#include "engine/feedback/feedback_player.h"
+#include "game/race/hud/gas_pedal.h"
+#include "game/race/hud/nitro_pedal.h"
+#include "game/race/hud/race_progress_slider.h"
+#include "game/race/hud/tachometer.h"
+#include "game/race/opponent.h"
+#include "game/race/parameters.h"
+#include "game/race/race_flow_links.h"
+#include "game/race/race_manager.h"
+#include "game/race/spawn_point.h"
+
+namespace td {
+
+Ref<GameManager> GameManager::instance;
+
+namespace {
+
+float MoveTowards(float current, float target, float maxDelta) {
+  if (std::abs(target - current) <= maxDelta) return target;
+  return current + (target > current ? maxDelta : -maxDelta);
+}
+
+bool Is(const std::string& raceType, const char* name) { return raceType == name; }
+
+}  // namespace
+
+GameManager* GameManager::Instance() {
+  if (!instance) instance = FindObjectOfType<GameManager>(true);
+  return instance.get();
+}
+
+// ---- Set-up ----
+
+void GameManager::Awake() {
+  instance = this;
+  auto self = SharedFromThis<GameManager>();
+  pedals += GasPedal::IsPressed.Subscribe([this](bool pressed) { PressGas(pressed); });
+  pedals += NitroPedal::IsPressed.Subscribe([this](bool enabled) { EnableNitro(enabled); });
+  restartRequest = RaceManager::RestartRequested.Subscribe([this] { Restart(); });
+
+  if (tachometer) {
+    tachometer->UpdateGear(0);
+    tachometer->UpdateSpeed(0);
+  }
+
+  if (!RaceManager::currentRaceData) {
+    Log::Warning("GameManager: no race was started; racing a default quarter mile");
+    RaceManager::currentRaceData = std::make_shared<RaceData>();
+  }
+  const RaceData& race = *RaceManager::currentRaceData;
+  if (flagsParent) flagsParent->transform.localPosition = {0, 0, -1.13f * static_cast<float>(race.raceLength)};
+
+  isTutorial = Is(RaceManager::raceType, DefinedStrings::Tutorial);
+  if (loadingView) {
+    loadingView->SetView(RaceManager::raceType);
+    loadingView->HideStuffForTutorial(isTutorial);
+  }
+  if (isTutorial) return;
+
+  LoadingPlayerPanel* playerPanel = loadingView ? loadingView->playerPanel.get() : nullptr;
+  LoadingPlayerPanel* opponentPanel = loadingView ? loadingView->opponentPanel.get() : nullptr;
+  if (playerPanel) playerPanel->HideIndicators();
+  if (opponentPanel) opponentPanel->HideIndicators();
+
+  switch (race.enviroSide) {
+    case RaceData::EnviroSide::Inverted: isEnviroInverted = true; break;
+    case RaceData::EnviroSide::Random: isEnviroInverted = Random::value() > 0.5f; break;
+    case RaceData::EnviroSide::Regular: isEnviroInverted = false; break;
+  }
+  if (isEnviroInverted) {
+    std::swap(playerSpawnPoint, opponentSpawnPoint);
+    for (SpawnPoint* point : {playerSpawnPoint.get(), opponentSpawnPoint.get()})
+      if (point) point->transform().Translate(point->transform().right() * 2.7f);
+    std::swap(playerProgress, opponentProgress);
+    if (FollowCamera* follow = virtualCamera.get()) {
+      follow->transform().SetPosition({13.05f, 1.2f, 333.52f});
+      follow->transform().SetEulerAngles({16.69f, 575.4f, 0});
+      follow->transposer.followOffset = {-1, 2, 7};
+    }
+  }
+
+  RaceFlowLinks& links = RaceFlowLinks::Get();
+  if (Is(RaceManager::raceType, DefinedStrings::TournamentRace)) {
+    const std::vector<std::string> results = links.TournamentPhaseResults(links.TournamentPhaseIndex());
+    for (int i = 0; i < links.PhaseRaceIndex() && i < static_cast<int>(results.size()); ++i) {
+      if (playerPanel) playerPanel->SetIndicator(i, results[i] == DefinedStrings::RaceWon);
+      if (opponentPanel) opponentPanel->SetIndicator(i, results[i] == DefinedStrings::RaceLost);
+    }
+  }
+
+  currentOpponent = race.opponent;
+  if (Is(RaceManager::raceType, DefinedStrings::CareerRace) && !links.TutorialPartFinished("5_Upgrades") &&
+      links.careerFirstOpponent)
+    if (const Opponent* first = links.careerFirstOpponent()) currentOpponent = first;
+
+  if (playerPanel && selectedCar && selectedCar->Value()) {
+    CarData& car = *selectedCar->Value();
+    playerPanel->SetPlayer("You", car.carAssetKey, car.GetScore());
+  }
+  if (opponentPanel && currentOpponent) {
+    std::shared_ptr<CarData> car = currentOpponent->GetCarData();
+    opponentPanel->SetPlayer(currentOpponent->opponentName, car->carAssetKey, car->GetScore());
+  }
+}
+
+void GameManager::Start() { StartRoutine(StartUp()); }
+
+Routine GameManager::StartUp() {
+  co_await NextFrame();
+  Messages::SendGameEvent("ShowHUD");
+  co_await WaitForSeconds(0.5f);
+  // The follow camera's offset part is the transposer of the rig's follow camera; nothing to look up.
+  if (mainCamera) mainCamera->allowMSAA = Parameters::AntiAliasingEnabled();
+  GameObject* temp = GameObject::Create("temp");
+  temp->SetActive(false);
+  tempCarTransform = temp;
+  LoadGame();
+}
+
+void GameManager::LoadGame() {
+  if (startCamera) startCamera->SetActive(false);
+  if (virtualCamera) virtualCamera->gameObject()->SetActive(true);
+  if (!playerSpawnPoint || !opponentSpawnPoint) {
+    Log::Warning("There are not spawn points in the scene. Set them in the [GameManager] script.");
+    return;
+  }
+  LoadPlayer();
+  if (isTutorial) {
+    if (RaceProgressSlider* marker = playerProgress.get()) {
+      marker->UpdateProgress(0);
+      marker->gameObject()->SetActive(false);
+    }
+  } else {
+    LoadOpponent();
+  }
+}
+
+// ---- Pedals and keys ----
+
+void GameManager::PressGas(bool pressed) { pressGas = pressed; }
+
+void GameManager::EnableNitro(bool enabled) {
+  if (enabled)
+    EnableNitro();
+  else
+    PauseNitro();
+}
+
+void GameManager::EnableNitro() {
+  if (gameStarted && playerController) playerController->EnableNitro();
+}
+
+void GameManager::PauseNitro() {
+  if (gameStarted && playerController) playerController->PauseNitro();
+}
+
+// ---- The frame ----
+
+void GameManager::Update() {
+  CarController* player = playerController.get();
+  if (player && player->isDestroyed) return;
+  const float dt = Time::deltaTime();
+
+  if (playerMoved && !pressGas && player && player->currentTransmission <= 5 && !hasPlayerFinished)
+    changingGearsTime += dt;
+
+  if (GameActions::DebugWin().Pressed()) {
+    if (isTutorial) {
+      if (RaceFlowLinks::Get().ForceEndPart) RaceFlowLinks::Get().ForceEndPart("1_BasicSteeringPart");
+      RaceManager::isLocalPlayerWinner = true;
+      RaceManager::forceQuit = true;
+      Messages::SendGameEvent("Finish");
+      Exit();
+      return;
+    }
+    ShowMenu(true);
+  }
+  if (GameActions::Nitro().Pressed()) EnableNitro();
+  if (GameActions::Nitro().Released()) PauseNitro();
+  if (GameActions::Gas().Pressed()) pressGas = true;
+  if (GameActions::Gas().Released()) pressGas = false;
+
+  CarController* opponent = opponentController.get();
+  if (!player || (!opponent && !isTutorial)) return;
+
+  if (GameActions::Back().Pressed()) Pause();
+
+  if (gameStarted) {
+    if (!hasPlayerFinished) playerTime += dt;
+    if (!hasOpponentFinished) opponentTime += dt;
+  }
+
+  const glm::vec3 finish = finishFlag ? finishFlag->transform.position() : glm::vec3(0.0f);
+  const float toFinish = CarHelper::Distance(GetCorrectTransform(*player), finish);
+  const float fromStart = CarHelper::Distance(GetCorrectTransform(*player), playerSpawnPoint->transform().position());
+  float lead = fromStart / 20;
+  float opponentToFinish = 100;
+  if (!isTutorial) {
+    const float opponentFromStart =
+        CarHelper::Distance(GetCorrectTransform(*opponent), opponentSpawnPoint->transform().position());
+    lead = opponentFromStart - fromStart;
+    UpdateCamera(lead);
+    opponentToFinish = CarHelper::Distance(GetCorrectTransform(*opponent), finish);
+    distanceBetweenOpponentAndStart = -opponentFromStart;
+  } else {
+    UpdateCamera(lead);
+  }
+
+  if (toFinish <= 25 && !hasPlayerAlmostFinished) {
+    hasPlayerAlmostFinished = true;
+    SetFinishCamera();
+  }
+  if (toFinish <= 1 && !hasPlayerFinished) {
+    RaceManager::raceStats.playerFinishSpeed = player->currentSpeed;
+    GameOver();
+    if (finishFeedback) finishFeedback->Play();
+  }
+  if (opponentToFinish <= 1 && opponent && !hasOpponentFinished) {
+    RaceManager::raceStats.opponentFinishSpeed = opponent->currentSpeed;
+    RaceManager::raceStats.opponentTime = opponentTime;
+    hasOpponentFinished = true;
+    opponent->Finish();
+  }
+
+  if (gameStarted) {
+    for (CarController* car : {player, opponent})
+      if (car && !car->startDriving) {
+        car->currentSpeed = 0;
+        car->startDriving = true;
+      }
+  } else {
+    Countdown();
+  }
+
+  if (RaceProgressSlider* marker = opponentProgress.get())
+    marker->UpdateProgress(startPlayerDistance != 0 ? std::abs(fromStart) / startPlayerDistance : 0);
+  if (opponent && !opponent->isDestroyed)
+    if (RaceProgressSlider* marker = playerProgress.get())
+      marker->UpdateProgress(startOpponentDistance != 0
+                                 ? std::abs(distanceBetweenOpponentAndStart) / startOpponentDistance
+                                 : 0);
+}
+
+void GameManager::UpdateCamera(float lead) {
+  FollowCamera* follow = virtualCamera.get();
+  if (!follow) return;
+  const float dt = Time::deltaTime();
+  const float c1 = std::clamp(lead < 0 ? lead / 3 : lead, -12.0f, 20.0f);
+  const float c2 = std::clamp(c1, -8.0f, 14.0f);
+  glm::vec3& offset = follow->transposer.followOffset;
+  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), 2, isEnviroInverted ? 7.0f : -7.0f};
+  const float k = c1 > 0 ? 32.0f : 15.0f;
+  const float target = 36 + (k - 36) * std::min(std::abs(c1) / 10, 1.0f);
+  if (std::abs(follow->fieldOfView - target) > 1) follow->fieldOfView = MoveTowards(follow->fieldOfView, target, dt);
+}
+
+void GameManager::SetFinishCamera() {
+  if (GameObject* camera = finishCamera.get()) {
+    camera->SetActive(true);
+    TweenLocalMoveBy(camera->transform, {10, 0, 0}, 4).SetEase(Ease::Linear);
+  }
+  if (finishBillboard) finishBillboard->transform.SetLocalEulerAngles({0, 90, 0});
+}
+
+// ---- Countdown ----
+
+void GameManager::Countdown() {
+  if (isTutorial && !isTutorialTriggered && currentTimerValue < 1e-4f) {
+    if (RaceFlowLinks::Get().StartGameplayTutorial) RaceFlowLinks::Get().StartGameplayTutorial();
+    isWaitingForStart = true;
+    isTutorialTriggered = true;
+    if (preGameTimer) preGameTimer->SetText("");
+    if (preGameTimeFrame) preGameTimeFrame->SetActive(false);
+    return;
+  }
+  if (isWaitingForStart) return;
+
+  if (currentTimerValue < 0.1f && Time::timeScale() != 0 && !countdownPlayed) {
+    InvokeRealtime(150, [] { AudioManager::Play("countdown", 0.85f); });
+    countdownPlayed = true;
+    // Cleared again so that a countdown restarted by the warning plays its sound once more.
+    InvokeRealtime(300, [this] { countdownPlayed = false; });
+  }
+  currentTimerValue += Time::deltaTime();
+  const float remaining = static_cast<float>(startGameTimerValue) - currentTimerValue;
+  if (remaining <= 0) {
+    if (preGameTimer) preGameTimer->SetText("GO!");
+    StartRace();
+  } else if (preGameTimer) {
+    preGameTimer->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
+  }
+}
+
+void GameManager::StartRace() {
+  gameStarted = true;
+  Messages::SendGameEvent("StartRace");
+  if (CarController* opponent = opponentController.get(); opponent && currentOpponent)
+    opponent->StartReactionRoutine(
+        Random::Range(currentOpponent->minimumReactionTime, currentOpponent->maximumReactionTime));
+}
+
+// ---- Pause, restart, leaving ----
+
+void GameManager::Pause() {
+  if (playerController && playerController->isDestroyed) return;
+  AudioSystem* audio = AudioSystem::Get();
+  if (pause) {
+    Messages::SendGameEvent("Unpause");
+    if (gameStarted && preGameTimeFrame) preGameTimeFrame->SetActive(false);
+    pause = false;
+    Time::SetTimeScale(1);
+    if (audio) audio->SetListenerPause(false);
+  } else {
+    Messages::SendGameEvent("Pause");
+    pause = true;
+    Time::SetTimeScale(0);
+    if (audio) audio->SetListenerPause(true);
+  }
+}
+
+void GameManager::PauseExit() {
+  RaceManager::isLocalPlayerWinner = false;
+  RaceManager::forceQuit = true;
+  Exit();
+}
+
+void GameManager::Restart() {
+  Time::SetTimeScale(1);
+  InvokeRealtime(100, [] {
+    SceneManager& scenes = Engine::Current().scenes;
+    if (Scene* active = scenes.GetActiveScene()) scenes.LoadScene(active->name);
+  });
+}
+
+void GameManager::Exit() {
+  StopAllRoutines();
+  Time::SetTimeScale(1);
+  if (Is(RaceManager::raceType, DefinedStrings::TournamentRace) && RaceFlowLinks::Get().PhaseRaceIndex() <= 1)
+    RaceManager::isLocalPlayerWinner = false;
+  Messages::SendGameEvent("EndRace");
+}
+
+void GameManager::OnDestroy() {
+  if (AudioSystem* audio = AudioSystem::Get()) audio->SetListenerPause(false);
+  pedals.Clear();
+  restartRequest.Reset();
+  if (instance.get() == this) instance.reset();
+}
+
+// ---- Tutorial hooks ----
+
+void GameManager::ShowTutorialFalstart() {
+  currentTimerValue = 0;
+  AudioManager::Stop("countdown");
+}
+
+void GameManager::ShowTutorialLateStart() {
+  currentTimerValue = 0;
+  gameStarted = false;
+  Messages::SendGameEvent("TutorialLateStart");
+}
+
+void GameManager::TutorialEnableStart() {
+  isWaitingForStart = false;
+  if (preGameTimeFrame) preGameTimeFrame->SetActive(true);
+}
+
+}  // namespace td

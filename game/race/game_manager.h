@@ -1,0 +1,191 @@
+#pragma once
+// The single controller of the race scene. It reads the current race, sets the scene up (finish
+// line, lane, loading panels), spawns both cars with their models, paints, nitro flames and engine
+// sounds, runs the countdown and the start check, keeps both race clocks, measures progress and the
+// finish, drives the follow camera, decides the winner, fills the race statistics, reports the
+// result and hands over to the menus. The Gameplay scene builder creates it and wires its
+// references; the cars' driving models call back into it; the HUD feeds the pedals in.
+//
+// Phases: loading (set-up, then the start-up routine) -> countdown -> racing ("GO!") -> result
+// (GameOver) -> leaving ("EndRace", or the result popup between tournament races).
+//
+// File index:
+//   game_manager.cpp         set-up, start-up, the frame, the countdown, pause and restart
+//   game_manager_cars.cpp    spawning the cars and measuring distances
+//   game_manager_result.cpp  early presses, the start check, the end of the race and the result
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "game/data/car_catalogue.h"
+#include "game/data/car_variables.h"
+#include "game/race/car_controller.h"
+#include "game/race/car_race_flow.h"
+
+namespace td {
+
+class Camera;
+class FollowCamera;
+class FeedbackPlayer;
+class Label;
+class LoadingView;
+class NitroBar;
+class NitroPedal;
+class Opponent;
+class RaceProgressSlider;
+class ResultView;
+class SpawnPoint;
+class Tachometer;
+class CarModel;
+struct CarModelDescription;
+
+class GameManager : public Component, public CarRaceFlow {
+ public:
+  // The race scene's GameManager: found in the loaded scenes on first use and whenever the cached
+  // one was destroyed; nullptr outside a race.
+  static GameManager* Instance();
+
+  // ---- Scene settings (the Gameplay scene builder wires them; selectedCar is the boundary's) ----
+  const CarBaseStatType* powerStatType = nullptr;
+  const CarBaseStatType* accelerationStatType = nullptr;
+  const CarBaseStatType* gearStatType = nullptr;
+  const CarBaseStatType* gripStatType = nullptr;
+  const CarBaseStatType* nitroStatType = nullptr;
+  Ref<GameObject> flagsParent;      // moved to the finish at set-up
+  Ref<GameObject> finishFlag;       // distances to the finish are measured to it
+  Ref<GameObject> finishBillboard;  // turned when the finish camera starts
+  Ref<SpawnPoint> playerSpawnPoint;
+  Ref<SpawnPoint> opponentSpawnPoint;
+  Ref<Camera> mainCamera;
+  Ref<FollowCamera> virtualCamera;
+  Ref<GameObject> startCamera;   // switched off at load
+  Ref<GameObject> finishCamera;  // switched on near the finish
+  Ref<FeedbackPlayer> startFeedback, flipFeedback, finishFeedback, falstartFeedback, perfectChangeGearFeedback,
+      changeGearFeedback, startNitroFeedback;
+  Ref<GameObject> preGameTimeFrame;  // the frame around the countdown
+  Ref<Label> preGameTimer;           // countdown, "GO!" and the early-press warning
+  Ref<Label> reactionTimer;          // reaction time, shift hints and verdicts
+  Ref<Label> falstartTimer;          // "<seconds> too early!"
+  // The marker in opponentProgress shows the player's car, the one in playerProgress the
+  // opponent's; on the inverted side the two are exchanged at set-up.
+  Ref<RaceProgressSlider> playerProgress;
+  Ref<RaceProgressSlider> opponentProgress;
+  Ref<Tachometer> tachometer;
+  Ref<NitroBar> nitroBar;
+  Ref<NitroPedal> nitroPedal;
+  Ref<LoadingView> loadingView;
+  Ref<ResultView> resultView;
+
+  // ---- State (the state the cars share lives in CarRaceFlow) ----
+  Ref<CarController> playerController;
+  bool isTutorial = false;
+  bool isEnviroInverted = false;
+  Ref<GameObject> tempCarTransform;  // the hidden "temp" object distances are measured from
+  float raceTrackLenght = 0;
+  float startPlayerDistance = 0;
+  float startOpponentDistance = 0;
+  float distanceBetweenOpponentAndStart = 0;
+  int startGameTimerValue = 3;
+  float currentTimerValue = 0;
+  bool countdownPlayed = false;
+  bool isWaitingForStart = false;
+  bool isTutorialTriggered = false;
+  bool hasPlayerAlmostFinished = false;
+  bool hasPlayerFinished = false;
+  bool hasOpponentFinished = false;
+  bool playerMoved = false;         // the player has launched
+  bool playerPerfectStart = false;
+  bool playerGoodStart = false;
+  float changingGearsTime = 0;      // seconds off the gas after the launch, gears 1 to 5
+
+  // ---- The pedals and keys (HUD) ----
+  void PressGas(bool pressed);
+  void EnableNitro(bool enabled);
+  void EnableNitro();
+  void PauseNitro();
+  // The pause toggle: the pause button and Escape.
+  void Pause();
+  // Leaving from the pause panel: no winner, forced quit.
+  void PauseExit();
+  // The same race again: the active scene reloads after 0.1 s of real time.
+  void Restart();
+
+  // ---- Called by the driving model ----
+  void CheckStart() override;
+  void ShowWarning() override;
+  void ShowFalstart() override;
+  void GameOver() override;
+  void StartRoutineDisableGamePopup() override;
+  void StopRoutineDisableGamePopup() override;
+  void SetMessage(const std::string& text, const glm::vec4& color) override;
+  void ClearMessage() override;
+  void ClearCountdownText() override;
+  void UpdateRPM(int rpm) override;
+  void UpdateGear(int gear) override;
+  void UpdateSpeed(int speed) override;
+  void UpdateNitro(float fraction0to1) override;
+  void HideNitroPedal() override;
+  void PlayFeedback(Feedback feedback) override;
+  void StopFeedback(Feedback feedback) override;
+  void PlaySound(const std::string& clipName, float volume) override;
+  void PlayUISound(const std::string& group, const std::string& name) override;
+  void Vibrate() override;
+  void HapticPulse() override;
+  void HapticFailure() override;
+  void StopFollowingPlayer() override;
+  bool IsTutorialPartFinished(const std::string& part) const override;
+
+  // ---- Tutorial hooks ----
+  void ShowTutorialFalstart();
+  void ShowTutorialLateStart();
+  void TutorialEnableStart();
+  // Leaves the race scene ("EndRace").
+  void Exit();
+
+  // The car's transform turned by its rotationOffset: the frame all race distances are taken in.
+  Transform& GetCorrectTransform(CarController& car);
+  // The lane, the clocks and the result in one glance (tools and tests).
+  bool paused() const { return pause; }
+
+  // ---- Lifecycle ----
+  // Once, when the scene is built and wired: the set-up.
+  void Awake() override;
+  // Once, before the first frame: starts the start-up routine.
+  void Start() override;
+  // Every frame: clocks, keys, distances, camera, finish, start of driving, countdown, progress.
+  void Update() override;
+  // Once, when the race scene goes away: un-pauses the listener, drops the pedal listeners.
+  void OnDestroy() override;
+
+ private:
+  Routine StartUp();
+  void LoadGame();
+  Ref<CarController> InstantiateCar(SpawnPoint& spawnPoint, const CarModelDescription& modelTemplate,
+                                    Ref<CarModel>& carModel, const std::optional<EngineSoundSettings>& engineSound);
+  void LoadPlayer();
+  void LoadOpponent();
+  void SetOpponentsRolloverChance(CarController& car);
+  void UpdateCamera(float lead);
+  void SetFinishCamera();
+  void Countdown();
+  void StartRace();
+  void ReadKeys();
+  Routine DisableGamePopup();
+  Routine ShowGameOverMenu();
+  void PlayFinishSound();
+  void ShowMenu(bool isLocalPlayerWinner);
+  Routine LeaveAfterResult(bool isLocalPlayerWinner);
+
+  FeedbackPlayer* FeedbackOf(Feedback feedback) const;
+
+  std::shared_ptr<CarData> playerCarData;
+  bool resultReached = false;
+  RoutineHandle disableGamePopup;
+  Subscriptions pedals;
+  Subscription restartRequest;
+  static Ref<GameManager> instance;
+};
+
+}  // namespace td

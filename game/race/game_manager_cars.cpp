@@ -1,0 +1,147 @@
+// The two cars of a race: spawning them from the shared car template, their performance records,
+// paints and markers, the opponent's rollover lottery, and the frame distances are measured in.
+#include "engine/audio/engine_sound.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/follow_camera.h"
+#include "engine/render/particle_system.h"
+#include "game/data/car_asset.h"
+#include "game/data/car_data.h"
+#include "game/data/car_model.h"
+#include "game/race/car_helper.h"
+#include "game/race/car_template.h"
+#include "game/race/defined_strings.h"
+#include "game/race/game_manager.h"
+#include "game/race/hud/race_progress_slider.h"
+#include "game/race/opponent.h"
+#include "game/race/race_flow_links.h"
+#include "game/race/race_manager.h"
+#include "game/race/spawn_point.h"
+
+namespace td {
+
+namespace {
+
+// Spawn points stand a little above the tarmac; a car sits at this height whatever they say.
+constexpr float kSpawnHeight = -1.781f;
+
+glm::quat TurnAboutUp(float degrees) { return Transform::Euler({0, degrees, 0}); }
+
+PaintMaterialPtr PaintOf(const std::string& paintKey) {
+  const CarCatalogue& catalogue = CarCatalogue::Current();
+  if (PaintMaterialPtr paint = catalogue.FindPaint(paintKey)) return paint;
+  Log::Error("No paint named " + paintKey + "; the car keeps the first paint");
+  return catalogue.availableCarPaints.empty() ? nullptr : catalogue.availableCarPaints.front();
+}
+
+}  // namespace
+
+Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const CarModelDescription& modelTemplate,
+                                               Ref<CarModel>& carModel,
+                                               const std::optional<EngineSoundSettings>& engineSound) {
+  const glm::vec3 spawn = spawnPoint.transform().position();
+  glm::vec3 position{spawn.x, kSpawnHeight, spawn.z};
+  RaycastHit hit;
+  if (Physics::Raycast(spawn, {0, -1, 0}, hit)) {
+    position.x = hit.point.x;
+    position.z = hit.point.z;
+  }
+
+  GameObject* carObject = CarTemplate::Instantiate("Car");
+  auto* car = carObject->GetComponent<CarController>();
+  carObject->transform.SetPosition(position);
+  carObject->transform.SetRotation(spawnPoint.transform().rotation() * TurnAboutUp(-car->rotationOffset));
+
+  CarModel* model = CarModel::Create(modelTemplate, car->carSlot.get());
+  carModel = model;
+  car->wheels = {model->wheelRL, model->wheelRR, model->wheelFL, model->wheelFR};
+  car->collider = model->carCollider;
+  for (const glm::vec3& nitroPosition : modelTemplate.nitroPositions)
+    car->nitros.push_back(CarTemplate::CreateNitroFlame(*car, nitroPosition));
+  car->engineSound = CarTemplate::CreateEngineSound(*car, engineSound.value_or(car->defaultEngineSound));
+  return car;
+}
+
+void GameManager::LoadPlayer() {
+  RaceFlowLinks& links = RaceFlowLinks::Get();
+  if (isTutorial && links.tutorialCar && links.tutorialCar())
+    playerCarData = std::make_shared<CarData>(*links.tutorialCar());
+  else if (selectedCar)
+    playerCarData = selectedCar->Value();
+  if (!playerCarData || !playerCarData->CarAsset) {
+    Log::Error("GameManager: the player has no car to race");
+    return;
+  }
+  const CarAsset& asset = *playerCarData->CarAsset;
+  Ref<CarModel> model;
+  Ref<CarController> car =
+      InstantiateCar(*playerSpawnPoint, asset.modelTemplate, model, asset.engineSoundTemplate);
+
+  const RaceStatTypes stats{powerStatType, accelerationStatType, gripStatType, gearStatType, nitroStatType};
+  car->carInfo = CarHelper::CreateCarInfo(*playerCarData, stats, false);
+  car->drivingDirection = opponentSpawnPoint->transform().forward();
+  car->gameManager = this;
+
+  PaintMaterialPtr paint = PaintOf(playerCarData->paintKey);
+  if (paint) {
+    model->Paint(paint);
+    if (RaceProgressSlider* marker = opponentProgress.get())
+      marker->Initialize(paint->GetColor(PaintMaterial::colorProperty));
+  }
+
+  playerController = car;
+  raceTrackLenght = startPlayerDistance =
+      CarHelper::Distance(GetCorrectTransform(*car), finishFlag ? finishFlag->transform.position() : glm::vec3(0.0f));
+  if (FollowCamera* follow = virtualCamera.get()) {
+    follow->Follow(car->gameObject());
+    follow->LookAt(car->gameObject());
+  }
+}
+
+void GameManager::LoadOpponent() {
+  if (!currentOpponent || !currentOpponent->carAsset) {
+    Log::Error("GameManager: the race has no opponent to race against");
+    return;
+  }
+  std::shared_ptr<CarData> carData = currentOpponent->GetCarData();
+  const CarAsset& asset = *currentOpponent->carAsset;
+  Ref<CarModel> model;
+  Ref<CarController> car =
+      InstantiateCar(*opponentSpawnPoint, asset.modelTemplate, model, asset.engineSoundTemplate);
+  car->ai = true;
+  car->drivingDirection = opponentSpawnPoint->transform().forward();
+  car->gameManager = this;
+  SetOpponentsRolloverChance(*car);
+
+  if (currentOpponent->paint) {
+    model->Paint(currentOpponent->paint);
+    if (RaceProgressSlider* marker = playerProgress.get())
+      marker->Initialize(currentOpponent->paint->GetColor(PaintMaterial::colorProperty));
+  }
+
+  const RaceStatTypes stats{powerStatType, accelerationStatType, gripStatType, gearStatType, nitroStatType};
+  car->carInfo = CarHelper::CreateCarInfo(*carData, stats, true, RaceFlowLinks::Get().OpponentsAcceleration());
+
+  opponentTime = 0;
+  opponentController = car;
+  startOpponentDistance =
+      CarHelper::Distance(GetCorrectTransform(*car), finishFlag ? finishFlag->transform.position() : glm::vec3(0.0f));
+}
+
+void GameManager::SetOpponentsRolloverChance(CarController& car) {
+  RaceManager::racesFromLastRollover += 1;
+  if (RaceManager::racesFromLastRollover < 4) return;
+  if (Random::value() > currentOpponent->opponentRolloverChance) return;
+  car.opponentRolloverGear = Random::Range(5, 7);
+  RaceManager::racesFromLastRollover = 0;
+}
+
+Transform& GameManager::GetCorrectTransform(CarController& car) {
+  Transform& temp = tempCarTransform->transform;
+  temp.SetPosition(car.transform().position());
+  temp.SetRotation(car.transform().rotation() * TurnAboutUp(car.rotationOffset));
+  return temp;
+}
+
+}  // namespace td

@@ -1,0 +1,91 @@
+// What the cars' driving models ask of the race scene, passed on to the HUD, the sound, the
+// haptics, the camera and the feedback players.
+#include "engine/feedback/feedback_player.h"
+#include "engine/feedback/haptics.h"
+#include "engine/render/follow_camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_sound.h"
+#include "game/app/audio_manager.h"
+#include "game/race/game_manager.h"
+#include "game/race/hud/nitro_bar.h"
+#include "game/race/hud/nitro_pedal.h"
+#include "game/race/hud/tachometer.h"
+#include "game/race/race_flow_links.h"
+
+namespace td {
+
+void GameManager::SetMessage(const std::string& text, const glm::vec4& color) {
+  if (Label* label = reactionTimer.get()) {
+    label->color = color;
+    label->SetText(text);
+  }
+}
+
+void GameManager::ClearMessage() {
+  if (reactionTimer) reactionTimer->SetText("");
+}
+
+void GameManager::ClearCountdownText() {
+  if (preGameTimer) preGameTimer->SetText("");
+}
+
+void GameManager::UpdateRPM(int rpm) {
+  if (tachometer) tachometer->UpdateRPM(rpm);
+}
+
+void GameManager::UpdateGear(int gear) {
+  if (tachometer) tachometer->UpdateGear(gear);
+}
+
+void GameManager::UpdateSpeed(int speed) {
+  if (tachometer) tachometer->UpdateSpeed(speed);
+}
+
+void GameManager::UpdateNitro(float fraction0to1) {
+  if (nitroBar) nitroBar->UpdateNitro(fraction0to1);
+}
+
+void GameManager::HideNitroPedal() {
+  if (nitroPedal) nitroPedal->Hide();
+}
+
+FeedbackPlayer* GameManager::FeedbackOf(Feedback feedback) const {
+  switch (feedback) {
+    case Feedback::Start: return startFeedback.get();
+    case Feedback::Flip: return flipFeedback.get();
+    case Feedback::Falstart: return falstartFeedback.get();
+    case Feedback::PerfectChangeGear: return perfectChangeGearFeedback.get();
+    case Feedback::ChangeGear: return changeGearFeedback.get();
+    case Feedback::StartNitro: return startNitroFeedback.get();
+  }
+  return nullptr;
+}
+
+void GameManager::PlayFeedback(Feedback feedback) {
+  if (FeedbackPlayer* player = FeedbackOf(feedback)) player->Play();
+}
+
+void GameManager::StopFeedback(Feedback feedback) {
+  if (FeedbackPlayer* player = FeedbackOf(feedback)) player->Stop();
+}
+
+void GameManager::PlaySound(const std::string& clipName, float volume) { AudioManager::Play(clipName, volume); }
+
+void GameManager::PlayUISound(const std::string& group, const std::string& name) { UISound::Play(group, name); }
+
+// The settings' vibration switch is applied inside the haptics.
+void GameManager::Vibrate() { Haptics::Get().Vibrate(); }
+
+void GameManager::HapticPulse() { Haptics::Get().VibrateShort(); }
+
+void GameManager::HapticFailure() { Haptics::Get().PlayPattern("failure"); }
+
+void GameManager::StopFollowingPlayer() {
+  if (virtualCamera) virtualCamera->Follow(nullptr);
+}
+
+bool GameManager::IsTutorialPartFinished(const std::string& part) const {
+  return RaceFlowLinks::Get().TutorialPartFinished(part);
+}
+
+}  // namespace td

@@ -1,0 +1,217 @@
+// The start and the end of the player's race: early presses, the launch's reaction time and start
+// quality, the finish, the winner, the statistics and the hand-over to the menus.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/audio/engine_sound.h"
+#include "engine/ui/label.h"
+#include "engine/ui/messages.h"
+#include "engine/ui/ui_popup.h"
+#include "engine/ui/ui_sound.h"
+#include "game/app/audio_manager.h"
+#include "game/data/car_asset.h"
+#include "game/data/car_data.h"
+#include "game/race/defined_strings.h"
+#include "game/race/game_manager.h"
+#include "game/race/hud/result_view.h"
+#include "game/race/hud/tachometer.h"
+#include "game/race/opponent.h"
+#include "game/race/race_flow_links.h"
+#include "game/race/race_manager.h"
+#include "game/race/race_result.h"
+
+namespace td {
+
+namespace {
+
+// Three decimals: the launch and false-start lines.
+std::string FormatN3(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+  return text;
+}
+
+// "QUICK RACE" is reported as "quickrace".
+std::string AnalyticsMode(const std::string& raceType) {
+  std::string mode;
+  for (char c : raceType)
+    if (c != ' ') mode += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return mode;
+}
+
+void Show(Label* label, const std::string& text, glm::vec4 color) {
+  if (!label) return;
+  label->color = color;
+  label->SetText(text);
+}
+
+constexpr glm::vec4 kGreen{0, 1, 0, 1};
+constexpr glm::vec4 kRed{1, 0, 0, 1};
+
+}  // namespace
+
+// ---- Early presses ----
+
+void GameManager::ShowWarning() {
+  AudioManager::Stop("countdown");
+  pressGas = false;
+  playerWarned = true;
+  Time::SetTimeScale(0);
+  currentTimerValue = 0;
+  isWaitingForStart = true;
+  Label* label = preGameTimer.get();
+  const float fontSize = label ? label->fontSize : 0;
+  if (label) {
+    label->fontSize = 40;
+    label->SetText("Too early! One more and you are disqualified");
+  }
+  InvokeRealtime(2000, [this, fontSize] {
+    isWaitingForStart = false;
+    // A player who paused during the warning stays paused.
+    Time::SetTimeScale(pause ? 0.0f : 1.0f);
+    if (preGameTimer) preGameTimer->fontSize = fontSize;
+  });
+}
+
+void GameManager::ShowFalstart() {
+  AudioManager::Stop("countdown");
+  loseReason = "failstart";
+  const float early = static_cast<float>(startGameTimerValue) - currentTimerValue;
+  RaceManager::raceStats.playerReactionTime = -early;
+  Show(falstartTimer.get(), FormatN3(early) + " too early!", kRed);
+  StartRoutineDisableGamePopup();
+}
+
+// ---- The launch ----
+
+void GameManager::CheckStart() {
+  if (preGameTimer)
+    if (GameObject* frame = preGameTimer->gameObject()->parent()) frame->SetActive(false);
+  playerMoved = true;
+  PlayFeedback(Feedback::Start);
+
+  const float reaction = playerTime;
+  glm::vec4 color = kRed;
+  if (reaction < 0.5f) {
+    playerPerfectStart = true;
+    playerController->currentSpeed = 0;
+    color = kGreen;
+  } else if (reaction < 1) {
+    playerGoodStart = true;
+    playerController->currentSpeed = 0;
+    color = {0.7f, 1, 0.5f, 1};
+  }
+  if (tachometer) tachometer->UpdateGear(1);
+
+  float& recorded = RaceManager::raceStats.playerReactionTime;
+  recorded = reaction;
+  if (recorded < 0.05f) recorded = Random::Range(0.0f, 0.033f);
+  SetMessage("Reaction time: " + FormatN3(recorded), color);
+  StartRoutineDisableGamePopup();
+}
+
+// ---- The message line ----
+
+void GameManager::StartRoutineDisableGamePopup() {
+  // A new message gets its full time on screen: an older countdown would clear it early.
+  StopRoutineDisableGamePopup();
+  disableGamePopup = StartRoutine(DisableGamePopup());
+}
+
+void GameManager::StopRoutineDisableGamePopup() {
+  if (disableGamePopup) StopRoutine(disableGamePopup);
+}
+
+Routine GameManager::DisableGamePopup() {
+  co_await WaitForSeconds(1.2f);
+  if (reactionTimer) reactionTimer->SetText("");
+}
+
+// ---- The end of the player's race ----
+
+void GameManager::GameOver() {
+  StopFeedback(Feedback::Start);
+  hasPlayerFinished = true;
+  if (playerController) playerController->Finish();
+  const RaceStats& stats = RaceManager::raceStats;
+  if (!playerFalstarted && !stats.playerRollovered) PlayFinishSound();
+  StartRoutine(ShowGameOverMenu());
+}
+
+void GameManager::PlayFinishSound() {
+  const RaceStats& stats = RaceManager::raceStats;
+  const bool intact = playerController && !playerController->isDestroyed;
+  bool won = !hasOpponentFinished && intact;
+  if (!won) won = stats.opponentRollovered && !stats.playerRollovered;
+  UISound::Play("General", won ? "win" : "lose");
+}
+
+Routine GameManager::ShowGameOverMenu() {
+  Vibrate();
+  while (opponentTime == -1 && !playerFalstarted) co_await NextFrame();
+
+  const RaceStats& stats = RaceManager::raceStats;
+  const bool intact = playerController && !playerController->isDestroyed;
+  bool winner = !(hasOpponentFinished || playerFalstarted) && intact;
+  if (!playerFalstarted && !stats.playerRollovered) co_await WaitForSecondsRealtime(1.5f);
+  if (!stats.playerRollovered && stats.opponentRollovered) winner = true;
+  ShowMenu(winner);
+}
+
+void GameManager::ShowMenu(bool isLocalPlayerWinner) {
+  // The debug win key can land after the regular result (or twice): one result per race.
+  if (resultReached) return;
+  resultReached = true;
+
+  RaceStats& stats = RaceManager::raceStats;
+  CarController* player = playerController.get();
+  stats.isRaceFinished = true;
+  stats.playerTime = playerTime;
+  stats.perfectShifts = perfectShifts;
+  if (player) stats.usedNitro = player->carInfo.nitroTime - player->currentNitro;
+  stats.startType = playerPerfectStart ? StartType::Perfect : playerGoodStart ? StartType::Good : StartType::Regular;
+  stats.playerShiftsTime = changingGearsTime;
+
+  if (resultView) resultView->SetWinner(isLocalPlayerWinner);
+  if (isLocalPlayerWinner)
+    loseReason = "null";
+  else
+    stats.loseReason = loseReason;
+
+  if (!isTutorial) {
+    RaceFlowLinks& links = RaceFlowLinks::Get();
+    if (links.LogRaceResult && playerCarData) {
+      const RaceResult record = RaceResult::Create(
+          stats, loseReason, currentOpponent ? currentOpponent->opponentName : "",
+          playerCarData->CarAsset ? playerCarData->CarAsset->carName : playerCarData->carAssetKey,
+          playerCarData->GetScore(), player ? player->carInfo.nitroTime : 0);
+      links.LogRaceResult(AnalyticsMode(RaceManager::raceType), isLocalPlayerWinner ? "win" : "lose", record);
+    }
+    if (isLocalPlayerWinner && links.SetQuickRaceAsistanceUsed) links.SetQuickRaceAsistanceUsed();
+    if (CarController* opponent = opponentController.get(); opponent && opponent->engineSound)
+      opponent->engineSound->masterVolume = 0;
+  }
+  if (player && player->engineSound) player->engineSound->masterVolume = 0;
+  Messages::SendGameEvent("Finish");
+
+  if (isTutorial) return;
+  RaceManager::isLocalPlayerWinner = isLocalPlayerWinner;
+  const bool tournament = RaceManager::raceType == DefinedStrings::TournamentRace;
+  if (tournament && RaceFlowLinks::Get().SetTournamentRaceResult)
+    RaceFlowLinks::Get().SetTournamentRaceResult(isLocalPlayerWinner);
+  StartRoutine(LeaveAfterResult(isLocalPlayerWinner));
+}
+
+Routine GameManager::LeaveAfterResult(bool isLocalPlayerWinner) {
+  co_await WaitForSecondsRealtime(isLocalPlayerWinner ? 4.0f : 3.0f);
+  if (RaceManager::raceType == DefinedStrings::TournamentRace && RaceFlowLinks::Get().PhaseRaceIndex() < 2) {
+    if (UIPopup* popup = UIPopup::GetPopup("ResultPopup")) popup->Show();
+  } else {
+    Exit();
+  }
+}
+
+}  // namespace td

@@ -1,0 +1,130 @@
+#include "game/scenes/gameplay_scene.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
+#include "engine/render/follow_camera.h"
+#include "game/app/audio_manager.h"
+#include "game/data/car_catalogue.h"
+#include "game/race/game_manager.h"
+#include "game/race/hud/race_hud_builder.h"
+#include "game/race/hud/scenery_loader.h"
+#include "game/race/spawn_point.h"
+
+namespace td {
+
+namespace {
+
+// The strip runs from the start line at z = 0 towards -z, three lanes wide: the player takes the
+// middle one, the opponent the one to its left (x = +2.7, the cars face -z) or, on the inverted
+// side, the one to its right. The tarmac's top is the height the cars are put at.
+constexpr float kTarmacTop = -1.781f;
+constexpr float kLaneWidth = 2.7f;
+
+// Facing down the strip (-z).
+const glm::vec3 kDownTheStrip{0, 180, 0};
+
+SpawnPoint* CreateSpawnPoint(const char* name, float x) {
+  GameObject* point = GameObject::Create(name);
+  point->transform.localPosition = {x, 0, 0};
+  point->transform.SetLocalEulerAngles(kDownTheStrip);
+  return point->AddComponent<SpawnPoint>();
+}
+
+FollowCamera* CreateVirtualCamera(const char* name, GameObject* parent, glm::vec3 position, glm::vec3 euler,
+                                  float fieldOfView, bool active) {
+  GameObject* object = GameObject::Create(name, parent);
+  object->transform.localPosition = position;
+  object->transform.SetLocalEulerAngles(euler);
+  auto* camera = object->AddComponent<FollowCamera>();
+  camera->fieldOfView = fieldOfView;
+  camera->farClipPlane = 1500;
+  object->SetActive(active);
+  return camera;
+}
+
+void CreateAudioManager() {
+  GameObject* object = GameObject::Create("AudioManager");
+  auto* manager = object->AddComponent<AudioManager>();
+  for (int i = 0; i < 6; ++i)
+    manager->audioSources.emplace_back(GameObject::Create("Source" + std::to_string(i), object)->AddComponent<AudioSource>());
+  manager->background = GameObject::Create("Background", object)->AddComponent<AudioSource>();
+}
+
+}  // namespace
+
+void BuildGameplayScene(GameApp&, Scene&) {
+  CreateAudioManager();
+
+  GameObject* track = GameObject::Create("Track");
+  GameObject* ground = GameObject::Create("Ground", track);
+  ground->transform.localPosition = {0, kTarmacTop - 0.5f, -700};
+  ground->AddComponent<BoxCollider>()->size = {60, 1, 1500};
+
+  GameObject* flags = GameObject::Create("Flags", track);
+  GameObject* finishFlag = GameObject::Create("FinishFlag", flags);
+  finishFlag->transform.localPosition = {0, kTarmacTop, 0};
+  GameObject* billboard = GameObject::Create("Billboard", flags);
+  billboard->transform.localPosition = {-9, kTarmacTop, -6};
+
+  SpawnPoint* player = CreateSpawnPoint("PlayerSpawnPoint", 0);
+  SpawnPoint* opponent = CreateSpawnPoint("OpponentSpawnPoint", kLaneWidth);
+
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->farClipPlane = 1500;
+  cameraObject->AddComponent<CameraBrain>();
+  GameObject* rig = GameObject::Create("Cameras");
+  // A low look back at the grid while the race loads.
+  FollowCamera* startCamera =
+      CreateVirtualCamera("StartCamera", rig, {-4.5f, -0.9f, -12}, {2, 160, 0}, 40, true);
+  FollowCamera* followCamera = CreateVirtualCamera("FollowCamera", rig, {0, 0.2f, 7}, {10, 180, 0}, 36, false);
+  followCamera->transposer.followOffset = {0, 2, -7};
+  // Beside the line, a little past it, looking back at the cars as they come; it pans along the line.
+  FollowCamera* finishCamera =
+      CreateVirtualCamera("FinishCamera", flags, {-14.5f, kTarmacTop + 1.6f, -12}, {4, 35, 0}, 45, false);
+
+  RaceHud hud = BuildRaceHud();
+
+  GameObject* flow = GameObject::Create("GameManager");
+  flow->AddComponent<SceneryLoader>();
+  auto* race = flow->AddComponent<GameManager>();
+  const RaceStatTypes& stats = CarCatalogue::Current().raceStats;
+  race->powerStatType = stats.power;
+  race->accelerationStatType = stats.acceleration;
+  race->gearStatType = stats.gear;
+  race->gripStatType = stats.grip;
+  race->nitroStatType = stats.nitro;
+  race->flagsParent = flags;
+  race->finishFlag = finishFlag;
+  race->finishBillboard = billboard;
+  race->playerSpawnPoint = player;
+  race->opponentSpawnPoint = opponent;
+  race->mainCamera = camera;
+  race->virtualCamera = followCamera;
+  race->startCamera = startCamera->gameObject();
+  race->finishCamera = finishCamera->gameObject();
+  race->startFeedback = hud.startFeedback;
+  race->flipFeedback = hud.flipFeedback;
+  race->finishFeedback = hud.finishFeedback;
+  race->falstartFeedback = hud.falstartFeedback;
+  race->perfectChangeGearFeedback = hud.perfectChangeGearFeedback;
+  race->changeGearFeedback = hud.changeGearFeedback;
+  race->startNitroFeedback = hud.startNitroFeedback;
+  race->preGameTimeFrame = hud.preGameTimeFrame;
+  race->preGameTimer = hud.preGameTimer;
+  race->reactionTimer = hud.reactionTimer;
+  race->falstartTimer = hud.falstartTimer;
+  race->playerProgress = hud.playerProgress;
+  race->opponentProgress = hud.opponentProgress;
+  race->tachometer = hud.tachometer;
+  race->nitroBar = hud.nitroBar;
+  race->nitroPedal = hud.nitroPedal;
+  race->loadingView = hud.loadingView;
+  race->resultView = hud.resultView;
+}
+
+}  // namespace td

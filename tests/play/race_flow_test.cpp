@@ -1,0 +1,292 @@
+// Races played headless through the real race scene: the start, early presses, the finish, the
+// rollovers, the lane, pausing and leaving, and what the result reports.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/follow_camera.h"
+#include "engine/ui/label.h"
+#include "game/race/game_manager.h"
+#include "game/race/hud/race_progress_slider.h"
+#include "game/race/race_manager.h"
+#include "game/race/spawn_point.h"
+#include "tests/support/race_harness.h"
+
+namespace td::test {
+namespace {
+
+RaceSetup Regular() {
+  RaceSetup setup;
+  setup.side = RaceData::EnviroSide::Regular;
+  return setup;
+}
+
+// Puts a car a given distance before the finish line (the flow measures along the strip).
+void PlaceBeforeFinish(GameManager& race, CarController& car, float distance) {
+  glm::vec3 p = car.transform().position();
+  p.z = race.finishFlag->transform.position().z + distance;
+  car.transform().SetPosition(p);
+}
+
+// ---- The start ----
+
+struct StartCase {
+  float reaction;
+  StartType expected;
+  glm::vec4 color;
+};
+
+TEST(RaceStart, ReactionTimeGivesTheStartQuality) {
+  const StartCase cases[] = {
+      {0.49f, StartType::Perfect, {0, 1, 0, 1}},
+      {0.5f, StartType::Good, {0.7f, 1, 0.5f, 1}},
+      {0.99f, StartType::Good, {0.7f, 1, 0.5f, 1}},
+      {1.0f, StartType::Regular, {1, 0, 0, 1}},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.reaction);
+    RaceHarness h(Regular());
+    ASSERT_TRUE(h.ToGo());
+    h.Gas(true);
+    // The car launches in the first physics step after the press reached the race flow; that step
+    // reads the race clock as it stood at the end of the frame before.
+    ASSERT_TRUE(h.StepUntil([&] {
+      if (!h.race().playerMoved) h.race().playerTime = c.reaction;
+      return h.race().playerMoved;
+    }, 10));
+    EXPECT_FLOAT_EQ(RaceManager::raceStats.playerReactionTime, c.reaction);
+    char expectedText[64];
+    std::snprintf(expectedText, sizeof expectedText, "Reaction time: %.3f", static_cast<double>(c.reaction));
+    EXPECT_EQ(h.race().reactionTimer->text, expectedText);
+    EXPECT_EQ(h.race().reactionTimer->color, c.color);
+    EXPECT_FALSE(h.race().preGameTimeFrame->activeSelf());
+
+    // The debug win key ends the race at once and records the start.
+    Input::Get().PressKey(Key::W);
+    h.game().StepFrames(1);
+    Input::Get().ReleaseKey(Key::W);
+    EXPECT_EQ(RaceManager::raceStats.startType, c.expected);
+  }
+}
+
+TEST(RaceStart, ALaunchRightAtGoIsRecordedAsAFewHundredthsAtMost) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  h.Gas(true);
+  ASSERT_TRUE(h.StepUntil([&] {
+    if (!h.race().playerMoved) h.race().playerTime = 0.01f;
+    return h.race().playerMoved;
+  }, 10));
+  const float recorded = RaceManager::raceStats.playerReactionTime;
+  EXPECT_GE(recorded, 0);
+  EXPECT_LE(recorded, 0.033f);
+  EXPECT_TRUE(h.race().playerPerfectStart);
+}
+
+TEST(RaceStart, AnEarlyPressFreezesTheGameForTwoSecondsAndRestartsTheCountdown) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGrid());
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().currentTimerValue > 1.2f; }));
+  h.Gas(true);
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().playerWarned; }, 5));
+  h.Gas(false);
+  GameManager& race = h.race();
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_EQ(race.preGameTimer->text, "Too early! One more and you are disqualified");
+  EXPECT_EQ(race.preGameTimer->fontSize, 40);
+
+  h.game().StepSeconds(1.9);
+  EXPECT_EQ(Time::timeScale(), 0) << "still frozen before two seconds of real time";
+  EXPECT_EQ(race.currentTimerValue, 0);
+  h.game().StepSeconds(0.2);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_NE(race.preGameTimer->fontSize, 40);
+  h.game().StepFrames(2);
+  EXPECT_EQ(race.preGameTimer->text, "3") << "the countdown starts over";
+  EXPECT_FALSE(race.gameStarted);
+}
+
+TEST(RaceStart, ASecondEarlyPressIsAFalseStartThatLoses) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGrid());
+  h.Gas(true);
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().playerWarned; }, 5));
+  h.Gas(false);
+  h.game().StepSeconds(2.1);
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().currentTimerValue > 1.0f; }));
+
+  h.Gas(true);
+  float left = 0;
+  ASSERT_TRUE(h.StepUntil([&] {
+    if (!h.race().playerFalstarted) left = static_cast<float>(h.race().startGameTimerValue) - h.race().currentTimerValue;
+    return h.race().playerFalstarted;
+  }, 5));
+  h.Gas(false);
+  EXPECT_FLOAT_EQ(RaceManager::raceStats.playerReactionTime, -left);
+  EXPECT_LT(RaceManager::raceStats.playerReactionTime, 0);
+
+  ASSERT_TRUE(h.ToMenus());
+  const RaceStats& stats = RaceManager::raceStats;
+  EXPECT_FALSE(RaceManager::isLocalPlayerWinner);
+  EXPECT_EQ(stats.loseReason, "failstart");
+  EXPECT_EQ(stats.playerTime, 1000);
+  EXPECT_TRUE(stats.isRaceFinished);
+  ASSERT_EQ(h.logged.size(), 1u);
+  EXPECT_EQ(h.logged[0].result, "lose");
+  EXPECT_EQ(h.logged[0].record.time, "0");
+  EXPECT_EQ(h.logged[0].record.loseReason, "failstart");
+}
+
+// ---- The finish ----
+
+TEST(RaceFinish, FinishingAheadWinsAndTheAnalyticsRecordSaysNull) {
+  RaceHarness h(Regular(), [](Opponent& slow) { slow.minimumReactionTime = slow.maximumReactionTime = 20; });
+  h.SeatBot();
+  ASSERT_TRUE(h.ToMenus(60 * 60));
+  EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
+  EXPECT_TRUE(RaceManager::raceStats.isRaceFinished);
+  EXPECT_TRUE(RaceManager::raceStats.loseReason.empty());
+  EXPECT_GT(RaceManager::raceStats.playerTime, 5);
+  ASSERT_EQ(h.logged.size(), 1u);
+  EXPECT_EQ(h.logged[0].mode, "quickrace");
+  EXPECT_EQ(h.logged[0].result, "win");
+  EXPECT_EQ(h.logged[0].record.loseReason, "null");
+}
+
+TEST(RaceFinish, FinishingBehindLosesOnTime) {
+  RaceHarness h(Regular(), [](Opponent& quick) {
+    quick.minimumReactionTime = quick.maximumReactionTime = 0;
+    quick.opponentRolloverChance = 0;
+  });
+  ASSERT_TRUE(h.ToGo());
+  // The player waits until the rival is over the line, then drives.
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().hasOpponentFinished; }, 60 * 60));
+  const float rivalTime = RaceManager::raceStats.opponentTime;
+  EXPECT_GT(rivalTime, 5);
+  h.SeatBot();
+  ASSERT_TRUE(h.ToMenus(60 * 90));
+  EXPECT_FALSE(RaceManager::isLocalPlayerWinner);
+  EXPECT_EQ(RaceManager::raceStats.loseReason, "time");
+  EXPECT_GT(RaceManager::raceStats.playerTime, rivalTime);
+  ASSERT_EQ(h.logged.size(), 1u);
+  EXPECT_EQ(h.logged[0].record.loseReason, "time");
+}
+
+TEST(RaceFinish, BothCrossingInTheSameFrameIsThePlayersWin) {
+  RaceHarness h(Regular());
+  h.SeatBot();
+  ASSERT_TRUE(h.ToGo());
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().opponentController->currentSpeed > 30; }));
+  GameManager& race = h.race();
+  CarController& player = *race.playerController;
+  CarController& rival = *race.opponentController;
+  player.currentSpeed = rival.currentSpeed = 100;
+  PlaceBeforeFinish(race, player, 1.2f);
+  PlaceBeforeFinish(race, rival, 1.2f);
+  h.game().StepFrames(1);
+  ASSERT_TRUE(race.hasPlayerFinished);
+  ASSERT_TRUE(race.hasOpponentFinished) << "both are over the line in the same frame";
+  ASSERT_TRUE(h.ToMenus());
+  EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
+}
+
+// ---- Rollovers ----
+
+TEST(RaceRollover, ARivalThatRollsOverLetsThePlayerWin) {
+  RaceHarness h(Regular(), [](Opponent& fated) {
+    fated.minimumReactionTime = fated.maximumReactionTime = 0;
+    fated.opponentRolloverChance = 1;
+  });
+  h.SeatBot();
+  ASSERT_TRUE(h.ToGrid());
+  ASSERT_TRUE(h.race().opponentController->opponentRolloverGear.has_value());
+  ASSERT_TRUE(h.ToMenus(60 * 90));
+  EXPECT_TRUE(RaceManager::raceStats.opponentRollovered);
+  EXPECT_FALSE(RaceManager::raceStats.playerRollovered);
+  EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
+}
+
+TEST(RaceRollover, HoldingTheGasTooLongRollsThePlayerOverAndLoses) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  h.Gas(true);
+  ASSERT_TRUE(h.StepUntil([&] { return RaceManager::raceStats.playerRollovered; }, 60 * 20));
+  h.Gas(false);
+  ASSERT_TRUE(h.ToMenus());
+  EXPECT_FALSE(RaceManager::isLocalPlayerWinner);
+  EXPECT_EQ(RaceManager::raceStats.loseReason, "rollover");
+  ASSERT_EQ(h.logged.size(), 1u);
+  EXPECT_EQ(h.logged[0].record.loseReason, "rollover");
+}
+
+TEST(RaceRollover, TheLotteryFiresOnTheFirstRaceAfterLaunchThenRestsThreeRaces) {
+  RaceHarness h(Regular(), [](Opponent& fated) { fated.opponentRolloverChance = 1; });
+  std::vector<bool> fatedRaces;
+  for (int race = 0; race < 5; ++race) {
+    ASSERT_TRUE(h.ToGrid());
+    fatedRaces.push_back(h.race().opponentController->opponentRolloverGear.has_value());
+    if (fatedRaces.back()) {
+      const int gear = *h.race().opponentController->opponentRolloverGear;
+      EXPECT_TRUE(gear == 5 || gear == 6);
+    }
+    Ref<GameManager> finished = &h.race();
+    RaceManager::RestartRace(false);
+    ASSERT_TRUE(h.StepUntil([&] { return !finished; }, 60)) << "the race scene reloads";
+  }
+  EXPECT_EQ(fatedRaces, (std::vector<bool>{true, false, false, false, true}));
+}
+
+// ---- The lane ----
+
+TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
+  glm::vec3 playerRegular, opponentSpawn, right;
+  std::string playerMarker;
+  {
+    RaceHarness regular(Regular());
+    ASSERT_TRUE(regular.ToGrid());
+    GameManager& race = regular.race();
+    playerRegular = race.playerController->transform().position();
+    opponentSpawn = race.opponentSpawnPoint->transform().position();
+    right = race.opponentSpawnPoint->transform().right();
+    playerMarker = race.opponentProgress->gameObject()->name;
+    EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, -7);
+  }
+  RaceSetup invertedSetup = Regular();
+  invertedSetup.side = RaceData::EnviroSide::Inverted;
+  RaceHarness inverted(invertedSetup);
+  ASSERT_TRUE(inverted.ToGrid());
+  GameManager& race = inverted.race();
+  EXPECT_TRUE(race.isEnviroInverted);
+  // The player starts 2.7 along the right of the spawn point the opponent had...
+  const glm::vec3 player = race.playerController->transform().position();
+  EXPECT_NEAR(player.x, opponentSpawn.x + 2.7f * right.x, 1e-3f);
+  EXPECT_NEAR(player.z, opponentSpawn.z + 2.7f * right.z, 1e-3f);
+  // ...and the opponent 2.7 along the right of the player's old one.
+  EXPECT_NEAR(race.opponentController->transform().position().x, playerRegular.x + 2.7f * right.x, 1e-3f);
+  EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, 7);
+  EXPECT_NE(race.opponentProgress->gameObject()->name, playerMarker) << "the markers traded places";
+}
+
+// ---- Pausing and leaving ----
+
+TEST(RacePause, EscapePausesAndLeavingFromThePauseMenuLeavesTheRaceUnfinished) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  Input::Get().PressKey(Key::Escape);
+  h.game().StepFrames(1);
+  Input::Get().ReleaseKey(Key::Escape);
+  EXPECT_TRUE(h.race().paused());
+  EXPECT_EQ(Time::timeScale(), 0);
+  h.race().PauseExit();
+  ASSERT_TRUE(h.ToMenus(10));
+  EXPECT_TRUE(RaceManager::forceQuit);
+  EXPECT_FALSE(RaceManager::isLocalPlayerWinner);
+  EXPECT_FALSE(RaceManager::raceStats.isRaceFinished);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_TRUE(h.logged.empty());
+}
+
+}  // namespace
+}  // namespace td::test

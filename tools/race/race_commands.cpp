@@ -1,0 +1,168 @@
+#include "tools/race/race_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/app/game_app.h"
+#include "game/data/car_catalogue.h"
+#include "game/race/opponent.h"
+#include "game/race/opponent_catalogue.h"
+#include "tools/race/race_session.h"
+#include "tools/race/sim_driver.h"
+
+namespace td {
+
+namespace {
+
+// A profile of its own for one command, removed when the command ends.
+class ThrowawayProfile {
+ public:
+  explicit ThrowawayProfile(GameOptions& options) {
+    if (!options.dataDir.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarmacdash-race-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    path = pattern;
+    options.dataDir = path;
+  }
+  ~ThrowawayProfile() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  ThrowawayProfile(const ThrowawayProfile&) = delete;
+  ThrowawayProfile& operator=(const ThrowawayProfile&) = delete;
+
+ private:
+  std::string path;
+};
+
+// Puts a bot at the pedals of every race scene that loads.
+class BotSeat {
+ public:
+  BotSeat(Engine& engine, DriverSkill skill) {
+    loads = engine.scenes.sceneLoaded.Subscribe([skill](Scene& scene, LoadSceneMode) {
+      if (scene.name != "Gameplay") return;
+      GameObject* bot = GameObject::Create("SimDriver");
+      bot->AddComponent<SimDriver>()->skill = skill;
+    });
+  }
+
+ private:
+  Subscription loads;
+};
+
+void AddRaceOptions(CLI::App* command, std::string& car, std::string& opponent, int& length, bool& night) {
+  command->add_option("--car", car, "The player's car, by name");
+  command->add_option("--opponent", opponent, "The rival, by name");
+  command->add_option("--length", length, "250 (1/4 mile), 500 (1/2 mile) or 1000 (1 mile)")
+      ->check(CLI::IsMember({250, 500, 1000}));
+  command->add_flag("--night", night, "Race the city by night");
+}
+
+}  // namespace
+
+RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
+  race = cli.add_subcommand("race", "Play one race in a window");
+  race->fallthrough();
+  AddRaceOptions(race, car, opponent, length, night);
+  race->add_option("--type", type, "The race type")->check(CLI::IsMember({"QUICK RACE", "CAREER", "BET RACE", "TOURNAMENT"}));
+  race->add_option("--driver", driver, "Let a bot drive: perfect, good, average or beginner");
+
+  sim = cli.add_subcommand("sim", "Simulate races headless with a bot at the pedals");
+  sim->fallthrough();
+  AddRaceOptions(sim, car, opponent, length, night);
+  sim->add_option("--levels", levels, "Upgrade levels, PART=LEVEL,...");
+  sim->add_option("--driver", simDriver, "perfect, good, average or beginner")
+      ->check(CLI::IsMember({"perfect", "good", "average", "beginner"}));
+  sim->add_option("--runs", runs, "How many races")->check(CLI::PositiveNumber);
+  sim->add_flag("--json", json, "One JSON object a line");
+  sim->add_flag("--list-cars", listCars, "Print the cars, one a line, and stop");
+  sim->add_flag("--list-opponents", listOpponents, "Print the opponents, one a line, and stop");
+}
+
+bool RaceCommands::Chosen() const { return race->parsed() || sim->parsed(); }
+
+int RaceCommands::Run() { return race->parsed() ? RunRace() : RunSim(); }
+
+int RaceCommands::RunRace() {
+  std::optional<DriverSkill> skill;
+  if (!driver.empty() && !(skill = DriverSkill::Named(driver))) {
+    std::fprintf(stderr, "race: no driver skill named \"%s\"\n", driver.c_str());
+    return 2;
+  }
+  ThrowawayProfile profile(options);
+  GameApp app(options);
+  if (!app.Boot()) return 1;
+  RaceSetup setup;
+  setup.car = car;
+  setup.opponent = opponent;
+  setup.length = length;
+  setup.night = night;
+  setup.type = type;
+  RaceSession session(app);
+  std::string error;
+  if (!session.Prepare(setup, error)) {
+    std::fprintf(stderr, "race: %s\n", error.c_str());
+    return 2;
+  }
+  std::unique_ptr<BotSeat> bot;
+  if (skill) bot = std::make_unique<BotSeat>(app.engine(), *skill);
+  session.StartFirstRace();
+  return app.Run();
+}
+
+int RaceCommands::RunSim() {
+  GameOptions simOptions = options;
+  simOptions.headless = true;
+  simOptions.manualClock = true;
+  if (!simOptions.seed) simOptions.seed = 1;
+  ThrowawayProfile profile(simOptions);
+  Log::SetQuiet(!simOptions.verbose);
+  GameApp app(simOptions);
+  if (!app.Boot()) return 1;
+
+  if (listCars || listOpponents) {
+    if (listCars)
+      for (const CarAsset* asset : CarCatalogue::Current().availableCars) std::cout << asset->carName << "\n";
+    if (listOpponents)
+      for (const auto& rival : OpponentCatalogue::Current().opponents) std::cout << rival->opponentName << "\n";
+    return 0;
+  }
+
+  RaceSetup setup;
+  setup.car = car;
+  setup.opponent = opponent;
+  setup.length = length;
+  setup.night = night;
+  std::string error;
+  if (!levels.empty() && !ParseLevels(levels, setup.levels, error)) {
+    std::fprintf(stderr, "sim: --levels: %s\n", error.c_str());
+    return 2;
+  }
+  RaceSession session(app);
+  if (!session.Prepare(setup, error)) {
+    std::fprintf(stderr, "sim: %s\n", error.c_str());
+    return 2;
+  }
+  BotSeat bot(app.engine(), *DriverSkill::Named(simDriver));
+  std::vector<RaceOutcome> outcomes;
+  for (int run = 1; run <= runs; ++run) {
+    if (run == 1)
+      session.StartFirstRace();
+    else
+      session.StartNextRace();
+    outcomes.push_back(session.RunToResult());
+    if (json)
+      std::cout << OutcomeJson(outcomes.back()).dump() << "\n";
+    else
+      std::cout << FormatTimeSlip(run, outcomes.back());
+  }
+  if (runs > 1 && !json) std::cout << FormatSummary(outcomes);
+  std::cout.flush();
+  return 0;
+}
+
+}  // namespace td
