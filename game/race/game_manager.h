@@ -23,6 +23,7 @@
 #include "game/data/car_variables.h"
 #include "game/race/car_controller.h"
 #include "game/race/car_race_flow.h"
+#include "game/race/car_template.h"
 
 namespace td {
 
@@ -38,8 +39,6 @@ class RaceProgressSlider;
 class ResultView;
 class SpawnPoint;
 class Tachometer;
-class CarModel;
-struct CarModelDescription;
 
 class GameManager : public Component, public CarRaceFlow {
  public:
@@ -163,7 +162,8 @@ class GameManager : public Component, public CarRaceFlow {
   Routine StartUp();
   void LoadGame();
   Ref<CarController> InstantiateCar(SpawnPoint& spawnPoint, const CarModelDescription& modelTemplate,
-                                    Ref<CarModel>& carModel, const std::optional<EngineSoundSettings>& engineSound);
+                                    CarTemplate::SpawnedCarModel& carModel,
+                                    const std::optional<EngineSoundSettings>& engineSound);
   void LoadPlayer();
   void LoadOpponent();
   void SetOpponentsRolloverChance(CarController& car);

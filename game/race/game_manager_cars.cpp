@@ -8,7 +8,6 @@
 #include "engine/render/particle_system.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
-#include "game/data/car_model.h"
 #include "game/race/car_helper.h"
 #include "game/race/car_template.h"
 #include "game/race/defined_strings.h"
@@ -38,7 +37,7 @@ PaintMaterialPtr PaintOf(const std::string& paintKey) {
 }  // namespace
 
 Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const CarModelDescription& modelTemplate,
-                                               Ref<CarModel>& carModel,
+                                               CarTemplate::SpawnedCarModel& carModel,
                                                const std::optional<EngineSoundSettings>& engineSound) {
   const glm::vec3 spawn = spawnPoint.transform().position();
   glm::vec3 position{spawn.x, kSpawnHeight, spawn.z};
@@ -53,10 +52,9 @@ Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const Car
   carObject->transform.SetPosition(position);
   carObject->transform.SetRotation(spawnPoint.transform().rotation() * TurnAboutUp(-car->rotationOffset));
 
-  CarModel* model = CarModel::Create(modelTemplate, car->carSlot.get());
-  carModel = model;
-  car->wheels = {model->wheelRL, model->wheelRR, model->wheelFL, model->wheelFR};
-  car->collider = model->carCollider;
+  carModel = CarTemplate::CreateModel(modelTemplate, car->carSlot.get());
+  car->wheels = {carModel.wheelRL, carModel.wheelRR, carModel.wheelFL, carModel.wheelFR};
+  car->collider = carModel.carCollider;
   for (const glm::vec3& nitroPosition : modelTemplate.nitroPositions)
     car->nitros.push_back(CarTemplate::CreateNitroFlame(*car, nitroPosition));
   car->engineSound = CarTemplate::CreateEngineSound(*car, engineSound.value_or(car->defaultEngineSound));
@@ -74,7 +72,7 @@ void GameManager::LoadPlayer() {
     return;
   }
   const CarAsset& asset = *playerCarData->CarAsset;
-  Ref<CarModel> model;
+  CarTemplate::SpawnedCarModel model;
   Ref<CarController> car =
       InstantiateCar(*playerSpawnPoint, asset.modelTemplate, model, asset.engineSoundTemplate);
 
@@ -85,7 +83,7 @@ void GameManager::LoadPlayer() {
 
   PaintMaterialPtr paint = PaintOf(playerCarData->paintKey);
   if (paint) {
-    model->Paint(paint);
+    model.Paint(*paint);
     if (RaceProgressSlider* marker = opponentProgress.get())
       marker->Initialize(paint->GetColor(PaintMaterial::colorProperty));
   }
@@ -106,7 +104,7 @@ void GameManager::LoadOpponent() {
   }
   std::shared_ptr<CarData> carData = currentOpponent->GetCarData();
   const CarAsset& asset = *currentOpponent->carAsset;
-  Ref<CarModel> model;
+  CarTemplate::SpawnedCarModel model;
   Ref<CarController> car =
       InstantiateCar(*opponentSpawnPoint, asset.modelTemplate, model, asset.engineSoundTemplate);
   car->ai = true;
@@ -115,7 +113,7 @@ void GameManager::LoadOpponent() {
   SetOpponentsRolloverChance(*car);
 
   if (currentOpponent->paint) {
-    model->Paint(currentOpponent->paint);
+    model.Paint(*currentOpponent->paint);
     if (RaceProgressSlider* marker = playerProgress.get())
       marker->Initialize(currentOpponent->paint->GetColor(PaintMaterial::colorProperty));
   }

@@ -70,6 +70,9 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   AddRaceOptions(race, car, opponent, length, night);
   race->add_option("--type", type, "The race type")->check(CLI::IsMember({"QUICK RACE", "CAREER", "BET RACE", "TOURNAMENT"}));
   race->add_option("--driver", driver, "Let a bot drive: perfect, good, average or beginner");
+  race->add_flag("--fixed-clock", fixedClock,
+                 "Every frame is 1/60 s of game time whatever the wall clock says, so --frames N always "
+                 "stops at the same moment of the race (scripted screenshots)");
 
   sim = cli.add_subcommand("sim", "Simulate races headless with a bot at the pedals");
   sim->fallthrough();
@@ -94,6 +97,7 @@ int RaceCommands::RunRace() {
     return 2;
   }
   ThrowawayProfile profile(options);
+  if (fixedClock) options.manualClock = true;
   GameApp app(options);
   if (!app.Boot()) return 1;
   RaceSetup setup;
