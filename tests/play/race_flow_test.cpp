@@ -9,6 +9,9 @@
 #include "engine/render/follow_camera.h"
 #include "engine/ui/label.h"
 #include "game/race/game_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_tap.h"
+#include "game/race/hud/pause_panel.h"
 #include "game/race/hud/race_progress_slider.h"
 #include "game/race/race_manager.h"
 #include "game/race/spawn_point.h"
@@ -271,21 +274,61 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
 
 // ---- Pausing and leaving ----
 
-TEST(RacePause, EscapePausesAndLeavingFromThePauseMenuLeavesTheRaceUnfinished) {
-  RaceHarness h(Regular());
-  ASSERT_TRUE(h.ToGo());
+void PressEscape(RaceHarness& h) {
   Input::Get().PressKey(Key::Escape);
   h.game().StepFrames(1);
   Input::Get().ReleaseKey(Key::Escape);
+  h.game().StepFrames(1);
+}
+
+TEST(RacePause, LeavingThroughThePauseMenuLeavesTheRaceUnfinished) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  PressEscape(h);
   EXPECT_TRUE(h.race().paused());
   EXPECT_EQ(Time::timeScale(), 0);
-  h.race().PauseExit();
+  h.game().StepSeconds(0.5);  // the panel slides in on real time
+  PausePanel* panel = FindObjectOfType<PausePanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(ui::ClickNode(panel->gameObject()->Find("Panel/ExitButton")));
   ASSERT_TRUE(h.ToMenus(10));
   EXPECT_TRUE(RaceManager::forceQuit);
   EXPECT_FALSE(RaceManager::isLocalPlayerWinner);
   EXPECT_FALSE(RaceManager::raceStats.isRaceFinished);
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_TRUE(h.logged.empty());
+}
+
+TEST(RacePause, TheRestartButtonSaysWhyARaceCannotBeRestarted) {
+  struct Case {
+    const char* type;
+    const char* bubble;
+  };
+  // A fresh profile has no energy until the energy manager fills it, so the two modes that may
+  // restart say so; the others never may.
+  const Case cases[] = {{"QUICK RACE", "NOT ENOUGH ENERGY"},
+                        {"CAREER", "NOT ENOUGH ENERGY"},
+                        {"TOURNAMENT", "NOT AVAILABLE IN THIS MODE"},
+                        {"BET RACE", "NOT AVAILABLE IN THIS MODE"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    RaceSetup setup = Regular();
+    setup.type = c.type;
+    RaceHarness h(setup);
+    ASSERT_TRUE(h.ToGo());
+    PressEscape(h);
+    h.game().StepSeconds(0.5);
+    PausePanel* panel = FindObjectOfType<PausePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->restartAvailable);
+    Ref<GameManager> race = &h.race();
+    ASSERT_TRUE(ui::ClickNode(panel->restartButtonImage->gameObject()));
+    h.game().StepSeconds(0.3);
+    EXPECT_EQ(panel->restartBubbleText->text, c.bubble);
+    EXPECT_GT(panel->restartBubbleCanvasGroup->alpha, 0.5f) << "the bubble shows while the game is paused";
+    EXPECT_TRUE(race) << "the race was not restarted";
+    EXPECT_TRUE(race->paused());
+  }
 }
 
 }  // namespace
