@@ -46,6 +46,8 @@ bool GameApp::Boot() {
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
   StartVideo();
+  managers = ManagerAssets::Load(contentDirectory);
+  if (!managers) return false;
   RegisterScenes(*this);
   const std::string first = opts.gallery ? "Gallery" : eng->scenes.NameOf(0);
   return eng->scenes.LoadSceneImmediate(first) != nullptr;

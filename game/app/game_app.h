@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/storage/preference_store.h"
+#include "game/data/manager_assets.h"
 #include "game/app/game_options.h"
 
 namespace td {
@@ -32,6 +33,8 @@ class GameApp {
   const GameOptions& options() const { return opts; }
   const std::string& dataDir() const { return dataDirectory; }
   const std::string& contentDir() const { return contentDirectory; }
+  // The persistent managers of this run (set up by Boot).
+  ManagerAssets& managerAssets() { return *managers; }
 
  private:
   // The window, GL context and renderer (a renderer without GL when headless).
@@ -43,6 +46,8 @@ class GameApp {
   // that it outlives every component.
   std::unique_ptr<PreferenceStore> prefs;
   std::unique_ptr<Window> window;  // declared before the engine: the GL context outlives the renderer
+  // Built at boot from the content; the start-up scene's registry hands them out.
+  std::unique_ptr<ManagerAssets> managers;
   std::unique_ptr<Engine> eng;
   bool shutDown = false;
 };

@@ -1,10 +1,22 @@
 #include "game/scenes/startup_scene.h"
 
 #include "engine/core/engine.h"
+#include "game/app/frame_update_host.h"
 #include "game/app/game_app.h"
+#include "game/data/managers.h"
 
 namespace td {
 
-void BuildStartupScene(GameApp&, Scene&) { GameObject::Create("Startup"); }
+void BuildStartupScene(GameApp& app, Scene&) {
+  GameObject::Create("Startup");
+
+  // The first registry survives every scene load, so the one frame-update host that ticks the
+  // managers rides on it and stays active in the menus and the race. A reloaded start-up scene (the
+  // tutorial reset) brings a registry that stands down, and no second host.
+  const bool first = Managers::Instance() == nullptr;
+  GameObject* registry = GameObject::Create("Managers");
+  registry->AddComponent<Managers>()->soManagers = app.managerAssets().soManagers;
+  if (first) registry->AddComponent<FrameUpdateHost>();
+}
 
 }  // namespace td

@@ -10,12 +10,12 @@ namespace {
 
 TEST(GamePreferences, WhatTheGameStoresSurvivesQuitAndReboot) {
   GameHarness game;
-  PreferenceStore::Current().SetString("PlayerSettingsManager", R"({"soundEnabled":false})");
+  PreferenceStore::Current().SetString("originalVersion", "0.0.9");
   PreferenceStore::Current().SetInt("AntiAliasingEnabled", 0);
   game.StepFrames(2);
   game.Reboot();
   EXPECT_TRUE(std::filesystem::exists(game.dataDir() + "/prefs.json"));
-  EXPECT_EQ(PreferenceStore::Current().GetString("PlayerSettingsManager"), R"({"soundEnabled":false})");
+  EXPECT_EQ(PreferenceStore::Current().GetString("originalVersion"), "0.0.9");
   EXPECT_EQ(PreferenceStore::Current().GetInt("AntiAliasingEnabled", 1), 0);
 }
 

@@ -1,0 +1,67 @@
+#include "game/data/customization_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/data/base_item.h"
+#include "game/data/car_data.h"
+#include "game/data/car_paint_item.h"
+#include "game/data/wallet.h"
+
+namespace td {
+
+std::string RecordToText(const CustomizationManagerData& record) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["carPaintItemsData"] = nlohmann::ordered_json::array();
+  for (const ItemData& item : record.carPaintItemsData) json["carPaintItemsData"].push_back(item.ToJson());
+  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool RecordFromText(std::string_view text, CustomizationManagerData& record) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return false;
+  if (auto it = json.find("carPaintItemsData"); it != json.end() && it->is_array()) {
+    record.carPaintItemsData.clear();
+    for (const auto& item : *it) record.carPaintItemsData.push_back(ItemData::FromJson(item));
+  }
+  return true;
+}
+
+CustomizationManagerData CustomizationManager::NewDataConstructor() {
+  CustomizationManagerData fresh;
+  for (const CarPaintItem* item : carPaintItems) {
+    ItemData entry;
+    entry.itemID = item->name;
+    fresh.carPaintItemsData.push_back(entry);
+  }
+  return fresh;
+}
+
+ItemData CustomizationManager::GetItemData(const BaseItem& item) const {
+  for (const ItemData& entry : data.carPaintItemsData)
+    if (entry.itemID == item.name) return entry;
+  ItemData fresh;
+  fresh.itemID = item.name;
+  return fresh;
+}
+
+ItemData& CustomizationManager::EntryFor(const BaseItem& item) {
+  for (ItemData& entry : data.carPaintItemsData)
+    if (entry.itemID == item.name) return entry;
+  ItemData fresh;
+  fresh.itemID = item.name;
+  data.carPaintItemsData.push_back(fresh);
+  return data.carPaintItemsData.back();
+}
+
+bool CustomizationManager::TryUnlockItem(const BaseItem& item, Currency currency) {
+  const int price = item.GetPrice(currency);
+  if (!wallet->TrySpendCurrency(price, currency)) return false;
+  if (dynamic_cast<const CarPaintItem*>(&item)) {
+    ItemData& entry = EntryFor(item);
+    entry.isUnlocked = true;
+    if (const auto& car = selectedCar->Value()) car->paintKey = entry.itemID;
+  }
+  return true;
+}
+
+}  // namespace td
