@@ -19,6 +19,7 @@ void BM_SimulatedRace(benchmark::State& state) {
   options.dataDir = profile.path();
   options.headless = true;
   options.manualClock = true;
+  options.audio = false;
   options.seed = 7;
   Log::SetQuiet(true);
   GameApp app(options);

@@ -41,7 +41,8 @@ bool GameApp::Boot() {
   if (!opts.headless) Gamepads::Get().Open();
   prefs = std::make_unique<PreferenceStore>(dataDirectory + "/prefs.json");
   PreferenceStore::SetCurrent(prefs.get());
-  eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
+  if (opts.audio)
+    eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
   RegisterBuiltInSounds();
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());

@@ -14,6 +14,9 @@ struct GameOptions {
   std::optional<uint64_t> seed;
   bool verbose = false;
   bool manualClock = false; // tests: time moves only when the harness steps it
+  // False: no audio system at all, not even the silent mix (the race simulator: nobody listens, and
+  // synthesising two engine notes would cost more than racing the cars).
+  bool audio = true;
   float fixedFrameTime = 1.0f / 60.0f;  // frame length with the manual clock
   // Window and screen
   int windowWidth = 1280;

@@ -122,6 +122,7 @@ int RaceCommands::RunSim() {
   GameOptions simOptions = options;
   simOptions.headless = true;
   simOptions.manualClock = true;
+  simOptions.audio = false;
   if (!simOptions.seed) simOptions.seed = 1;
   ThrowawayProfile profile(simOptions);
   Log::SetQuiet(!simOptions.verbose);
@@ -164,7 +165,8 @@ int RaceCommands::RunSim() {
     else
       std::cout << FormatTimeSlip(run, outcomes.back());
   }
-  if (runs > 1 && !json) std::cout << FormatSummary(outcomes);
+  // The JSON lines stay one record each; the summary goes beside them.
+  if (runs > 1) (json ? std::cerr : std::cout) << FormatSummary(outcomes);
   std::cout.flush();
   return 0;
 }
