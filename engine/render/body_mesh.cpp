@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <glm/gtc/constants.hpp>
 
 namespace td {
@@ -27,9 +28,16 @@ std::vector<uint32_t> Triangulate(const std::vector<glm::vec2>& p) {
   auto inside = [](glm::vec2 q, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return Cross(b - a, q - a) > 1e-9f && Cross(c - b, q - b) > 1e-9f && Cross(a - c, q - c) > 1e-9f;
   };
-  int guard = 0;
-  while (idx.size() > 3 && guard < 100000) {
-    bool clipped = false;
+  // Of all ears, clip the best shaped (largest smallest angle) so the sides get few slivers.
+  auto quality = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    auto angle = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
+      return std::acos(std::clamp(glm::dot(glm::normalize(q - p), glm::normalize(r - p)), -1.0f, 1.0f));
+    };
+    return std::min({angle(a, b, c), angle(b, c, a), angle(c, a, b)});
+  };
+  while (idx.size() > 3) {
+    size_t best = idx.size();
+    float bestQuality = -1;
     for (size_t i = 0; i < idx.size(); ++i) {
       const uint32_t ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
       const glm::vec2 a = p[ia], b = p[ib], c = p[ic];
@@ -41,31 +49,94 @@ std::vector<uint32_t> Triangulate(const std::vector<glm::vec2>& p) {
           break;
         }
       if (!ear) continue;
-      out.insert(out.end(), {ia, ib, ic});
-      idx.erase(idx.begin() + static_cast<long>(i));
-      clipped = true;
-      break;
+      const float q = quality(a, b, c);
+      if (q > bestQuality) {
+        bestQuality = q;
+        best = i;
+      }
     }
-    if (!clipped) {
-      // Only flat or degenerate corners left: drop one so the loop ends.
-      out.insert(out.end(), {idx[idx.size() - 1], idx[0], idx[1]});
-      idx.erase(idx.begin());
-    }
-    ++guard;
+    // Only flat or degenerate corners left: drop one so the loop ends.
+    if (best == idx.size()) best = 0;
+    out.insert(out.end(), {idx[(best + idx.size() - 1) % idx.size()], idx[best], idx[(best + 1) % idx.size()]});
+    idx.erase(idx.begin() + static_cast<long>(best));
   }
   if (idx.size() == 3) out.insert(out.end(), {idx[0], idx[1], idx[2]});
   return out;
 }
 
+// Splits the inner edges (never the outline's own, which the bevel strips share) of a triangulation
+// until none is longer than maxLength, so the curved sides get vertices inside, not only at the rim.
+void RefineInterior(std::vector<glm::vec2>& points, std::vector<uint32_t>& tris, size_t outlineCount,
+                    float maxLength) {
+  auto isOutline = [&](uint32_t a, uint32_t b) {
+    if (a >= outlineCount || b >= outlineCount) return false;
+    const uint32_t d = a > b ? a - b : b - a;
+    return d == 1 || d == outlineCount - 1;
+  };
+  for (int pass = 0; pass < 8; ++pass) {
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> mids;
+    auto mid = [&](uint32_t a, uint32_t b) -> int64_t {
+      if (isOutline(a, b) || glm::distance(points[a], points[b]) <= maxLength) return -1;
+      const auto key = std::minmax(a, b);
+      auto it = mids.find(key);
+      if (it != mids.end()) return it->second;
+      points.push_back((points[a] + points[b]) * 0.5f);
+      const uint32_t m = static_cast<uint32_t>(points.size() - 1);
+      mids.emplace(key, m);
+      return m;
+    };
+    std::vector<uint32_t> out;
+    bool changed = false;
+    for (size_t t = 0; t < tris.size(); t += 3) {
+      uint32_t v[3] = {tris[t], tris[t + 1], tris[t + 2]};
+      int64_t m[3] = {mid(v[0], v[1]), mid(v[1], v[2]), mid(v[2], v[0])};
+      const int splits = (m[0] >= 0) + (m[1] >= 0) + (m[2] >= 0);
+      if (splits == 0) {
+        out.insert(out.end(), {v[0], v[1], v[2]});
+        continue;
+      }
+      changed = true;
+      if (splits == 3) {
+        const uint32_t ab = static_cast<uint32_t>(m[0]), bc = static_cast<uint32_t>(m[1]), ca = static_cast<uint32_t>(m[2]);
+        out.insert(out.end(), {v[0], ab, ca, ab, v[1], bc, ca, bc, v[2], ab, bc, ca});
+        continue;
+      }
+      // Turn the triangle so that edge (a, b) is split and, with two splits, (b, c) is too.
+      int r = 0;
+      if (splits == 1)
+        r = m[0] >= 0 ? 0 : m[1] >= 0 ? 1 : 2;
+      else
+        r = m[2] < 0 ? 0 : m[0] < 0 ? 1 : 2;
+      const uint32_t a = v[r], b = v[(r + 1) % 3], c = v[(r + 2) % 3];
+      const uint32_t mab = static_cast<uint32_t>(m[r]);
+      if (splits == 1) {
+        out.insert(out.end(), {a, mab, c, mab, b, c});
+      } else {
+        const uint32_t mbc = static_cast<uint32_t>(m[(r + 1) % 3]);
+        out.insert(out.end(), {mab, b, mbc, a, mab, mbc, a, mbc, c});
+      }
+    }
+    tris = std::move(out);
+    if (!changed) break;
+  }
+}
+
+// A smooth curve through the keys (Catmull-Rom), so the sides have no creases between them.
 float Interpolate(const std::vector<glm::vec2>& keys, float x, float fallback) {
   if (keys.empty()) return fallback;
   if (x <= keys.front().x) return keys.front().y;
-  for (size_t i = 1; i < keys.size(); ++i)
-    if (x <= keys[i].x) {
-      const float t = (x - keys[i - 1].x) / std::max(1e-6f, keys[i].x - keys[i - 1].x);
-      return glm::mix(keys[i - 1].y, keys[i].y, t);
-    }
-  return keys.back().y;
+  if (x >= keys.back().x) return keys.back().y;
+  size_t i = 1;
+  while (i < keys.size() && x > keys[i].x) ++i;
+  const glm::vec2 p1 = keys[i - 1], p2 = keys[i];
+  const glm::vec2 p0 = i >= 2 ? keys[i - 2] : p1 - (p2 - p1);
+  const glm::vec2 p3 = i + 1 < keys.size() ? keys[i + 1] : p2 + (p2 - p1);
+  const float t = (x - p1.x) / std::max(1e-6f, p2.x - p1.x);
+  // Slopes from the neighbours, in units of y per x, so uneven key spacing stays smooth.
+  const float m1 = (p2.y - p0.y) / std::max(1e-6f, p2.x - p0.x) * (p2.x - p1.x);
+  const float m2 = (p3.y - p1.y) / std::max(1e-6f, p3.x - p1.x) * (p2.x - p1.x);
+  const float t2 = t * t, t3 = t2 * t;
+  return (2 * t3 - 3 * t2 + 1) * p1.y + (t3 - 2 * t2 + t) * m1 + (-2 * t3 + 3 * t2) * p2.y + (t3 - t2) * m2;
 }
 
 // Sweeps `outline` across the width given by `width` into `mesh`: rib strips into `paint` or
@@ -84,13 +155,29 @@ void Extrude(std::vector<glm::vec2> outline, const std::function<float(float, fl
     for (size_t i = 0; i < n; ++i) flipped[i] = isGlass[(2 * n - 2 - i) % n];
     isGlass = flipped;
   }
+  {
+    // Long straight runs get extra points so the strips and sides have no long slivers.
+    std::vector<glm::vec2> dense;
+    std::vector<bool> denseGlass;
+    for (size_t i = 0; i < n; ++i) {
+      const glm::vec2 a = outline[i], b = outline[(i + 1) % n];
+      const int pieces = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / 0.3f)));
+      for (int k = 0; k < pieces; ++k) {
+        dense.push_back(glm::mix(a, b, static_cast<float>(k) / pieces));
+        denseGlass.push_back(isGlass[i]);
+      }
+    }
+    outline = std::move(dense);
+    isGlass = std::move(denseGlass);
+  }
+  const size_t count = outline.size();
   bevelSegments = std::max(1, bevelSegments);
   const float creaseCos = std::cos(glm::radians(creaseDegrees));
 
   // Outward 2D normals of the segments of a counter-clockwise (z, y) polygon.
-  std::vector<glm::vec2> segN(n);
-  for (size_t i = 0; i < n; ++i) {
-    const glm::vec2 d = glm::normalize(outline[(i + 1) % n] - outline[i]);
+  std::vector<glm::vec2> segN(count);
+  for (size_t i = 0; i < count; ++i) {
+    const glm::vec2 d = glm::normalize(outline[(i + 1) % count] - outline[i]);
     segN[i] = {d.y, -d.x};
   }
   struct Rib {
@@ -99,9 +186,9 @@ void Extrude(std::vector<glm::vec2> outline, const std::function<float(float, fl
     size_t segment;  // the segment this rib starts (strips go from this rib to the next)
   };
   std::vector<Rib> ribs;
-  for (size_t i = 0; i < n; ++i) {
-    const glm::vec2 nPrev = segN[(i + n - 1) % n], nNext = segN[i];
-    const glm::vec2 dPrev = outline[i] - outline[(i + n - 1) % n], dNext = outline[(i + 1) % n] - outline[i];
+  for (size_t i = 0; i < count; ++i) {
+    const glm::vec2 nPrev = segN[(i + count - 1) % count], nNext = segN[i];
+    const glm::vec2 dPrev = outline[i] - outline[(i + count - 1) % count], dNext = outline[(i + 1) % count] - outline[i];
     const bool convex = Cross(dPrev, dNext) > 0;
     // The bevel meets the side on the mitre of the two inset edges, so the sides stay a simple polygon.
     const glm::vec2 avg = glm::normalize(nPrev + nNext);
@@ -109,7 +196,7 @@ void Extrude(std::vector<glm::vec2> outline, const std::function<float(float, fl
     const glm::vec2 inset = outline[i] - avg * bevel * mitre;
     if (convex && glm::dot(nPrev, nNext) < creaseCos) {
       // A crisp corner: two ribs in the same place with the normals of their own segments.
-      ribs.push_back({outline[i], nPrev, inset, (i + n - 1) % n});
+      ribs.push_back({outline[i], nPrev, inset, (i + count - 1) % count});
       ribs.push_back({outline[i], nNext, inset, i});
     } else {
       ribs.push_back({outline[i], avg, inset, i});
@@ -159,7 +246,9 @@ void Extrude(std::vector<glm::vec2> outline, const std::function<float(float, fl
   for (const Rib& rib : ribs)
     if (inset.empty() || inset.back() != rib.inset) inset.push_back(rib.inset);
   if (inset.size() > 1 && inset.front() == inset.back()) inset.pop_back();
-  const std::vector<uint32_t> tris = Triangulate(inset);
+  std::vector<uint32_t> tris = Triangulate(inset);
+  const size_t rim = inset.size();
+  RefineInterior(inset, tris, rim, 0.18f);
   for (float s : {1.0f, -1.0f}) {
     const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
     for (const glm::vec2& q : inset)
@@ -177,11 +266,15 @@ void Extrude(std::vector<glm::vec2> outline, const std::function<float(float, fl
 }  // namespace
 
 float BodyProfile::HalfWidthAt(float z, float y) const {
-  float top = beltLine;
-  for (const glm::vec2& p : outline) top = std::max(top, p.y);
+  float top = beltLine, bottom = sillLine;
+  for (const glm::vec2& p : outline) {
+    top = std::max(top, p.y);
+    bottom = std::min(bottom, p.y);
+  }
+  // The glasshouse leans in with a soft shoulder rather than a straight chamfer; the sills tuck under.
   const float t = std::clamp((y - beltLine) / std::max(1e-3f, top - beltLine), 0.0f, 1.0f);
-  // The glasshouse leans in with a soft shoulder rather than a straight chamfer.
-  return Interpolate(halfWidth, z, 0.9f) - roofInset * (t * t * (3 - 2 * t));
+  const float u = std::clamp((sillLine - y) / std::max(1e-3f, sillLine - bottom), 0.0f, 1.0f);
+  return Interpolate(halfWidth, z, 0.9f) - roofInset * (t * t * (3 - 2 * t)) - sillInset * u * u;
 }
 
 MeshPtr BuildBodyMesh(const BodyProfile& profile) {
@@ -241,6 +334,8 @@ BodyProfile BodyProfile::Coupe() {
   p.halfWidth = {{-2.3f, 0.8f}, {-1.9f, 0.9f}, {1.5f, 0.91f}, {2.0f, 0.86f}, {2.3f, 0.74f}};
   p.beltLine = 0.86f;
   p.roofInset = 0.24f;
+  p.sillLine = 0.55f;
+  p.sillInset = 0.07f;
   p.windowOutline = {{0.5f, 0.91f}, {-0.05f, 1.18f}, {-0.45f, 1.24f}, {-0.8f, 1.22f}, {-1.0f, 1.17f}, {-1.5f, 0.93f}};
   return p;
 }

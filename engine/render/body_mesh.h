@@ -20,6 +20,8 @@ struct BodyProfile {
   std::vector<glm::vec2> halfWidth;
   float beltLine = 0.85f;   // height where the sides start leaning in
   float roofInset = 0.2f;   // how much narrower (each side) the top of the outline is than the belt
+  float sillLine = 0.5f;    // height below which the sides tuck under
+  float sillInset = 0.06f;  // how much narrower (each side) the bottom of the outline is
   float bevel = 0.05f;      // radius of the rounded top edges
   int bevelSegments = 3;
   float creaseDegrees = 28;

@@ -1,6 +1,7 @@
 #pragma once
 // GLSL bodies of the renderer's own passes (not material shaders): particles and trails, the fake
-// shadow blob, and the 2D overlay. Used by the renderer only.
+// shadow blob, the 2D overlay, and the edge-smoothing filter that stands in for multisampling on
+// software GL. Used by the renderer only.
 namespace td::builtin {
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
@@ -8,4 +9,6 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
+extern const char* const kEdgeSmoothVertex;
+extern const char* const kEdgeSmoothFragment;
 }  // namespace td::builtin

@@ -70,8 +70,7 @@ MaterialPtr MeshRenderer::material() {
 
 void InterpolatedTransform::OnEnable() {
   LiveList<InterpolatedTransform>::Add(this);
-  previous = current = Current();
-  hasSteps = false;
+  Teleport();
 }
 void InterpolatedTransform::OnDisable() { LiveList<InterpolatedTransform>::Remove(this); }
 
@@ -79,18 +78,25 @@ InterpolatedTransform::Pose InterpolatedTransform::Current() const {
   return {transform().position(), transform().rotation()};
 }
 
-void InterpolatedTransform::RecordStep() {
+bool InterpolatedTransform::Moved() const {
   const Pose now = Current();
-  previous = hasSteps ? current : now;
-  current = now;
-  hasSteps = true;
+  return glm::any(glm::notEqual(now.position, current.position)) || now.rotation != current.rotation;
 }
 
+void InterpolatedTransform::RecordStep() {
+  previous = current;
+  current = Current();
+}
+
+void InterpolatedTransform::SyncIfMoved() {
+  if (Moved()) Teleport();
+}
+
+void InterpolatedTransform::Teleport() { previous = current = Current(); }
+
 glm::mat4 InterpolatedTransform::RenderMatrix() const {
-  const Pose now = Current();
-  const bool moved = glm::any(glm::notEqual(now.position, current.position)) || now.rotation != current.rotation;
   glm::mat4 m = transform().localToWorldMatrix();
-  if (moved || !hasSteps) return m;
+  if (Moved()) return m;
   const float t = Time::fixedStepFraction();
   const glm::vec3 p = glm::mix(previous.position, current.position, t);
   const glm::quat r = glm::slerp(previous.rotation, current.rotation, t);

@@ -69,11 +69,13 @@ GpuResources::~GpuResources() {
 
 // ---- Programs ----
 
-GpuProgram* GpuResources::Link(const std::string& key, const std::string& vsBody, const std::string& fsBody) {
+GpuProgram* GpuResources::Link(const std::string& name, const std::string& vsBody, const std::string& fsBody,
+                               const std::string& defines) {
+  const std::string key = name + "|" + defines;
   auto& slot = programs[key];
   if (slot) return slot->id ? slot.get() : nullptr;
   slot = std::make_unique<GpuProgram>();
-  const std::string pre = ShaderPreamble(isGles);
+  const std::string pre = ShaderPreamble(isGles) + defines;
   GLuint vs = Compile(GL_VERTEX_SHADER, pre + vsBody, key);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, pre + fsBody, key);
   if (!vs || !fs) {
@@ -118,12 +120,13 @@ GpuProgram* GpuResources::Link(const std::string& key, const std::string& vsBody
   return slot.get();
 }
 
-GpuProgram* GpuResources::ProgramFor(const Shader& shader) {
-  return Link("shader:" + shader.name, shader.vertexSource, shader.fragmentSource);
+GpuProgram* GpuResources::ProgramFor(const Shader& shader, const std::string& defines) {
+  return Link("shader:" + shader.name, shader.vertexSource, shader.fragmentSource, defines);
 }
 
-GpuProgram* GpuResources::Program(const std::string& key, const char* vertexBody, const char* fragmentBody) {
-  return Link(key, vertexBody, fragmentBody);
+GpuProgram* GpuResources::Program(const std::string& key, const char* vertexBody, const char* fragmentBody,
+                                  const std::string& defines) {
+  return Link(key, vertexBody, fragmentBody, defines);
 }
 
 // ---- Meshes ----
@@ -182,11 +185,13 @@ GLuint GpuResources::TextureFor(const Texture& bitmap) {
     it = textures.end();
   }
   if (it == textures.end()) {
+    ++uploads;
     TextureEntry e{bitmap, MakeTexture(bitmap->width, bitmap->height, bitmap->pixels.data(), bitmap->linearFilter),
                    bitmap->version};
     return textures.emplace(bitmap.get(), e).first->second.id;
   }
   if (it->second.version != bitmap->version) {
+    ++uploads;
     glDeleteTextures(1, &it->second.id);
     it->second.id = MakeTexture(bitmap->width, bitmap->height, bitmap->pixels.data(), bitmap->linearFilter);
     it->second.version = bitmap->version;

@@ -48,8 +48,11 @@ class GpuResources {
   ~GpuResources();
   bool gles() const { return isGles; }
 
-  GpuProgram* ProgramFor(const Shader& shader);
-  GpuProgram* Program(const std::string& key, const char* vertexBody, const char* fragmentBody);
+  // `defines` ("#define NORMAL_MAP\n"...) picks a variant: software GL runs every branch of a
+  // shader, so optional features are compiled in or out rather than switched by uniforms.
+  GpuProgram* ProgramFor(const Shader& shader, const std::string& defines = "");
+  GpuProgram* Program(const std::string& key, const char* vertexBody, const char* fragmentBody,
+                      const std::string& defines = "");
   GpuMesh* MeshFor(const MeshPtr& mesh);
   GLuint TextureFor(const Texture& bitmap);
   GLuint white() const { return whiteTexture; }
@@ -61,9 +64,11 @@ class GpuResources {
   GpuTarget* FindTarget(const RenderTexture& texture);
 
   void Sweep();
+  int textureCount() const { return static_cast<int>(textures.size()); }
+  long textureUploads() const { return uploads; }
 
  private:
-  GpuProgram* Link(const std::string& key, const std::string& vs, const std::string& fs);
+  GpuProgram* Link(const std::string& key, const std::string& vs, const std::string& fs, const std::string& defines);
   static void Build(GpuTarget& t, int width, int height, int samples, bool depth);
   static void Free(GpuTarget& t);
 
@@ -88,6 +93,7 @@ class GpuResources {
   };
   std::unordered_map<const RenderTexture*, TargetEntry> targets;
   GpuTarget screenTarget;
+  long uploads = 0;
 };
 
 }  // namespace td

@@ -31,17 +31,13 @@ OverlayPass::~OverlayPass() {
 void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& stats) {
   stats.overlayCommands += static_cast<int>(list.commands.size());
   if (list.commands.empty()) return;
-  GpuProgram* p = gpu.Program("overlay", builtin::kOverlayVertex, builtin::kOverlayFragment);
-  if (!p) return;
   glViewport(0, 0, viewport.x, viewport.y);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glUseProgram(p->id);
   // Commands are in window pixels of the list's window size; scale if the drawable differs.
   const glm::vec2 listSize = glm::max(list.windowSize, glm::vec2(1.0f));
-  glUniform2f(p->Loc("uViewport"), listSize.x, listSize.y);
   const glm::vec2 toPixels = glm::vec2(viewport) / listSize;
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -49,6 +45,7 @@ void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& s
   glActiveTexture(GL_TEXTURE0);
 
   struct Batch {
+    int variant;
     GLuint texture;
     bool additive;
     bool clip;
@@ -80,18 +77,31 @@ void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& s
     }
     const uint32_t first = static_cast<uint32_t>(indices.size());
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const int variant = c.type == DrawCommand::Type::Image && c.fillMethod == DrawCommand::Fill::Radial360
+                            ? 4
+                            : static_cast<int>(c.type);
     Batch* last = batches.empty() ? nullptr : &batches.back();
-    if (last && last->texture == texture && last->additive == c.additive && last->clip == c.clip &&
+    if (last && last->variant == variant && last->texture == texture && last->additive == c.additive && last->clip == c.clip &&
         (!c.clip || last->clipRect == c.clipRect)) {
       last->count += 6;
     } else {
-      batches.push_back({texture, c.additive, c.clip, c.clipRect, first, 6});
+      batches.push_back({variant, texture, c.additive, c.clip, c.clipRect, first, 6});
     }
   }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(V)), vertices.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                GL_STREAM_DRAW);
+  static const char* const kVariants[] = {"#define RECT\n", "#define ELLIPSE\n", "#define ARC\n",
+                                          "#define IMAGE\n", "#define IMAGE\n#define RADIAL_FILL\n"};
+  GpuProgram* bound = nullptr;
   for (const Batch& b : batches) {
+    GpuProgram* p = gpu.Program("overlay", builtin::kOverlayVertex, builtin::kOverlayFragment, kVariants[b.variant]);
+    if (!p) continue;
+    if (p != bound) {
+      glUseProgram(p->id);
+      glUniform2f(p->Loc("uViewport"), listSize.x, listSize.y);
+      bound = p;
+    }
     if (b.additive)
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu_resources.h"
 #include "engine/render/interpolated_transform.h"
@@ -13,7 +15,7 @@
 namespace td {
 namespace {
 
-constexpr int kScreenSamples = 4;
+constexpr int kScreenSamples = 2;
 
 std::shared_ptr<Bitmap> BlankBitmap(int w, int h) {
   auto b = std::make_shared<Bitmap>();
@@ -45,6 +47,10 @@ std::shared_ptr<Bitmap> ReadBound(int w, int h) {
 Renderer::Renderer(bool hasGl) {
   if (!hasGl) return;
   gpu = std::make_unique<GpuResources>();
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  softwareGl = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+               renderer.find("SwiftShader") != std::string::npos;
   scenePass = std::make_unique<ScenePass>(*gpu);
   overlayPass = std::make_unique<OverlayPass>(*gpu);
 }
@@ -60,6 +66,10 @@ Renderer* Renderer::Get() { return Engine::Exists() ? Engine::Current().GetSyste
 void Renderer::SubmitOverlay(const DrawList& list) {
   overlay = list;
   overlayPending = true;
+}
+
+void Renderer::BeginFrame() {
+  for (InterpolatedTransform* t : LiveList<InterpolatedTransform>::All()) t->SyncIfMoved();
 }
 
 void Renderer::FixedStep(float) {
@@ -86,13 +96,36 @@ void Renderer::DrawCamera(Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Renderer::SmoothEdges(const GpuTarget& scene) {
+  GpuProgram* p = gpu->Program("edge-smooth", builtin::kEdgeSmoothVertex, builtin::kEdgeSmoothFragment);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screen.x, screen.y);
+  if (!p) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(p->id);
+  glUniform2f(p->Loc("uTexel"), 1.0f / scene.width, 1.0f / scene.height);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scene.color);
+  glBindVertexArray(gpu->emptyVao());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
+  ++frameStats.drawCalls;
+  ++frameStats.triangles;
+}
+
 void Renderer::RenderCamera(Camera& camera) {
   if (!gpu) return;
   DrawCamera(camera);
 }
 
+int Renderer::gpuTextureCount() const { return gpu ? gpu->textureCount() : 0; }
+
 void Renderer::Render() {
   frameStats = {};
+  const long uploadsBefore = gpu ? gpu->textureUploads() : 0;
   if (gpu) {
     std::vector<Camera*> cameras;
     for (Camera* c : LiveList<Camera>::All())
@@ -108,8 +141,11 @@ void Renderer::Render() {
         any = true;
         msaa = msaa || c->allowMSAA;
       }
-    GpuTarget* screenBuffer = msaa ? gpu->TargetFor(nullptr, screen.x, screen.y, kScreenSamples) : nullptr;
-    glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer ? screenBuffer->msaaFbo : 0);
+    // Software GL shades every sample of a multisampled buffer; there the picture is smoothed by a
+    // filter instead, at a fraction of the cost.
+    const bool filterAA = msaa && softwareGl;
+    GpuTarget* screenBuffer = msaa ? gpu->TargetFor(nullptr, screen.x, screen.y, filterAA ? 1 : kScreenSamples) : nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer ? screenBuffer->DrawFbo() : 0);
     if (!any) {
       glViewport(0, 0, screen.x, screen.y);
       glClearColor(0, 0, 0, 1);
@@ -120,7 +156,9 @@ void Renderer::Render() {
       ++frameStats.cameras;
       scenePass->Draw(*c, screen, frameStats);
     }
-    if (screenBuffer) {
+    if (filterAA) {
+      SmoothEdges(*screenBuffer);
+    } else if (screenBuffer) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, screenBuffer->msaaFbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -131,6 +169,8 @@ void Renderer::Render() {
     frameStats.overlayCommands = static_cast<int>(overlay.commands.size());
   }
   overlayPending = false;
+  overlay.Clear();  // let go of its bitmaps: they are freed with their last reference
+  if (gpu) frameStats.textureUploads = static_cast<int>(gpu->textureUploads() - uploadsBefore);
   lastStats = frameStats;
 }
 

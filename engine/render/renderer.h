@@ -3,6 +3,9 @@
 // meshes, shadows, particles and trails), then the 2D overlay the UI submitted, and reads pixels back
 // from render textures and the window.
 //
+// Anti-aliasing of window cameras is 4x multisampling, or on software GL (where every sample is
+// shaded) an edge-smoothing filter over the finished picture.
+//
 // Without a GL context (headless) it draws nothing and reads back transparent pixels of the asked
 // size; everything else (components, particles, cameras) runs the same.
 //
@@ -20,12 +23,14 @@ class Camera;
 class GpuResources;
 class ScenePass;
 class OverlayPass;
+struct GpuTarget;
 
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
   int cameras = 0;
   int overlayCommands = 0;
+  int textureUploads = 0;  // bitmaps sent to the GPU (new, or a new version)
 };
 
 class Renderer : public EngineSystem {
@@ -55,7 +60,10 @@ class Renderer : public EngineSystem {
 
   // What the last frame drew.
   const RenderStats& stats() const { return lastStats; }
+  // Bitmaps currently held on the GPU.
+  int gpuTextureCount() const;
 
+  void BeginFrame() override;
   void FixedStep(float dt) override;
   void Render() override;
   void EndFrame() override;
@@ -63,12 +71,14 @@ class Renderer : public EngineSystem {
 
  private:
   void DrawCamera(Camera& camera);
+  void SmoothEdges(const GpuTarget& scene);
   std::unique_ptr<GpuResources> gpu;
   std::unique_ptr<ScenePass> scenePass;
   std::unique_ptr<OverlayPass> overlayPass;
   glm::ivec2 screen{1280, 720};
   DrawList overlay;
   bool overlayPending = false;
+  bool softwareGl = false;  // Mesa's llvmpipe and the like
   RenderStats frameStats, lastStats;
 };
 

@@ -90,8 +90,18 @@ void ScenePass::SetSceneUniforms(GpuProgram& p) {
   v4("uFogColor", scene.fogColor);
 }
 
+std::string ScenePass::VariantOf(const Material& m) const {
+  std::string d;
+  if (m.GetTexture("_BASE_COLOR_MAP")) d += "#define BASE_MAP\n";
+  if (m.GetTexture("_NORMAL_MAP")) d += "#define NORMAL_MAP\n";
+  if (m.GetFloat("_ClearCoat") > 0)
+    d += "#define CLEARCOAT\n";
+  else if (m.GetFloat("_Metallic") <= 0 && m.GetFloat("_Smoothness") < 0.4f)
+    d += "#define MATTE\n";
+  return d;
+}
+
 void ScenePass::BindMaterial(GpuProgram& p, const Material& m) {
-  bool hasNormalMap = false;
   for (const GpuProgram::Uniform& u : p.properties) {
     switch (u.type) {
       case GL_FLOAT_VEC4: {
@@ -101,10 +111,8 @@ void ScenePass::BindMaterial(GpuProgram& p, const Material& m) {
       }
       case GL_FLOAT: glUniform1f(u.location, m.GetFloat(u.name)); break;
       case GL_SAMPLER_2D: {
-        const bool normal = u.name == "_NORMAL_MAP";
         GLuint id = gpu.TextureFor(m.GetTexture(u.name));
-        if (normal && id) hasNormalMap = true;
-        if (!id) id = normal ? gpu.flatNormal() : gpu.white();
+        if (!id) id = u.name == "_NORMAL_MAP" ? gpu.flatNormal() : gpu.white();
         glActiveTexture(GL_TEXTURE0 + u.textureUnit);
         glBindTexture(GL_TEXTURE_2D, id);
         break;
@@ -112,7 +120,6 @@ void ScenePass::BindMaterial(GpuProgram& p, const Material& m) {
       default: break;
     }
   }
-  if (GLint l = p.Loc("uHasNormalMap"); l >= 0) glUniform1f(l, hasNormalMap ? 1.0f : 0.0f);
 }
 
 void ScenePass::ApplyBlend(int mode) {
@@ -221,7 +228,7 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
         transparent.push_back({r, mesh, sub, m, model, glm::distance(cameraPos, glm::vec3(model[3]))});
         continue;
       }
-      GpuProgram* p = gpu.ProgramFor(*m->shader());
+      GpuProgram* p = gpu.ProgramFor(*m->shader(), VariantOf(*m));
       if (!p) continue;
       glUseProgram(p->id);
       SetSceneUniforms(*p);
@@ -242,7 +249,7 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
   glDisable(GL_CULL_FACE);
   for (const Item& it : transparent) {
-    GpuProgram* p = gpu.ProgramFor(*it.material->shader());
+    GpuProgram* p = gpu.ProgramFor(*it.material->shader(), VariantOf(*it.material));
     if (!p) continue;
     ApplyBlend(static_cast<int>(it.material->blend));
     glUseProgram(p->id);
@@ -344,10 +351,13 @@ void ScenePass::DrawEffects(RenderStats& stats) {
     fx.push_back({d, uvd, cd});
   };
 
+  std::vector<TrailRenderer::Point> pts;
   for (const TrailRenderer* t : trails) {
-    if (!t->isActiveAndEnabled() || t->Points().size() < 2) continue;
-    const auto& pts = t->Points();
-    const double newest = pts.back().birth;
+    if (!t->isActiveAndEnabled() || t->Points().empty()) continue;
+    pts.assign(t->Points().begin(), t->Points().end());
+    if (glm::distance(pts.back().position, t->Head().position) > 1e-4f) pts.push_back(t->Head());
+    if (pts.size() < 2) continue;
+    const double newest = t->Head().birth;
     auto side = [&](size_t i) {
       const glm::vec3 a = pts[i > 0 ? i - 1 : i].position, b = pts[i + 1 < pts.size() ? i + 1 : i].position;
       glm::vec3 dir = b - a;

@@ -2,6 +2,7 @@
 // Draws the 3D scene as one camera sees it into the bound framebuffer: clear or sky, opaque meshes,
 // fake shadows, transparent meshes back to front, particles and trails. Internal to the renderer.
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/gpu_resources.h"
@@ -21,6 +22,7 @@ class ScenePass {
  private:
   void SetSceneUniforms(GpuProgram& p);
   void BindMaterial(GpuProgram& p, const Material& m);
+  std::string VariantOf(const Material& m) const;
   void DrawSky(const Material& sky, RenderStats& stats);
   void DrawShadows(RenderStats& stats);
   void DrawEffects(RenderStats& stats);

@@ -23,8 +23,11 @@ uniform vec4 uFogParams;     // mode (0 off, 1 linear, 2 exp, 3 exp2), start, en
 
 const float PI = 3.14159265;
 
-vec3 SrgbToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 LinearToSrgb(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
+// A gamma of 2 (square and square root) rather than 2.2: nearly the same look, far cheaper per pixel
+// on software GL, and an exact round trip for unlit colours.
+vec3 SrgbToLinear(vec3 c) { return c * c; }
+vec3 LinearToSrgb(vec3 c) { return sqrt(clamp(c, 0.0, 1.0)); }
+float Pow5(float x) { float x2 = x * x; return x2 * x2 * x; }
 
 // A filmic curve that keeps mid tones close to the authored colours and rolls highlights off.
 vec3 ToneMap(vec3 x) {
@@ -32,9 +35,9 @@ vec3 ToneMap(vec3 x) {
 }
 
 vec3 SkyGradient(vec3 dir) {
-  float y = dir.y;
-  if (y >= 0.0) return mix(uSkyHorizon, uSkyTop, pow(min(y, 1.0), 0.45));
-  return mix(uSkyHorizon, uSkyGround, pow(min(-y, 1.0), 0.3));
+  float up = sqrt(clamp(dir.y, 0.0, 1.0));
+  float down = sqrt(sqrt(clamp(-dir.y, 0.0, 1.0)));
+  return dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, up) : mix(uSkyHorizon, uSkyGround, down);
 }
 
 float FogVisibility(float dist) {
@@ -43,6 +46,15 @@ float FogVisibility(float dist) {
   if (mode == 2) return exp(-uFogParams.w * dist);
   if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }
   return 1.0;
+}
+
+// The sky as a surface reflects it: the horizon band widens with roughness, so reflections on
+// curved panels stay smooth instead of showing the interpolation of the mesh.
+vec3 ReflectedSky(vec3 dir, float roughness) {
+  float soft = 0.05 + 0.4 * roughness;
+  vec3 up = mix(uSkyHorizon, uSkyTop, sqrt(clamp(dir.y, 0.0, 1.0)));
+  vec3 down = mix(uSkyHorizon, uSkyGround, sqrt(clamp(-dir.y, 0.0, 1.0)));
+  return mix(down, up, smoothstep(-soft, soft, dir.y));
 }
 )";
 
@@ -53,14 +65,22 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform vec4 _BASE_COLOR;
+uniform vec4 _EMISSION_COLOR;
+uniform float _EmissionIntensity;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
+// What depends on the material only, worked out per vertex instead of per pixel.
+flat out vec4 vBase;      // linear colour, alpha
+flat out vec3 vEmission;  // linear, times intensity
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
+  vBase = vec4(SrgbToLinear(_BASE_COLOR.rgb), _BASE_COLOR.a);
+  vEmission = SrgbToLinear(_EMISSION_COLOR.rgb) * _EmissionIntensity;
   gl_Position = uViewProj * world;
 }
 )";
@@ -69,17 +89,16 @@ const char* const kLitFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
+flat in vec4 vBase;
+flat in vec3 vEmission;
 out vec4 fragColor;
-uniform vec4 _BASE_COLOR;
 uniform sampler2D _BASE_COLOR_MAP;
 uniform sampler2D _NORMAL_MAP;
-uniform float uHasNormalMap;
 uniform float _Metallic;
 uniform float _Smoothness;
 uniform float _ClearCoat;
-uniform vec4 _EMISSION_COLOR;
-uniform float _EmissionIntensity;
 
+#ifdef NORMAL_MAP
 // Tangent frame from screen derivatives, so meshes need no tangents.
 vec3 PerturbNormal(vec3 n, vec3 p, vec2 uv) {
   vec3 m = texture(_NORMAL_MAP, uv).xyz * 2.0 - 1.0;
@@ -91,6 +110,7 @@ vec3 PerturbNormal(vec3 n, vec3 p, vec2 uv) {
   float s = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-12));
   return normalize(mat3(t * s, b * s, n) * m);
 }
+#endif
 
 float SpecularGgx(float nh, float nl, float nv, float roughness) {
   float a = roughness * roughness;
@@ -102,12 +122,18 @@ float SpecularGgx(float nh, float nl, float nv, float roughness) {
 }
 
 void main() {
+  vec3 albedo = vBase.rgb;
+  float alpha = vBase.a;
+#ifdef BASE_MAP
   vec4 texel = texture(_BASE_COLOR_MAP, vUv);
-  vec3 albedo = SrgbToLinear(_BASE_COLOR.rgb) * SrgbToLinear(texel.rgb);
-  float alpha = _BASE_COLOR.a * texel.a;
+  albedo *= SrgbToLinear(texel.rgb);
+  alpha *= texel.a;
+#endif
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  if (uHasNormalMap > 0.5) n = PerturbNormal(n, vWorldPos, vUv);
+#ifdef NORMAL_MAP
+  n = PerturbNormal(n, vWorldPos, vUv);
+#endif
   vec3 toCamera = uCameraPos - vWorldPos;
   float dist = length(toCamera);
   vec3 v = toCamera / max(dist, 1e-4);
@@ -119,25 +145,33 @@ void main() {
   float vh = max(dot(v, h), 0.0);
   float roughness = clamp(1.0 - _Smoothness, 0.05, 1.0);
 
+#ifdef MATTE
+  // Rough, non-metal surfaces (road, walls, rubber): their highlights and reflections are too faint
+  // to see, so they get diffuse light only.
+  vec3 color = albedo * (nl * uSunColor + mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5));
+#else
   vec3 f0 = mix(vec3(0.04), albedo, _Metallic);
-  vec3 fSun = f0 + (1.0 - f0) * pow(1.0 - vh, 5.0);
+  vec3 fSun = f0 + (1.0 - f0) * Pow5(1.0 - vh);
   vec3 diffuse = albedo * (1.0 - _Metallic);
   vec3 color = (diffuse * (1.0 - fSun) + fSun * SpecularGgx(nh, nl, nv, roughness) * PI) * nl * uSunColor;
   color += diffuse * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
 
   // Reflection of the sky gradient, blurred towards the average sky as the surface gets rougher.
   vec3 r = reflect(-v, n);
-  vec3 env = mix(SkyGradient(r), 0.5 * (uSkyHorizon + mix(uSkyTop, uSkyGround, 0.5 - 0.5 * r.y)), roughness);
-  vec3 fEnv = f0 + (max(vec3(1.0 - roughness), f0) - f0) * pow(1.0 - nv, 5.0);
+  float fresnel = Pow5(1.0 - nv);
+  vec3 env = mix(ReflectedSky(r, roughness), 0.5 * (uSkyHorizon + mix(uSkyTop, uSkyGround, 0.5 - 0.5 * r.y)),
+                 roughness * roughness);
+  vec3 fEnv = f0 + (max(vec3(1.0 - roughness), f0) - f0) * fresnel;
   color += env * fEnv * mix(1.0, 0.6, roughness);
+#endif
 
+#ifdef CLEARCOAT
   // A clear lacquer over the paint: a sharp sky reflection and sun glint at grazing angles.
-  if (_ClearCoat > 0.0) {
-    float fc = 0.04 + 0.96 * pow(1.0 - nv, 5.0);
-    vec3 coat = SkyGradient(r) * fc + vec3(SpecularGgx(nh, nl, nv, 0.08) * PI * 0.04) * nl * uSunColor;
-    color = color * (1.0 - _ClearCoat * fc) + coat * _ClearCoat;
-  }
-  color += SrgbToLinear(_EMISSION_COLOR.rgb) * _EmissionIntensity;
+  float fc = 0.04 + 0.96 * fresnel;
+  vec3 coat = ReflectedSky(r, 0.1) * fc + vec3(SpecularGgx(nh, nl, nv, 0.08) * PI * 0.04) * nl * uSunColor;
+  color = color * (1.0 - _ClearCoat * fc) + coat * _ClearCoat;
+#endif
+  color += vEmission;
 
   color = ToneMap(color);
   color = mix(uFogColor.rgb, color, FogVisibility(dist));
@@ -149,17 +183,21 @@ const char* const kUnlitFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
+flat in vec4 vBase;
+flat in vec3 vEmission;
 out vec4 fragColor;
-uniform vec4 _BASE_COLOR;
 uniform sampler2D _BASE_COLOR_MAP;
-uniform vec4 _EMISSION_COLOR;
-uniform float _EmissionIntensity;
 void main() {
+  vec3 color = vBase.rgb;
+  float alpha = vBase.a;
+#ifdef BASE_MAP
   vec4 texel = texture(_BASE_COLOR_MAP, vUv);
-  vec3 color = SrgbToLinear(_BASE_COLOR.rgb) * SrgbToLinear(texel.rgb);
-  color += SrgbToLinear(_EMISSION_COLOR.rgb) * _EmissionIntensity;
+  color *= SrgbToLinear(texel.rgb);
+  alpha *= texel.a;
+#endif
+  color += vEmission;
   color = mix(uFogColor.rgb, color, FogVisibility(length(uCameraPos - vWorldPos)));
-  fragColor = vec4(LinearToSrgb(color), _BASE_COLOR.a * texel.a);
+  fragColor = vec4(LinearToSrgb(color), alpha);
 }
 )";
 
@@ -182,7 +220,11 @@ void main() {
   vec3 dir = normalize(far.xyz / far.w - uCameraPos);
   vec3 color = SkyGradient(dir);
   float sun = max(dot(dir, uSunDir), 0.0);
-  color += uSunColor * (smoothstep(1.0 - uSunSize * 0.02, 1.0 - uSunSize * 0.015, sun) * 4.0 + pow(sun, 64.0) * 0.25);
+  float glow = sun * sun;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;  // sun^16: a soft halo without pow()
+  color += uSunColor * (smoothstep(1.0 - uSunSize * 0.02, 1.0 - uSunSize * 0.015, sun) * 4.0 + glow * glow * 0.25);
   if (uFogParams.x > 0.5 && _HorizonFog > 0.0)
     color = mix(uFogColor.rgb, color, smoothstep(-0.02, _HorizonFog, dir.y));
   fragColor = vec4(LinearToSrgb(color), 1.0);
@@ -366,6 +408,8 @@ void main() {
 }
 )";
 
+// One variant per shape (RECT, ELLIPSE, ARC, IMAGE, IMAGE with RADIAL_FILL): software GL pays for
+// every branch of a shader, so each shape only carries its own distance function.
 const char* const kOverlayFragment = R"(
 in vec2 vLocal;
 flat in vec4 vSizeRadius;
@@ -388,60 +432,96 @@ float RoundedRect(vec2 p, vec2 halfSize, float r) {
 
 void main() {
   vec2 size = vSizeRadius.xy;
-  float radius = vSizeRadius.z;
   float softness = max(vSizeRadius.w, 1e-3);
-  int type = int(vShape.x + 0.5);
   float thickness = vShape.y;
   float borderWidth = vShape.z;
-  int fill = int(vShape.w + 0.5);
   vec2 halfSize = size * 0.5;
   vec2 p = vLocal - halfSize;
 
-  float d;
-  if (type == 1 || type == 2) {
-    float m = min(halfSize.x, halfSize.y);
-    d = (length(p / max(halfSize, vec2(1e-3))) - 1.0) * m;
-    if (thickness > 0.0) d = abs(d + thickness * 0.5) - thickness * 0.5;
-    if (type == 2) {
-      // Keep the part of the ring between the two angles (counter-clockwise on screen, 0 = right).
-      float span = radians(clamp(vArc.y - vArc.x, 0.0, 360.0));
-      if (span < 2.0 * PI - 1e-4) {
-        float mid = radians(vArc.x) + span * 0.5;
-        vec2 q = vec2(p.x, -p.y);
-        vec2 rq = vec2(q.x * cos(mid) + q.y * sin(mid), -q.x * sin(mid) + q.y * cos(mid));
-        float theta = atan(abs(rq.y), rq.x);
-        float sector = length(rq) * sin(clamp(theta - span * 0.5, -PI * 0.5, PI * 0.5));
-        d = max(d, sector);
-      }
-    }
-  } else {
-    d = RoundedRect(p, halfSize, radius);
-    if (thickness > 0.0 && type == 0) d = abs(d + thickness * 0.5) - thickness * 0.5;
-  }
+#if defined(ELLIPSE) || defined(ARC)
+  float m = min(halfSize.x, halfSize.y);
+  float d = (length(p / max(halfSize, vec2(1e-3))) - 1.0) * m;
+  if (thickness > 0.0) d = abs(d + thickness * 0.5) - thickness * 0.5;
+#else
+  float d = RoundedRect(p, halfSize, vSizeRadius.z);
+  if (thickness > 0.0) d = abs(d + thickness * 0.5) - thickness * 0.5;
+#endif
+#ifdef ARC
+  // Keep the part of the ring between the two angles (counter-clockwise on screen, 0 = right).
+  float span = radians(clamp(vArc.y - vArc.x, 0.0, 360.0));
+  float mid = radians(vArc.x) + span * 0.5;
+  vec2 q = vec2(p.x, -p.y);
+  vec2 rq = vec2(q.x * cos(mid) + q.y * sin(mid), -q.x * sin(mid) + q.y * cos(mid));
+  float theta = atan(abs(rq.y), rq.x);
+  float sector = length(rq) * sin(clamp(theta - span * 0.5, -PI * 0.5, PI * 0.5));
+  if (span < 2.0 * PI - 1e-4) d = max(d, sector);
+#endif
 
   float edge = max(softness, fwidth(d));
   float coverage = clamp(0.5 - d / edge, 0.0, 1.0);
-
   vec4 color = vArc.w > 0.5 ? mix(vColor, vColorBottom, clamp(vLocal.y / max(size.y, 1e-3), 0.0, 1.0)) : vColor;
-  if (type == 3) {
-    vec2 t = clamp(vLocal / max(size, vec2(1e-3)), 0.0, 1.0);
-    color *= texture(uTexture, mix(vUvRect.xy, vUvRect.zw, t));
-    float amount = vArc.z;
-    float keep = 1.0;
-    if (fill == 1) keep = step(t.x, amount);
-    else if (fill == 2) keep = step(1.0 - t.y, amount);
-    else if (fill == 3) {
-      float a = atan(p.x, -p.y);  // clockwise from the top
-      if (a < 0.0) a += 2.0 * PI;
-      keep = step(a / (2.0 * PI), amount);
-    }
-    coverage *= keep;
-  }
+
+#ifdef IMAGE
+  vec2 t = clamp(vLocal / max(size, vec2(1e-3)), 0.0, 1.0);
+  color *= texture(uTexture, mix(vUvRect.xy, vUvRect.zw, t));
+  float amount = vArc.z;
+#ifdef RADIAL_FILL
+  float a = atan(p.x, -p.y);  // clockwise from the top
+  if (a < 0.0) a += 2.0 * PI;
+  coverage *= step(a / (2.0 * PI), amount);
+#else
+  int fill = int(vShape.w + 0.5);
+  coverage *= fill == 1 ? step(t.x, amount) : fill == 2 ? step(1.0 - t.y, amount) : 1.0;
+#endif
+#endif
   if (borderWidth > 0.0) {
     float inner = clamp(0.5 - (d + borderWidth) / edge, 0.0, 1.0);
     color = mix(vBorderColor, color, inner);
   }
   fragColor = vec4(color.rgb, color.a * coverage);
+}
+)";
+
+// Anti-aliasing as a filter over the finished picture: where the brightness changes sharply, blend
+// along the edge. Software GL shades every sample of a multisampled target, so this costs a fraction.
+const char* const kEdgeSmoothVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kEdgeSmoothFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  ivec2 c = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uScene, 0) - 1;
+  vec3 m = texelFetch(uScene, c, 0).rgb;
+  vec3 nw = texelFetch(uScene, clamp(c + ivec2(-1, 1), ivec2(0), last), 0).rgb;
+  vec3 ne = texelFetch(uScene, clamp(c + ivec2(1, 1), ivec2(0), last), 0).rgb;
+  vec3 sw = texelFetch(uScene, clamp(c + ivec2(-1, -1), ivec2(0), last), 0).rgb;
+  vec3 se = texelFetch(uScene, clamp(c + ivec2(1, -1), ivec2(0), last), 0).rgb;
+  float lm = Luma(m), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
+  float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+  float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+  vec3 color = m;
+  if (hi - lo >= max(0.04, hi * 0.12)) {
+    // The edge runs across the steepest change of brightness.
+    vec2 dir = vec2((lnw + lne) - (lsw + lse), (lnw + lsw) - (lne + lse));
+    float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
+    vec3 a = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb + texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
+    vec3 b = 0.5 * a + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    color = (lb < lo || lb > hi) ? a : b;
+  }
+  fragColor = vec4(color, 1.0);
 }
 )";
 

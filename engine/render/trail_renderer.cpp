@@ -6,8 +6,13 @@
 
 namespace td {
 
-void TrailRenderer::OnEnable() {
+void TrailRenderer::Clear() {
   points.clear();
+  hasLaid = false;
+}
+
+void TrailRenderer::OnEnable() {
+  Clear();
   LiveList<TrailRenderer>::Add(this);
 }
 
@@ -16,14 +21,13 @@ void TrailRenderer::OnDisable() { LiveList<TrailRenderer>::Remove(this); }
 void TrailRenderer::LateUpdate() {
   const double now = Time::timeAsDouble();
   while (!points.empty() && now - points.front().birth > time) points.pop_front();
+  head = {glm::vec3(RenderMatrixOf(*gameObject())[3]), now};
   if (!emitting) return;
-  const glm::vec3 head(RenderMatrixOf(*gameObject())[3]);
-  // The newest point rides with the object until it is far enough from the one before it.
-  if (points.size() >= 2 && glm::distance(points[points.size() - 2].position, head) < minVertexDistance) {
-    points.back() = {head, now};
-    return;
+  if (!hasLaid || glm::distance(lastLaid, head.position) >= minVertexDistance) {
+    points.push_back(head);
+    lastLaid = head.position;
+    hasLaid = true;
   }
-  points.push_back({head, now});
 }
 
 }  // namespace td

@@ -1,7 +1,8 @@
 #pragma once
-// A ribbon left behind a moving object (tyre streaks, light trails). Points are recorded every frame
-// the object has moved at least minVertexDistance and fade out after `time` seconds of game time.
-// Enabling the component starts a fresh trail at the current position.
+// A ribbon left behind a moving object (tyre streaks, light trails). A point is laid each time the
+// object has moved minVertexDistance from the last one, and fades out after `time` seconds of game
+// time; the ribbon runs from the oldest point to the object itself (the head). Enabling the
+// component starts a fresh trail at the current position.
 #include <deque>
 #include <glm/glm.hpp>
 
@@ -22,9 +23,11 @@ class TrailRenderer : public Component {
     glm::vec3 position;
     double birth;  // game time
   };
-  // Oldest first; the last point is the head and follows the object.
+  // The laid points, oldest first.
   const std::deque<Point>& Points() const { return points; }
-  void Clear() { points.clear(); }
+  // Where the object is now: the ribbon's newest end.
+  const Point& Head() const { return head; }
+  void Clear();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -32,6 +35,9 @@ class TrailRenderer : public Component {
 
  private:
   std::deque<Point> points;
+  Point head{};
+  glm::vec3 lastLaid{0.0f};
+  bool hasLaid = false;
 };
 
 }  // namespace td

@@ -69,7 +69,7 @@ void GameApp::StartVideo() {
   if (!opts.screenshot.empty()) platform->ScreenshotAt(opts.frames > 0 ? opts.frames : 1, opts.screenshot);
   // The UI lays out for the real window and hands its shapes to the renderer every frame.
   UISystem& ui = UISystem::Get();
-  ui.SetOverlaySink([renderer](const DrawList& list) { renderer->SubmitOverlay(list); });
+  if (opts.drawUi) ui.SetOverlaySink([renderer](const DrawList& list) { renderer->SubmitOverlay(list); });
   platform->screenResized = [&ui](glm::ivec2 size) { ui.SetScreen(size); };
   ui.SetScreen(window->size());
 }

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
          "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
+  cli.add_flag("!--no-ui", options.drawUi, "Draw the 3D scene without the UI over it");
   std::string infoCar, infoLevels;
   bool infoAll = false;
   CLI::App* carInfo = cli.add_subcommand("car-info", "Print a car's stats, score and race performance as JSON");

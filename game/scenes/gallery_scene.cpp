@@ -55,7 +55,7 @@ GameObject* Solid(const char* name, MeshPtr mesh, std::vector<MaterialPtr> mater
 // ---- The strip and its surroundings ----
 
 void BuildStrip() {
-  Solid("Asphalt", MeshBuilder::Plane({24, kStripLength}, 1), {Lit({0.2f, 0.2f, 0.21f, 1}, 0, 0.35f, "Asphalt")})
+  Solid("Asphalt", MeshBuilder::Plane({24, kStripLength}, 1), {Lit({0.25f, 0.25f, 0.26f, 1}, 0, 0.35f, "Asphalt")})
       ->transform.localPosition = {0, 0, kStripLength * 0.5f - 100};
   Solid("Verge", MeshBuilder::Plane({600, kStripLength}, 1), {Lit({0.42f, 0.4f, 0.33f, 1}, 0, 0.1f, "Verge")})
       ->transform.localPosition = {0, -0.02f, kStripLength * 0.5f - 100};
@@ -78,6 +78,7 @@ void BuildStrip() {
   // Buildings along both sides in three tones, and street lamps with glowing heads.
   std::vector<std::shared_ptr<Mesh>> blocks = {std::make_shared<Mesh>(), std::make_shared<Mesh>(),
                                                std::make_shared<Mesh>()};
+  auto windows = std::make_shared<Mesh>();
   auto poles = std::make_shared<Mesh>();
   auto heads = std::make_shared<Mesh>();
   uint32_t h = 7;
@@ -88,9 +89,13 @@ void BuildStrip() {
   for (float side : {-1.0f, 1.0f})
     for (float z = -90; z < kStripLength - 120;) {
       const float w = 10 + next() * 16, d = 10 + next() * 14, height = 8 + next() * 30;
-      const glm::vec3 at(side * (28 + d * 0.5f + next() * 10), height * 0.5f, z + w * 0.5f);
+      const glm::vec3 at(side * (32 + d * 0.5f + next() * 12), height * 0.5f, z + w * 0.5f);
       blocks[static_cast<size_t>(next() * 2.99f)]->Append(*MeshBuilder::Box({d, height, w}),
                                                             glm::translate(glm::mat4(1.0f), at), true);
+      // A band of glass round every floor.
+      for (float y = 2.2f; y < height - 1.5f; y += 3.4f)
+        windows->Append(*MeshBuilder::Box({d + 0.12f, 1.5f, w + 0.12f}),
+                        glm::translate(glm::mat4(1.0f), glm::vec3(at.x, y, at.z)), true);
       z += w + 4 + next() * 10;
     }
   MeshPtr pole = MeshBuilder::Box({0.18f, 7, 0.18f});
@@ -105,6 +110,8 @@ void BuildStrip() {
     }
   const glm::vec4 tones[3] = {{0.62f, 0.6f, 0.57f, 1}, {0.48f, 0.5f, 0.53f, 1}, {0.7f, 0.64f, 0.55f, 1}};
   for (int i = 0; i < 3; ++i) Solid("Buildings", blocks[static_cast<size_t>(i)], {Lit(tones[i], 0, 0.25f, "Facade")});
+  auto glass = Lit({0.1f, 0.13f, 0.17f, 1}, 0.5f, 0.92f, "WindowGlass");
+  Solid("Windows", windows, {glass});
   Solid("LampPoles", poles, {Lit({0.3f, 0.31f, 0.33f, 1}, 0.7f, 0.5f, "Steel")});
   Solid("LampHeads", heads, {Glow({1.0f, 0.9f, 0.7f, 1}, 1.6f, "Lamp")});
 }
@@ -120,11 +127,12 @@ class GalleryDrive : public Component {
   void FixedUpdate() override {
     Transform& t = transform();
     glm::vec3 p = t.localPosition + glm::vec3(0, 0, speed * Time::deltaTime());
+    t.localPosition = p;
     if (p.z > kLoop) {
-      p.z -= kLoop;
+      t.localPosition.z -= kLoop;
+      GetComponent<InterpolatedTransform>()->Teleport();
       for (TrailRenderer* trail : trails) trail->Clear();
     }
-    t.localPosition = p;
     spin += speed * Time::deltaTime() / 0.33f;
     for (Transform* w : wheels) w->localRotation = glm::angleAxis(spin, glm::vec3(1, 0, 0));
   }
@@ -138,26 +146,33 @@ GameObject* BuildCar() {
   car->AddComponent<InterpolatedTransform>();
   auto* drive = car->AddComponent<GalleryDrive>();
   FakeShadow* shadow = car->AddComponent<FakeShadow>();
-  shadow->size = {2.3f, 4.9f};
+  shadow->size = {2.2f, 4.9f};
+  shadow->opacity = 0.8f;
+  shadow->softness = 0.5f;
 
-  auto paint = Lit({0.72f, 0.06f, 0.05f, 1}, 0.65f, 0.78f, "CandyRed");
+  auto paint = Lit({0.75f, 0.05f, 0.04f, 1}, 0.55f, 0.82f, "CandyRed");
   paint->SetFloat("_ClearCoat", 1);
   auto glass = Lit({0.05f, 0.06f, 0.08f, 1}, 0.2f, 0.95f, "Glass");
   glass->SetFloat("_ClearCoat", 1);
   Solid("Body", BuildBodyMesh(BodyProfile::Coupe()), {paint, glass}, car);
 
-  auto tyre = Lit({0.06f, 0.06f, 0.065f, 1}, 0, 0.35f, "Rubber");
-  auto rim = Lit({0.78f, 0.79f, 0.8f, 1}, 1, 0.82f, "Alloy");
+  auto tyre = Lit({0.05f, 0.05f, 0.055f, 1}, 0, 0.3f, "Rubber");
+  auto rim = Lit({0.82f, 0.83f, 0.85f, 1}, 1, 0.85f, "Alloy");
+  auto dish = Lit({0.16f, 0.16f, 0.17f, 1}, 0.8f, 0.6f, "Gunmetal");
   MeshPtr tyreMesh = MeshBuilder::Cylinder(0.33f, 0.26f, 28, 0.08f, 3);
-  MeshPtr rimMesh = MeshBuilder::Cylinder(0.22f, 0.27f, 20, 0.02f, 1);
-  MeshPtr hubMesh = MeshBuilder::Box({0.28f, 0.05f, 0.4f});
+  // One mesh for the rim: a dark dish (slot 0) and five bright spokes with a cap (slot 1).
+  auto rimMesh = std::make_shared<Mesh>();
+  rimMesh->Append(*MeshBuilder::Cylinder(0.215f, 0.265f, 24, 0.015f, 1));
+  MeshPtr spoke = MeshBuilder::Box({0.272f, 0.055f, 0.4f});
+  for (int k = 0; k < 5; ++k)
+    rimMesh->Append(*spoke, glm::rotate(glm::mat4(1.0f), glm::radians(72.0f * k), glm::vec3(1, 0, 0)), k > 0);
+  rimMesh->Append(*MeshBuilder::Cylinder(0.06f, 0.28f, 12), glm::mat4(1.0f), true);
   for (float z : {-1.35f, 1.35f})
     for (float x : {-0.78f, 0.78f}) {
       GameObject* wheel = GameObject::Create("Wheel", car);
       wheel->transform.localPosition = {x, 0.33f, z};
       Solid("Tyre", tyreMesh, {tyre}, wheel);
-      Solid("Rim", rimMesh, {rim}, wheel);
-      Solid("Spoke", hubMesh, {rim}, wheel);
+      Solid("Rim", rimMesh, {dish, rim}, wheel);
       drive->wheels.push_back(&wheel->transform);
     }
 
@@ -177,18 +192,19 @@ GameObject* BuildCar() {
     nozzle->transform.localPosition = {x, 0.36f, -2.3f};
     nozzle->transform.SetLocalEulerAngles({0, 180, 0});
     ParticleSystem* flame = nozzle->AddComponent<ParticleSystem>();
-    flame->startLifetime = 0.28f;
-    flame->startSpeed = 7;
-    flame->startSize = 0.34f;
-    flame->rateOverTime = 140;
+    flame->startLifetime = 0.24f;
+    flame->startSpeed = 8;
+    flame->startSize = 0.42f;
+    flame->rateOverTime = 220;
     flame->coneAngle = 7;
     flame->radius = 0.04f;
     flame->startColor = {1, 1, 1, 1};
     flame->sizeOverLifetime.keys = {{0, 0.5f}, {0.3f, 1.0f}, {1, 0.2f}};
-    flame->colorOverLifetime.keys = {{0, {0.55f, 0.7f, 1.0f, 1}},
-                                     {0.25f, {1.0f, 0.75f, 0.3f, 0.95f}},
-                                     {0.7f, {1.0f, 0.3f, 0.05f, 0.5f}},
-                                     {1, {0.4f, 0.05f, 0.0f, 0}}};
+    flame->colorOverLifetime.keys = {{0, {0.7f, 0.85f, 1.0f, 1}},
+                                     {0.15f, {0.35f, 0.55f, 1.0f, 1}},
+                                     {0.35f, {1.0f, 0.72f, 0.25f, 1}},
+                                     {0.7f, {1.0f, 0.32f, 0.05f, 0.7f}},
+                                     {1, {0.5f, 0.08f, 0.0f, 0}}};
     flame->simulationSpace = ParticleSystem::Space::Local;
   }
   // Light trails from the tail lights.
@@ -239,19 +255,19 @@ void BuildLight(Scene& scene) {
   Light* light = sun->AddComponent<Light>();
   light->color = {1.0f, 0.93f, 0.82f, 1};
   light->intensity = 1.5f;
-  sun->transform.SetLocalEulerAngles({38, 140, 0});
+  sun->transform.SetLocalEulerAngles({48, 115, 0});
 
   RenderSettings& rs = RenderSettings::Of(scene);
   rs.sun = light;
   rs.fog = true;
-  rs.fogColor = {0.69f, 0.66f, 0.61f, 1};  // a warm dusty haze
+  rs.fogColor = {0.74f, 0.72f, 0.68f, 1};  // a warm dusty haze
   rs.fogStartDistance = 25;
   rs.fogEndDistance = 420;
   rs.ambientSkyColor = {0.5f, 0.56f, 0.66f, 1};
   rs.ambientGroundColor = {0.36f, 0.33f, 0.29f, 1};
   auto sky = Material::Create("Sky", "DaySky");
-  sky->SetColor("_SkyTopColor", {0.26f, 0.44f, 0.72f, 1});
-  sky->SetColor("_SkyHorizonColor", {0.78f, 0.78f, 0.76f, 1});
+  sky->SetColor("_SkyTopColor", {0.2f, 0.4f, 0.74f, 1});
+  sky->SetColor("_SkyHorizonColor", {0.8f, 0.8f, 0.78f, 1});
   sky->SetColor("_GroundColor", {0.4f, 0.37f, 0.33f, 1});
   sky->SetFloat("_HorizonFog", 0.1f);
   rs.skybox = sky;

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/gl_fixture.h"
+
+namespace td::test {
+namespace {
+
+// The overlay draws straight onto the window; read it back after a frame's render.
+class OverlayTest : public GlTest {
+ protected:
+  std::shared_ptr<Bitmap> Draw(const DrawList& list) {
+    renderer->SubmitOverlay(list);
+    renderer->Render();
+    return renderer->ReadScreen();
+  }
+  static DrawCommand Rect(glm::vec2 at, glm::vec2 size, glm::vec4 color) {
+    DrawCommand c;
+    c.transform = glm::mat3(1.0f);
+    c.transform[2] = glm::vec3(at, 1);
+    c.size = size;
+    c.color = color;
+    return c;
+  }
+  static glm::ivec4 Px(const Bitmap& b, int x, int y) { return glm::ivec4(b.At(x, y)); }
+};
+
+TEST_F(OverlayTest, ShapesLandInWindowPixelsWithRoundedCornersAndClipping) {
+  DrawList list;
+  list.windowSize = {64, 64};
+  DrawCommand panel = Rect({8, 8}, {48, 24}, {1, 0, 0, 1});
+  panel.cornerRadius = 10;
+  list.commands.push_back(panel);
+  DrawCommand clipped = Rect({0, 40}, {64, 16}, {0, 1, 0, 1});
+  clipped.clip = true;
+  clipped.clipRect = {0, 0, 32, 64};
+  list.commands.push_back(clipped);
+  auto px = Draw(list);
+  EXPECT_EQ(Px(*px, 32, 20), glm::ivec4(255, 0, 0, 255)) << "inside the panel, top-left origin";
+  EXPECT_EQ(Px(*px, 9, 9).r, 0) << "the rounded corner is cut away";
+  EXPECT_EQ(Px(*px, 32, 4).r, 0) << "above the panel";
+  EXPECT_EQ(Px(*px, 16, 48), glm::ivec4(0, 255, 0, 255));
+  EXPECT_EQ(Px(*px, 48, 48).g, 0) << "outside the clip rect";
+}
+
+TEST_F(OverlayTest, BitmapsUploadOncePerVersionAndAreDroppedWithTheirLastReference) {
+  auto bmp = std::make_shared<Bitmap>();
+  bmp->width = 2;
+  bmp->height = 2;
+  bmp->pixels.assign(16, 255);
+  for (int i = 0; i < 4; ++i) bmp->pixels[i * 4 + 1] = bmp->pixels[i * 4 + 2] = 0;  // red
+  DrawList list;
+  list.windowSize = {64, 64};
+  DrawCommand img = Rect({0, 0}, {64, 64}, {1, 1, 1, 1});
+  img.type = DrawCommand::Type::Image;
+  img.bitmap = bmp;
+  list.commands.push_back(img);
+  list.commands.push_back(img);  // the same picture twice in one frame
+
+  auto px = Draw(list);
+  EXPECT_EQ(Px(*px, 32, 32), glm::ivec4(255, 0, 0, 255));
+  EXPECT_EQ(renderer->stats().textureUploads, 1);
+  Draw(list);
+  EXPECT_EQ(renderer->stats().textureUploads, 0) << "unchanged: no new upload";
+
+  for (int i = 0; i < 4; ++i) bmp->pixels[i * 4] = 0, bmp->pixels[i * 4 + 2] = 255;  // now blue
+  ++bmp->version;
+  px = Draw(list);
+  EXPECT_EQ(renderer->stats().textureUploads, 1);
+  EXPECT_EQ(Px(*px, 32, 32), glm::ivec4(0, 0, 255, 255));
+
+  EXPECT_EQ(renderer->gpuTextureCount(), 1);
+  list.Clear();
+  img.bitmap.reset();
+  bmp.reset();
+  engine->Step();  // the frame's end sweeps what nobody holds
+  EXPECT_EQ(renderer->gpuTextureCount(), 0);
+}
+
+}  // namespace
+}  // namespace td::test
