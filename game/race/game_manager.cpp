@@ -19,6 +19,8 @@
 #include "game/app/loading_view.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
+#include "game/data/managers.h"
+#include "game/data/player_settings_manager.h"
 #include "game/race/car_helper.h"
 #include "game/race/defined_strings.h"
 #include "engine/feedback/feedback_player.h"
@@ -73,6 +75,7 @@ void GameManager::Awake() {
   const RaceData& race = *RaceManager::currentRaceData;
   if (flagsParent) flagsParent->transform.localPosition = {0, 0, -1.13f * static_cast<float>(race.raceLength)};
 
+  playerSettingsManager = Managers::FindManager<PlayerSettingsManager>();
   isTutorial = Is(RaceManager::raceType, DefinedStrings::Tutorial);
   if (loadingView) {
     loadingView->SetView(RaceManager::raceType);

@@ -28,6 +28,8 @@
 namespace td {
 
 class Camera;
+class CarsManager;
+class PlayerSettingsManager;
 class FollowCamera;
 class FeedbackPlayer;
 class Label;
@@ -47,6 +49,7 @@ class GameManager : public Component, public CarRaceFlow {
   static GameManager* Instance();
 
   // ---- Scene settings (the Gameplay scene builder wires them; selectedCar is the boundary's) ----
+  CarsManager* carsManager = nullptr;  // resolves the player's paint
   const CarBaseStatType* powerStatType = nullptr;
   const CarBaseStatType* accelerationStatType = nullptr;
   const CarBaseStatType* gearStatType = nullptr;
@@ -79,6 +82,7 @@ class GameManager : public Component, public CarRaceFlow {
 
   // ---- State (the state the cars share lives in CarRaceFlow) ----
   Ref<CarController> playerController;
+  PlayerSettingsManager* playerSettingsManager = nullptr;  // the vibration switch
   bool isTutorial = false;
   bool isEnviroInverted = false;
   Ref<GameObject> tempCarTransform;  // the hidden "temp" object distances are measured from

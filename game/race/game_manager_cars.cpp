@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
+#include "game/data/cars_manager.h"
 #include "game/race/car_helper.h"
 #include "game/race/car_template.h"
 #include "game/race/defined_strings.h"
@@ -26,13 +27,6 @@ namespace {
 constexpr float kSpawnHeight = -1.781f;
 
 glm::quat TurnAboutUp(float degrees) { return Transform::Euler({0, degrees, 0}); }
-
-PaintMaterialPtr PaintOf(const std::string& paintKey) {
-  const CarCatalogue& catalogue = CarCatalogue::Current();
-  if (PaintMaterialPtr paint = catalogue.FindPaint(paintKey)) return paint;
-  Log::Error("No paint named " + paintKey + "; the car keeps the first paint");
-  return catalogue.availableCarPaints.empty() ? nullptr : catalogue.availableCarPaints.front();
-}
 
 }  // namespace
 
@@ -81,7 +75,7 @@ void GameManager::LoadPlayer() {
   car->drivingDirection = opponentSpawnPoint->transform().forward();
   car->gameManager = this;
 
-  PaintMaterialPtr paint = PaintOf(playerCarData->paintKey);
+  PaintMaterialPtr paint = carsManager ? carsManager->GetPaint(playerCarData->paintKey) : nullptr;
   if (paint) {
     model.Paint(*paint);
     if (RaceProgressSlider* marker = opponentProgress.get())

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_sound.h"
 #include "game/app/audio_manager.h"
+#include "game/data/player_settings_manager.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/nitro_bar.h"
 #include "game/race/hud/nitro_pedal.h"
@@ -73,12 +74,23 @@ void GameManager::PlaySound(const std::string& clipName, float volume) { AudioMa
 
 void GameManager::PlayUISound(const std::string& group, const std::string& name) { UISound::Play(group, name); }
 
-// The settings' vibration switch is applied inside the haptics.
-void GameManager::Vibrate() { Haptics::Get().Vibrate(); }
+namespace {
+bool VibrationsOn(const PlayerSettingsManager* settings) {
+  return !settings || settings->Data().vibrationsEnabled;
+}
+}  // namespace
 
-void GameManager::HapticPulse() { Haptics::Get().VibrateShort(); }
+void GameManager::Vibrate() {
+  if (VibrationsOn(playerSettingsManager)) Haptics::Get().Vibrate();
+}
 
-void GameManager::HapticFailure() { Haptics::Get().PlayPattern("failure"); }
+void GameManager::HapticPulse() {
+  if (VibrationsOn(playerSettingsManager)) Haptics::Get().VibrateShort();
+}
+
+void GameManager::HapticFailure() {
+  if (VibrationsOn(playerSettingsManager)) Haptics::Get().PlayPattern("failure");
+}
 
 void GameManager::StopFollowingPlayer() {
   if (virtualCamera) virtualCamera->Follow(nullptr);

@@ -8,6 +8,8 @@
 #include "engine/render/follow_camera.h"
 #include "game/app/audio_manager.h"
 #include "game/data/car_catalogue.h"
+#include "game/data/cars_manager.h"
+#include "game/data/managers.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/race_hud_builder.h"
 #include "game/race/hud/scenery_loader.h"
@@ -93,6 +95,7 @@ void BuildGameplayScene(GameApp&, Scene&) {
   flow->AddComponent<SceneryLoader>();
   auto* race = flow->AddComponent<GameManager>();
   const RaceStatTypes& stats = CarCatalogue::Current().raceStats;
+  race->carsManager = Managers::FindManager<CarsManager>();
   race->powerStatType = stats.power;
   race->accelerationStatType = stats.acceleration;
   race->gearStatType = stats.gear;

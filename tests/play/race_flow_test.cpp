@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/label.h"
+#include "game/data/energy_manager.h"
+#include "game/data/managers.h"
 #include "game/race/game_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tap.h"
@@ -304,8 +306,7 @@ TEST(RacePause, TheRestartButtonSaysWhyARaceCannotBeRestarted) {
     const char* type;
     const char* bubble;
   };
-  // A fresh profile has no energy until the energy manager fills it, so the two modes that may
-  // restart say so; the others never may.
+  // The two modes that may restart refuse with no energy left; the others never may.
   const Case cases[] = {{"QUICK RACE", "NOT ENOUGH ENERGY"},
                         {"CAREER", "NOT ENOUGH ENERGY"},
                         {"TOURNAMENT", "NOT AVAILABLE IN THIS MODE"},
@@ -315,6 +316,8 @@ TEST(RacePause, TheRestartButtonSaysWhyARaceCannotBeRestarted) {
     RaceSetup setup = Regular();
     setup.type = c.type;
     RaceHarness h(setup);
+    // Before the race scene (and its pause panel) is built.
+    Managers::FindManager<EnergyManager>()->Data().energy = 0;
     ASSERT_TRUE(h.ToGo());
     PressEscape(h);
     h.game().StepSeconds(0.5);

@@ -7,6 +7,8 @@
 #include "game/data/car_catalogue.h"
 #include "game/data/car_data.h"
 #include "game/data/car_variables.h"
+#include "game/data/managers.h"
+#include "game/data/player_inventory.h"
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
 #include "game/race/race_manager.h"
@@ -79,8 +81,20 @@ bool RaceSession::Prepare(const RaceSetup& wanted, std::string& error) {
 
 void RaceSession::GiveCar() {
   const CarCatalogue& cars = CarCatalogue::Current();
-  auto car = std::make_shared<CarData>(*cars.FindCar(setup.car));
+  PlayerInventory* inventory = Managers::FindManager<PlayerInventory>();
+  std::shared_ptr<CarData> car;
+  if (inventory)
+    for (const std::shared_ptr<CarData>& owned : inventory->Data().cars)
+      if (owned->carAssetKey == setup.car) car = owned;
+  if (!car) {
+    car = std::make_shared<CarData>(*cars.FindCar(setup.car));
+    if (inventory) inventory->AddCar(car);
+  } else if (!setup.levels.empty()) {
+    // Trying levels must not upgrade a car the player owns: race a copy of it.
+    car = std::make_shared<CarData>(*car);
+  }
   for (const auto& [part, level] : setup.levels) car->GetUpgradeData(*cars.FindPart(part)).upgradeLevel = level;
+  // The race drives the selected car; a profile without an inventory still races it.
   CarVariables::Instance().selectedCarForRace.SetValue(car);
 }
 
