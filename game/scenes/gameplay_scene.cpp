@@ -85,6 +85,9 @@ void BuildGameplayScene(GameApp&, Scene&) {
       CreateVirtualCamera("StartCamera", rig, {-4.5f, -0.9f, -12}, {2, 160, 0}, 40, true);
   FollowCamera* followCamera = CreateVirtualCamera("FollowCamera", rig, {0, 0.2f, 7}, {10, 180, 0}, 36, false);
   followCamera->transposer.followOffset = {0, 2, -7};
+  // No lag along the strip: on the inverted side the camera rides ahead of the car looking back at
+  // it, and a lagging camera would let the car drive into it.
+  followCamera->transposer.damping = {0.3f, 0.3f, 0};
   // Beside the line, a little past it, looking back at the cars as they come; it pans along the line.
   FollowCamera* finishCamera =
       CreateVirtualCamera("FinishCamera", flags, {-14.5f, kTarmacTop + 1.6f, -12}, {4, 35, 0}, 45, false);
