@@ -33,7 +33,7 @@ void ProgressManager::AddExperience(int experience) {
   if (total >= threshold) {
     data.level += 1;
     NewLevelAchieved.Invoke(data.level);
-    // The analytics event "lvl-up" with the new level belongs here once analytics exists.
+    CustomEvent.Invoke("lvl-up", data.level);
     total -= threshold;
   }
   data.experience = static_cast<int>(

@@ -37,6 +37,9 @@ class ProgressManager : public SOManager<ProgressManagerData> {
   Event<int> NewLevelAchieved;         // the new level
   Event<int> ExpGained;                // the new experience value
   Event<const std::string&> NewModeUnlocked;  // "CAREER", "BET RACE" or "TOURNAMENT"
+  // Every level gained as the analytics custom event ("lvl-up", the new level). The analytics
+  // service subscribes once it exists; until then nobody listens.
+  static inline Event<const std::string&, int> CustomEvent;
 
   int CurrentLevel() const { return data.level; }
   int CurrentExp() const { return data.experience; }

@@ -1,6 +1,7 @@
 // The Managers registry and the saved records, through the real game booted headless.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl_events.h"
 #include "engine/storage/json_record.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
@@ -191,10 +193,14 @@ TEST(Persistence, GetManagerReturnsTheFirstOfTheTypeOrDerivedAndWarnsWhenNotInit
   list.resize(list.size() - 2);
 }
 
-TEST(Persistence, AReloadedStartupSceneKeepsTheFirstRegistryAndItsManagers) {
+TEST(Persistence, AReloadedStartupSceneKeepsTheFirstRegistryItsManagersAndOneFrameTick) {
   GameHarness game;
   Managers* first = Managers::Instance();
   Managers::GetManager<Wallet>()->AddSoftCurrency(1);
+  EnergyManager& energy = *Managers::GetManager<EnergyManager>();
+  ASSERT_TRUE(energy.TrySpendEnergy(1));
+  int ticks = 0;
+  auto counting = energy.RefillTimeUpdated.Subscribe([&] { ++ticks; });
 
   LogCapture log;
   Log::SetQuiet(true);
@@ -210,6 +216,18 @@ TEST(Persistence, AReloadedStartupSceneKeepsTheFirstRegistryAndItsManagers) {
   game.StepFrames(2);
   EXPECT_EQ(Managers::Instance(), first);
   EXPECT_EQ(Managers::GetManager<Wallet>()->softCurrency->Value(), 17001);
+  ticks = 0;
+  game.StepFrames(5);
+  EXPECT_EQ(ticks, 5) << "the reloaded scene brings no second frame-update host";
+}
+
+TEST(Persistence, TheAppGoingToTheBackgroundSavesAndFlushes) {
+  GameHarness game;
+  Managers::GetManager<Wallet>()->AddSoftCurrency(42);
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  HandleSdlEvent(background, game.engine(), {1280, 720});
+  EXPECT_EQ(Saved(game.dataDir(), "Wallet"), R"({"softCurrencyValue":17042,"premiumCurrencyValue":100})");
 }
 
 // Files may not grow past a few bytes while it lives: a full disk, even for root.

@@ -21,6 +21,8 @@ struct EventLog {
     subs += p.NewLevelAchieved.Subscribe([this](int l) { lines.push_back("level " + std::to_string(l)); });
     subs += p.ExpGained.Subscribe([this](int e) { lines.push_back("exp " + std::to_string(e)); });
     subs += p.NewModeUnlocked.Subscribe([this](const std::string& m) { lines.push_back("mode " + m); });
+    subs += ProgressManager::CustomEvent.Subscribe(
+        [this](const std::string& name, int value) { lines.push_back(name + " " + std::to_string(value)); });
   }
   std::vector<std::string> lines;
   Subscriptions subs;
@@ -38,12 +40,12 @@ TEST(Progress, ExperienceGainsAtMostOneLevelPerCall) {
     std::vector<Step> steps;
   };
   const Case cases[] = {
-      {"150 at level 1", {{150, 2, 50, {"level 2", "exp 50"}}}},
+      {"150 at level 1", {{150, 2, 50, {"level 2", "lvl-up 2", "exp 50"}}}},
       {"350 stays on level 2 until the next call",
-       {{350, 2, 250, {"level 2", "exp 250"}}, {0, 3, 50, {"level 3", "exp 50"}}}},
+       {{350, 2, 250, {"level 2", "lvl-up 2", "exp 250"}}, {0, 3, 50, {"level 3", "lvl-up 3", "exp 50"}}}},
       {"0 below the threshold", {{0, 1, 0, {"exp 0"}}}},
-      {"the highest level refuses more", {{100, 2, 0, {"level 2", "exp 0"}}, {200, 3, 0, {"level 3", "exp 0"}},
-                                          {500, 3, 0, {}}}},
+      {"the highest level refuses more",
+       {{100, 2, 0, {"level 2", "lvl-up 2", "exp 0"}}, {200, 3, 0, {"level 3", "lvl-up 3", "exp 0"}}, {500, 3, 0, {}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
