@@ -116,7 +116,11 @@ void AudioManager::Play(std::shared_ptr<const AudioClip> clip, float localVolume
 
 void AudioManager::Stop(const std::string& clipName) {
   auto& pool = S().pool;
-  auto it = std::find_if(pool.begin(), pool.end(), [&](const auto& a) { return a->clipName() == clipName; });
+  // A source keeps its clip after the clip ended; only one still playing it is stopped, so a finished
+  // copy earlier in the list cannot shield the one that is heard.
+  const float now = Time::time();
+  auto it = std::find_if(pool.begin(), pool.end(),
+                         [&](const auto& a) { return a->endTime > now && a->clipName() == clipName; });
   if (it == pool.end()) return;
   (*it)->Stop();
   pool.erase(it);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "game/race/hud/race_links.h"
+#include "game/race/defined_strings.h"
+#include "game/race/race_manager.h"
 
 namespace td {
 
 void NitroBar::Awake() {
   View::Awake();
-  if (race_links::RaceType() == "TUTORIAL") gameObject()->SetActive(false);
+  if (RaceManager::raceType == DefinedStrings::Tutorial) gameObject()->SetActive(false);
 }
 
 void NitroBar::UpdateNitro(float nitroValue) {

@@ -1,6 +1,7 @@
 #include "game/race/hud/nitro_pedal.h"
 
-#include "game/race/hud/race_links.h"
+#include "game/race/defined_strings.h"
+#include "game/race/race_manager.h"
 
 namespace td {
 
@@ -8,7 +9,7 @@ Event<bool> NitroPedal::IsPressed;
 
 void NitroPedal::Awake() {
   View::Awake();
-  if (race_links::RaceType() == "TUTORIAL") gameObject()->SetActive(false);
+  if (RaceManager::raceType == DefinedStrings::Tutorial) gameObject()->SetActive(false);
 }
 
 void NitroPedal::OnPointerDown(PointerEventData& e) {

@@ -4,7 +4,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/race/hud/race_links.h"
+#include "game/race/defined_strings.h"
+#include "game/race/race_manager.h"
 
 namespace td {
 
@@ -23,7 +24,9 @@ SettingsStandIn& Settings() {
 int Energy() { return 0; }
 bool TrySpendEnergy(int) { return true; }
 
-bool RestartAllowedIn(const std::string& raceType) { return raceType == "CAREER" || raceType == "QUICK RACE"; }
+bool RestartAllowedIn(const std::string& raceType) {
+  return raceType == DefinedStrings::CareerRace || raceType == DefinedStrings::QuickRace;
+}
 
 float Decibels(bool enabled) { return enabled ? 0.0f : kSilentDecibels; }
 }  // namespace
@@ -35,7 +38,7 @@ void PausePanel::Awake() {
   ButtonsState();
 
   if (CanvasGroup* bubble = restartBubbleCanvasGroup.get()) bubble->alpha = 0;
-  const std::string raceType = race_links::RaceType();
+  const std::string& raceType = RaceManager::raceType;
   if (Label* text = restartBubbleText.get())
     text->SetText(RestartAllowedIn(raceType) ? "NOT ENOUGH ENERGY" : "NOT AVAILABLE IN THIS MODE");
   restartAvailable = RestartAllowedIn(raceType) && Energy() > 0;
@@ -68,7 +71,7 @@ void PausePanel::RestartRaceButton() {
   if (restartAvailable) {
     TrySpendEnergy(1);
     Hide();
-    race_links::RestartRace();
+    RaceManager::RestartRace(false);
     return;
   }
   CanvasGroup* bubble = restartBubbleCanvasGroup.get();

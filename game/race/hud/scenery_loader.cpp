@@ -2,21 +2,38 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "engine/ui/graphic.h"
 #include "game/race/hud/race_links.h"
+#include "game/race/race_manager.h"
 
 namespace td {
 
-bool SceneryLoader::ChooseNight(int enviroType) {
-  if (enviroType == 1) return true;
-  if (enviroType == 2) return Random::value() > 0.5f;
+bool SceneryLoader::ChooseNight(RaceData::EnviroType enviroType) {
+  switch (enviroType) {
+    case RaceData::EnviroType::CityNight:
+      return true;
+    case RaceData::EnviroType::Random:
+      return Random::value() > 0.5f;
+    case RaceData::EnviroType::CityDay:
+      break;
+  }
   return false;
 }
 
 glm::vec4 SceneryLoader::FogColor(bool night) { return HexColor(night ? "#3C393F" : "#B0A99B"); }
 
 void SceneryLoader::Start() {
-  const bool night = ChooseNight(race_links::EnviroType());
+  const RaceData::EnviroType choice =
+      RaceManager::currentRaceData ? RaceManager::currentRaceData->enviroType : RaceData{}.enviroType;
+  const bool night = ChooseNight(choice);
+  const glm::vec4 fog = FogColor(night);
+  RenderSettings& settings = RenderSettings::Of(*gameObject()->scene());
+  settings.fogColor = fog;
+  settings.skybox = night ? nightSkybox : daySkybox;
+  if (Camera* camera = race_links::MainCamera()) camera->backgroundColor = fog;
+
   loadedScene = night ? kNightScene : kDayScene;
   Engine::Current().scenes.LoadScene(loadedScene, LoadSceneMode::Additive);
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "game/race/race_data.h"
 
 namespace td {
 
@@ -15,14 +17,17 @@ class SceneryLoader : public Component {
 
   // The scenery scene it loaded; empty before Start.
   std::string loadedScene;
+  // Sky materials; without one the camera shows the fog colour behind the city.
+  MaterialPtr daySkybox;
+  MaterialPtr nightSkybox;
 
   // Once, before the first frame of the race scene.
   void Start() override;
   // When the race scene is left.
   void OnDestroy() override;
 
-  // Night for 1, day for 0, a fair coin for 2 (the current race's scenery choice).
-  static bool ChooseNight(int enviroType);
+  // Night for CityNight, a fair coin for Random.
+  static bool ChooseNight(RaceData::EnviroType enviroType);
   // The opaque fog colour of the night ("3C393F") or the day ("B0A99B").
   static glm::vec4 FogColor(bool night);
 };

@@ -1,12 +1,14 @@
 #pragma once
 // The real game booted headless, with the race HUD built into a scene of its own: what the race
-// scene will hold, without the cars.
+// scene will hold, without the cars. The current race state is reset around every test.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/ui/messages.h"
 #include "game/race/hud/race_hud_builder.h"
+#include "game/race/race_manager.h"
 #include "tests/support/game_harness.h"
 
 namespace td::test {
@@ -14,6 +16,13 @@ namespace td::test {
 struct HudFixture : ::testing::Test {
   std::unique_ptr<GameHarness> game = std::make_unique<GameHarness>();
   RaceHud hud;
+
+  explicit HudFixture(const std::string& raceType = "QUICK RACE") { RaceManager::raceType = raceType; }
+  ~HudFixture() override {
+    game.reset();
+    RaceManager::raceType.clear();
+    RaceManager::currentRaceData.reset();
+  }
 
   void BuildHud() {
     Scene* scene = game->engine().scenes.CreateScene("HudTest");
@@ -27,6 +36,10 @@ struct HudFixture : ::testing::Test {
     game->StepFrames(2);
     Messages::SendGameEvent("ShowHUD");
     game->StepSeconds(1.0);
+  }
+  static bool Shown(Component* c) {
+    auto* v = c->GetComponent<UIView>();
+    return c->gameObject()->activeInHierarchy() && v && v->IsVisible();
   }
 };
 

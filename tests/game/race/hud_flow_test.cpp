@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_tap.h"
+#include "tests/game/race/hud_fixture.h"
+
+namespace td::test {
+namespace {
+
+using HudFlow = HudFixture;
+
+TEST_F(HudFlow, TheRaceMessagesMoveTheScreenFromLoadingToRacePauseAndFinish) {
+  BuildHud();
+  game->StepFrames(2);
+  UIView* loading = hud.loadingView->GetComponent<UIView>();
+  EXPECT_TRUE(loading->IsVisible());
+  EXPECT_FALSE(Shown(hud.tachometer));
+  // The loading screen covers the pedals: a tap lands on it.
+  EXPECT_FALSE(ui::Tap("RaceHUD/SafeArea/Widgets/GasPedal"));
+
+  Messages::SendGameEvent("ShowHUD");
+  game->StepSeconds(1);
+  EXPECT_TRUE(loading->IsHidden());
+  for (Component* c : std::initializer_list<Component*>{hud.tachometer, hud.nitroBar, hud.nitroPedal,
+                                                        hud.gasPedal, hud.pauseButton})
+    EXPECT_TRUE(Shown(c)) << c->gameObject()->name;
+  EXPECT_FALSE(Shown(hud.pausePanel));
+
+  Messages::SendGameEvent("Pause");
+  game->StepSeconds(0.5);
+  EXPECT_TRUE(Shown(hud.pausePanel));
+  // The panel's dim keeps the pedals from being pressed under it.
+  EXPECT_FALSE(ui::Tap("RaceHUD/SafeArea/Widgets/GasPedal"));
+  Messages::SendGameEvent("Unpause");
+  game->StepSeconds(0.5);
+  EXPECT_FALSE(Shown(hud.pausePanel));
+  EXPECT_TRUE(Shown(hud.gasPedal));
+
+  Messages::SendGameEvent("Finish");
+  game->StepSeconds(1);
+  EXPECT_TRUE(Shown(hud.resultView));
+  EXPECT_FALSE(Shown(hud.gasPedal));
+  EXPECT_FALSE(Shown(hud.nitroPedal));
+  EXPECT_FALSE(Shown(hud.pauseButton));
+  EXPECT_TRUE(Shown(hud.tachometer));
+}
+
+TEST_F(HudFlow, ANitroButtonTakenAwayWhenSpentStaysAwayThroughAPause) {
+  BuildAndShowHud();
+  hud.nitroPedal->Hide();
+  game->StepSeconds(0.5);
+  Messages::SendGameEvent("Pause");
+  game->StepSeconds(0.5);
+  Messages::SendGameEvent("Unpause");
+  game->StepSeconds(0.5);
+  EXPECT_FALSE(Shown(hud.nitroPedal));
+}
+
+TEST_F(HudFlow, AFingerThatSlidesOffThePedalStillLetsGoOfTheGas) {
+  BuildAndShowHud();
+  std::vector<bool> gas;
+  Subscription s = GasPedal::IsPressed.Subscribe([&](bool p) { gas.push_back(p); });
+  EXPECT_TRUE(ui::DragNode(hud.gasPedal->gameObject(), {-600, 300}));
+  EXPECT_EQ(gas, (std::vector<bool>{true, false}));
+}
+
+struct TutorialHud : HudFixture {
+  TutorialHud() : HudFixture("TUTORIAL") {}
+};
+
+TEST_F(TutorialHud, TheTutorialRaceHasNoNitroButtonNorGauge) {
+  BuildAndShowHud();
+  EXPECT_FALSE(hud.nitroPedal->gameObject()->activeSelf());
+  EXPECT_FALSE(hud.nitroBar->gameObject()->activeSelf());
+  EXPECT_TRUE(Shown(hud.gasPedal));
+}
+
+}  // namespace
+}  // namespace td::test
