@@ -2,28 +2,18 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
+#include "engine/feedback/haptics.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/data/energy_manager.h"
+#include "game/data/managers.h"
+#include "game/data/player_settings_manager.h"
 #include "game/race/defined_strings.h"
 #include "game/race/race_manager.h"
 
 namespace td {
 
 namespace {
-// The player's settings and energy, until their managers are on main: a fresh player's values,
-// kept for the run.
-struct SettingsStandIn {
-  bool soundEnabled = true;
-  bool vibrationsEnabled = true;
-  bool musicEnabled = true;
-};
-SettingsStandIn& Settings() {
-  static SettingsStandIn s;
-  return s;
-}
-int Energy() { return 0; }
-bool TrySpendEnergy(int) { return true; }
-
 bool RestartAllowedIn(const std::string& raceType) {
   return raceType == DefinedStrings::CareerRace || raceType == DefinedStrings::QuickRace;
 }
@@ -35,41 +25,47 @@ void PausePanel::Awake() {
   View::Awake();
   if (!audioMixer)
     if (AudioSystem* audio = AudioSystem::Get()) audioMixer = &audio->mixer();
+  if (!energyManager) energyManager = Managers::GetManager<EnergyManager>();
+  if (!playerSettingsManager) playerSettingsManager = Managers::GetManager<PlayerSettingsManager>();
   ButtonsState();
 
   if (CanvasGroup* bubble = restartBubbleCanvasGroup.get()) bubble->alpha = 0;
   const std::string& raceType = RaceManager::raceType;
   if (Label* text = restartBubbleText.get())
     text->SetText(RestartAllowedIn(raceType) ? "NOT ENOUGH ENERGY" : "NOT AVAILABLE IN THIS MODE");
-  restartAvailable = RestartAllowedIn(raceType) && Energy() > 0;
+  restartAvailable = RestartAllowedIn(raceType) && energyManager && energyManager->Data().energy > 0;
   if (Image* button = restartButtonImage.get()) button->sprite = restartButtonSprites[restartAvailable ? 0 : 1];
 }
 
 void PausePanel::OnShowStarted() { ButtonsState(); }
 
 void PausePanel::ButtonsState() {
-  const SettingsStandIn& s = Settings();
+  // Without the settings (a scene run on its own) everything reads as on, as for a new player.
+  const PlayerSettingsManagerData s = playerSettingsManager ? playerSettingsManager->Data() : PlayerSettingsManagerData{};
   if (audioMixer) {
     audioMixer->SetFloat("MusicVolume", Decibels(s.musicEnabled));
     audioMixer->SetFloat("SFXVolume", Decibels(s.soundEnabled));
   }
+  // The feedback players' buzzes go through the haptics, which follow the switch at once.
+  Haptics::Get().SetEnabled(s.vibrationsEnabled);
   if (Image* icon = soundIcon.get()) icon->sprite = s.soundEnabled ? soundOn : soundOff;
   if (Image* icon = vibrationsIcon.get()) icon->sprite = s.vibrationsEnabled ? vibrationsOn : vibrationsOff;
 }
 
 void PausePanel::ToggleSound() {
-  Settings().soundEnabled = !Settings().soundEnabled;
+  if (playerSettingsManager) playerSettingsManager->Data().soundEnabled = !playerSettingsManager->Data().soundEnabled;
   ButtonsState();
 }
 
 void PausePanel::ToggleVibrations() {
-  Settings().vibrationsEnabled = !Settings().vibrationsEnabled;
+  if (playerSettingsManager)
+    playerSettingsManager->Data().vibrationsEnabled = !playerSettingsManager->Data().vibrationsEnabled;
   ButtonsState();
 }
 
 void PausePanel::RestartRaceButton() {
   if (restartAvailable) {
-    TrySpendEnergy(1);
+    energyManager->TrySpendEnergy(1);
     Hide();
     RaceManager::RestartRace(false);
     return;

@@ -2,25 +2,32 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
+#include "engine/feedback/haptics.h"
 #include "engine/ui/ui_tap.h"
+#include "game/data/energy_manager.h"
+#include "game/data/managers.h"
+#include "game/data/player_settings_manager.h"
 #include "tests/game/race/hud_fixture.h"
 
 namespace td::test {
 namespace {
 
+constexpr const char* kRestart = "RaceHUD/PausePanel/Panel/RestartButton";
+
 struct RestartCase {
   const char* raceType;
+  int energy;
   bool available;
   const char* bubble;
 };
 
 class PauseRestart : public HudFixture, public ::testing::WithParamInterface<RestartCase> {
  public:
-  PauseRestart() : HudFixture(GetParam().raceType) {}
+  PauseRestart() : HudFixture(GetParam().raceType) {
+    Managers::GetManager<EnergyManager>()->Data().energy = GetParam().energy;
+  }
 };
 
-// No energy is spent in these races (a fresh player's count), so even the modes that allow a
-// restart refuse it and say why.
 TEST_P(PauseRestart, TheRestartButtonSaysWhetherAndWhyNot) {
   BuildAndShowHud();
   PausePanel* panel = hud.pausePanel;
@@ -30,25 +37,46 @@ TEST_P(PauseRestart, TheRestartButtonSaysWhetherAndWhyNot) {
   EXPECT_EQ(panel->restartBubbleCanvasGroup->alpha, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(RaceTypes, PauseRestart,
-                         ::testing::Values(RestartCase{"TOURNAMENT", false, "NOT AVAILABLE IN THIS MODE"},
-                                           RestartCase{"BET RACE", false, "NOT AVAILABLE IN THIS MODE"},
-                                           RestartCase{"TUTORIAL", false, "NOT AVAILABLE IN THIS MODE"},
-                                           RestartCase{"CAREER", false, "NOT ENOUGH ENERGY"},
-                                           RestartCase{"QUICK RACE", false, "NOT ENOUGH ENERGY"}));
+INSTANTIATE_TEST_SUITE_P(RaceTypesAndEnergy, PauseRestart,
+                         ::testing::Values(RestartCase{"TOURNAMENT", 5, false, "NOT AVAILABLE IN THIS MODE"},
+                                           RestartCase{"BET RACE", 5, false, "NOT AVAILABLE IN THIS MODE"},
+                                           RestartCase{"TUTORIAL", 5, false, "NOT AVAILABLE IN THIS MODE"},
+                                           RestartCase{"CAREER", 0, false, "NOT ENOUGH ENERGY"},
+                                           RestartCase{"QUICK RACE", 0, false, "NOT ENOUGH ENERGY"},
+                                           RestartCase{"CAREER", 1, true, "NOT ENOUGH ENERGY"},
+                                           RestartCase{"QUICK RACE", 3, true, "NOT ENOUGH ENERGY"}));
 
-using PausePanelHud = HudFixture;
+struct PausePanelHud : HudFixture {
+  EnergyManager* energy = Managers::GetManager<EnergyManager>();
+  PlayerSettingsManager* settings = Managers::GetManager<PlayerSettingsManager>();
+  int restarts = 0;
+  Subscription restart = RaceManager::RestartRequested.Subscribe([this] { ++restarts; });
+
+  void Pause() {
+    BuildAndShowHud();
+    Messages::SendGameEvent("Pause");
+    Time::SetTimeScale(0);
+    game->StepSeconds(0.5);
+  }
+  ~PausePanelHud() override { Time::SetTimeScale(1); }
+};
+
+TEST_F(PausePanelHud, AnAvailableRestartSpendsOneEnergyAndRestartsTheRace) {
+  energy->Data().energy = 4;
+  Pause();
+  EXPECT_TRUE(ui::Tap(kRestart));
+  EXPECT_EQ(energy->Data().energy, 3);
+  EXPECT_EQ(restarts, 1);
+  game->StepSeconds(0.5);
+  EXPECT_FALSE(Shown(hud.pausePanel));
+}
 
 TEST_F(PausePanelHud, TheBubbleFadesInAndOutOnRealTimeWhileTheGameIsPaused) {
-  BuildAndShowHud();
-  Messages::SendGameEvent("Pause");
-  Time::SetTimeScale(0);
-  game->StepSeconds(0.5);
+  energy->Data().energy = 0;
+  Pause();
   CanvasGroup* bubble = hud.pausePanel->restartBubbleCanvasGroup.get();
-  int restarts = 0;
-  Subscription s = RaceManager::RestartRequested.Subscribe([&] { ++restarts; });
 
-  EXPECT_TRUE(ui::Tap("RaceHUD/PausePanel/Panel/RestartButton"));
+  EXPECT_TRUE(ui::Tap(kRestart));
   game->StepSeconds(0.25);
   EXPECT_FLOAT_EQ(bubble->alpha, 1);
   game->StepSeconds(1.5);
@@ -56,20 +84,20 @@ TEST_F(PausePanelHud, TheBubbleFadesInAndOutOnRealTimeWhileTheGameIsPaused) {
   game->StepSeconds(1.0);
   EXPECT_FLOAT_EQ(bubble->alpha, 0);
   EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(energy->Data().energy, 0);
 
-  // A second tap while it is fading starts the show over.
-  ui::Tap("RaceHUD/PausePanel/Panel/RestartButton");
+  // A tap while it is on its way out brings it back for the full time.
+  ui::Tap(kRestart);
   game->StepSeconds(2.2);
-  ui::Tap("RaceHUD/PausePanel/Panel/RestartButton");
+  ui::Tap(kRestart);
   game->StepSeconds(0.25);
   EXPECT_FLOAT_EQ(bubble->alpha, 1);
-  Time::SetTimeScale(1);
+  game->StepSeconds(1.5);
+  EXPECT_FLOAT_EQ(bubble->alpha, 1);
 }
 
 TEST_F(PausePanelHud, SoundOffSilencesEffectsAtOnceAndLeavesTheMusicAlone) {
-  BuildAndShowHud();
-  Messages::SendGameEvent("Pause");
-  game->StepSeconds(0.5);
+  Pause();
   AudioMixer& mixer = AudioSystem::Get()->mixer();
   PausePanel* panel = hud.pausePanel;
   float sfx = 1, music = 1;
@@ -79,19 +107,38 @@ TEST_F(PausePanelHud, SoundOffSilencesEffectsAtOnceAndLeavesTheMusicAlone) {
   mixer.GetFloat("MusicVolume", music);
   EXPECT_EQ(sfx, -80);
   EXPECT_EQ(music, 0);
+  EXPECT_FALSE(settings->Data().soundEnabled);
+  EXPECT_TRUE(settings->Data().musicEnabled);
   EXPECT_EQ(panel->soundIcon->sprite, panel->soundOff);
-  EXPECT_EQ(panel->vibrationsIcon->sprite, panel->vibrationsOn);
 
   ui::Tap("RaceHUD/PausePanel/Panel/SoundButton");
   mixer.GetFloat("SFXVolume", sfx);
   EXPECT_EQ(sfx, 0);
   EXPECT_EQ(panel->soundIcon->sprite, panel->soundOn);
+}
 
+TEST_F(PausePanelHud, VibrationOffStopsTheBuzzesAndLeavesTheSoundAlone) {
+  Pause();
+  PausePanel* panel = hud.pausePanel;
   ui::Tap("RaceHUD/PausePanel/Panel/VibrationButton");
+  EXPECT_FALSE(settings->Data().vibrationsEnabled);
+  EXPECT_FALSE(Haptics::Get().enabled());
   EXPECT_EQ(panel->vibrationsIcon->sprite, panel->vibrationsOff);
-  mixer.GetFloat("SFXVolume", sfx);
+  float sfx = 1;
+  AudioSystem::Get()->mixer().GetFloat("SFXVolume", sfx);
   EXPECT_EQ(sfx, 0);
-  ui::Tap("RaceHUD/PausePanel/Panel/VibrationButton");
+}
+
+TEST_F(PausePanelHud, ShowingThePanelAppliesSettingsChangedElsewhere) {
+  Pause();
+  Messages::SendGameEvent("Unpause");
+  game->StepSeconds(0.5);
+  settings->Data().musicEnabled = false;
+  Messages::SendGameEvent("Pause");
+  game->StepSeconds(0.5);
+  float music = 0;
+  AudioSystem::Get()->mixer().GetFloat("MusicVolume", music);
+  EXPECT_EQ(music, -80);
 }
 
 }  // namespace
