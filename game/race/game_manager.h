@@ -66,6 +66,8 @@ class GameManager : public Component, public CarRaceFlow {
   Ref<GameObject> finishCamera;  // switched on near the finish
   Ref<FeedbackPlayer> startFeedback, flipFeedback, finishFeedback, falstartFeedback, perfectChangeGearFeedback,
       changeGearFeedback, startNitroFeedback;
+  // Played on every frame of the rollover warning, beside its buzz.
+  Ref<FeedbackPlayer> rolloverWarningFeedback;
   Ref<GameObject> preGameTimeFrame;  // the frame around the countdown
   Ref<Label> preGameTimer;           // countdown, "GO!" and the early-press warning
   Ref<Label> reactionTimer;          // reaction time, shift hints and verdicts

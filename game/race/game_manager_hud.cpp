@@ -86,6 +86,7 @@ void GameManager::Vibrate() {
 
 void GameManager::HapticPulse() {
   if (VibrationsOn(playerSettingsManager)) Haptics::Get().VibrateShort();
+  if (rolloverWarningFeedback) rolloverWarningFeedback->Play();
 }
 
 void GameManager::HapticFailure() {

@@ -120,6 +120,7 @@ void BuildGameplayScene(GameApp&, Scene&) {
   race->perfectChangeGearFeedback = hud.perfectChangeGearFeedback;
   race->changeGearFeedback = hud.changeGearFeedback;
   race->startNitroFeedback = hud.startNitroFeedback;
+  race->rolloverWarningFeedback = hud.rolloverWarningFeedback;
   race->preGameTimeFrame = hud.preGameTimeFrame;
   race->preGameTimer = hud.preGameTimer;
   race->reactionTimer = hud.reactionTimer;

@@ -7,6 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "game/race/game_manager.h"
 #include "game/app/game_app.h"
 #include "game/data/car_catalogue.h"
 #include "game/race/opponent.h"
@@ -37,6 +39,25 @@ class ThrowawayProfile {
 
  private:
   std::string path;
+};
+
+// Presses Escape once the race clock reaches a moment (scripted screenshots of the pause panel).
+class PauseAt : public Component {
+ public:
+  float seconds = 0;
+  void Update() override {
+    GameManager* race = GameManager::Instance();
+    if (pressed) {
+      Input::Get().ReleaseKey(Key::Escape);
+      Destroy(this);
+    } else if (race && race->gameStarted && race->playerTime >= seconds) {
+      Input::Get().PressKey(Key::Escape);
+      pressed = true;
+    }
+  }
+
+ private:
+  bool pressed = false;
 };
 
 // Puts a bot at the pedals of every race scene that loads.
@@ -70,6 +91,7 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   AddRaceOptions(race, car, opponent, length, night);
   race->add_option("--type", type, "The race type")->check(CLI::IsMember({"QUICK RACE", "CAREER", "BET RACE", "TOURNAMENT"}));
   race->add_option("--driver", driver, "Let a bot drive: perfect, good, average or beginner");
+  race->add_option("--pause-at", pauseAt, "Press Escape when the race clock reaches SECONDS (scripted screenshots)");
   race->add_flag("--fixed-clock", fixedClock,
                  "Every frame is 1/60 s of game time whatever the wall clock says, so --frames N always "
                  "stops at the same moment of the race (scripted screenshots)");
@@ -114,6 +136,11 @@ int RaceCommands::RunRace() {
   }
   std::unique_ptr<BotSeat> bot;
   if (skill) bot = std::make_unique<BotSeat>(app.engine(), *skill);
+  Subscription pause;
+  if (pauseAt >= 0)
+    pause = app.engine().scenes.sceneLoaded.Subscribe([this](Scene& scene, LoadSceneMode) {
+      if (scene.name == "Gameplay") GameObject::Create("PauseAt")->AddComponent<PauseAt>()->seconds = pauseAt;
+    });
   session.StartFirstRace();
   return app.Run();
 }
