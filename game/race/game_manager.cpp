@@ -24,6 +24,7 @@
 #include "game/race/car_helper.h"
 #include "game/race/defined_strings.h"
 #include "engine/feedback/feedback_player.h"
+#include "game/race/hud/effect_disabler.h"
 #include "game/race/hud/gas_pedal.h"
 #include "game/race/hud/nitro_pedal.h"
 #include "game/race/hud/race_progress_slider.h"
@@ -137,6 +138,10 @@ Routine GameManager::StartUp() {
   co_await WaitForSeconds(0.5f);
   // The follow camera's offset part is the transposer of the rig's follow camera; nothing to look up.
   if (mainCamera) mainCamera->allowMSAA = Parameters::AntiAliasingEnabled();
+  if (EffectDisabler::IsWeakDevice(DeviceProfile::Current())) {
+    if (virtualCamera) virtualCamera->farClipPlane = 160;
+    if (mainCamera) mainCamera->allowMSAA = false;
+  }
   GameObject* temp = GameObject::Create("temp");
   temp->SetActive(false);
   tempCarTransform = temp;

@@ -1,5 +1,8 @@
 #include "game/race/race_flow_links.h"
 
+#include "game/data/managers.h"
+#include "game/data/tutorial_progress.h"
+
 namespace td {
 
 RaceFlowLinks& RaceFlowLinks::Get() {
@@ -18,8 +21,8 @@ int RaceFlowLinks::TournamentPhaseIndex() const {
 }
 
 bool RaceFlowLinks::TutorialPartFinished(const std::string& partName) const {
-  // With no tutorial in the game no part of it can be running: a rollover must still end the race.
-  return !IsPartFinished || IsPartFinished(partName);
+  const TutorialProgress* tutorial = Managers::FindManager<TutorialProgress>();
+  return !tutorial || tutorial->IsPartFinished(partName);
 }
 
 float RaceFlowLinks::OpponentsAcceleration() const {

@@ -3,8 +3,9 @@
 // tutorial, analytics and the remote parameters. Each of those installs its calls here when it comes
 // up; until one does, its calls do nothing and its reads give the value a fresh game starts with
 // (no tournament results, an opponent acceleration scale of 1), and the race goes on as if the call
-// had succeeded. The one exception is the tutorial: without it no tutorial part can be running, so
-// every part reads as finished (an unfinished first part would stop a rollover from ending the race).
+// had succeeded. Whether a tutorial part is finished comes from the tutorial's record in the managers
+// (TutorialProgress); without one no tutorial part can be running, so every part reads as finished
+// (an unfinished first part would stop a rollover from ending the race).
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,7 +26,6 @@ struct RaceFlowLinks {
   // ---- Tutorial ----
   std::function<void()> StartGameplayTutorial;
   std::function<void(const std::string& partName)> ForceEndPart;
-  std::function<bool(const std::string& partName)> IsPartFinished;
   std::function<const CarAsset*()> tutorialCar;
   std::function<const Opponent*()> careerFirstOpponent;
   std::function<void()> SetQuickRaceAsistanceUsed;

@@ -334,6 +334,33 @@ TEST(RacePause, TheRestartButtonSaysWhyARaceCannotBeRestarted) {
   }
 }
 
+// ---- The tutorial race ----
+
+TEST(RaceTutorial, RacesAloneWaitsForTheLessonAndTheWinKeyEndsIt) {
+  RaceSetup setup = Regular();
+  setup.type = "TUTORIAL";
+  RaceHarness h(setup);
+  ASSERT_TRUE(h.StepUntil([&] { return h.inRace() && h.race().playerController; }));
+  GameManager& race = h.race();
+  h.game().StepSeconds(1);
+  EXPECT_FALSE(race.opponentController) << "no opponent in the tutorial race";
+  EXPECT_FALSE(race.playerProgress->gameObject()->activeSelf()) << "the opponent's marker is hidden";
+  EXPECT_TRUE(race.isTutorialTriggered);
+  EXPECT_TRUE(race.isWaitingForStart);
+  h.game().StepSeconds(4);
+  EXPECT_FALSE(race.gameStarted) << "the countdown waits for the lesson";
+
+  race.TutorialEnableStart();
+  ASSERT_TRUE(h.StepUntil([&] { return race.gameStarted; }, 60 * 4));
+
+  Input::Get().PressKey(Key::W);
+  ASSERT_TRUE(h.ToMenus(5));
+  Input::Get().ReleaseKey(Key::W);
+  EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
+  EXPECT_TRUE(RaceManager::forceQuit);
+  EXPECT_TRUE(h.logged.empty()) << "the tutorial race is not reported";
+}
+
 // ---- The menus until there are menus ----
 
 TEST(RaceMenus, TheMenuShowsTheResultAndRacesTheSameRaceAgain) {
