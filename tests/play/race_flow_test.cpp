@@ -334,6 +334,24 @@ TEST(RacePause, TheRestartButtonSaysWhyARaceCannotBeRestarted) {
   }
 }
 
+TEST(RacePause, WithEnergyLeftTheRestartButtonSpendsOneAndRacesAgain) {
+  RaceHarness h(Regular());
+  EnergyManager* energy = Managers::FindManager<EnergyManager>();
+  energy->Data().energy = 3;
+  ASSERT_TRUE(h.ToGo());
+  PressEscape(h);
+  h.game().StepSeconds(0.5);
+  PausePanel* panel = FindObjectOfType<PausePanel>();
+  ASSERT_TRUE(panel->restartAvailable);
+  Ref<GameManager> first = &h.race();
+  ASSERT_TRUE(ui::ClickNode(panel->restartButtonImage->gameObject()));
+  ASSERT_TRUE(h.StepUntil([&] { return !first && h.inRace(); }, 30)) << "the race scene reloads";
+  EXPECT_EQ(energy->Data().energy, 2);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(h.race().paused());
+  EXPECT_FALSE(h.race().gameStarted) << "the countdown starts afresh";
+}
+
 // ---- The tutorial race ----
 
 TEST(RaceTutorial, RacesAloneWaitsForTheLessonAndTheWinKeyEndsIt) {
