@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/follow_camera.h"
@@ -142,6 +143,18 @@ TEST(RaceStart, ASecondEarlyPressIsAFalseStartThatLoses) {
   EXPECT_EQ(h.logged[0].result, "lose");
   EXPECT_EQ(h.logged[0].record.time, "0");
   EXPECT_EQ(h.logged[0].record.loseReason, "failstart");
+}
+
+TEST(RaceStart, WithoutASpawnPointNoCarIsSpawned) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.StepUntil([&] { return h.inRace(); }, 10));
+  LogCapture log;
+  h.race().opponentSpawnPoint.reset();
+  h.game().StepSeconds(1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "There are not spawn points in the scene. Set them in the [GameManager] script."));
+  EXPECT_FALSE(h.race().playerController);
+  EXPECT_FALSE(h.race().opponentController);
 }
 
 // ---- The finish ----
