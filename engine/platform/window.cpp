@@ -54,7 +54,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  w->context = MakeContext(w->window, false);
+  w->context = options.gles ? nullptr : MakeContext(w->window, false);
   if (!w->context) w->context = MakeContext(w->window, true);
   if (!w->context) {
     Log::Warning(std::string("No OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError());

@@ -16,6 +16,7 @@ struct WindowOptions {
   bool fullscreen = false;
   bool hidden = false;  // tests: a context without showing anything
   bool vsync = true;
+  bool gles = false;    // ask for OpenGL ES 3.0 straight away (what phones have)
   std::string title = "Tarmac Dash";
 };
 

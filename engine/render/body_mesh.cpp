@@ -277,6 +277,32 @@ float BodyProfile::HalfWidthAt(float z, float y) const {
   return Interpolate(halfWidth, z, 0.9f) - roofInset * (t * t * (3 - 2 * t)) - sillInset * u * u;
 }
 
+bool BodyProfile::AddWheelArch(float centreZ, float radius, int segments) {
+  if (outline.size() < 3 || radius <= 0) return false;
+  float bottom = outline[0].y;
+  for (const glm::vec2& p : outline) bottom = std::min(bottom, p.y);
+  segments = std::max(2, segments);
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    if (a.y > bottom + 1e-3f || b.y > bottom + 1e-3f) continue;
+    const float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+    if (centreZ - radius <= lo || centreZ + radius >= hi) continue;
+    // Over the top from the end nearer `a` to the one nearer `b`, keeping the outline's direction.
+    const float dir = b.x > a.x ? 1.0f : -1.0f;
+    std::vector<glm::vec2> arch;
+    for (int k = 0; k <= segments; ++k) {
+      const float t = glm::pi<float>() * k / segments;
+      arch.push_back({centreZ - dir * radius * std::cos(t), a.y + radius * std::sin(t)});
+    }
+    outline.insert(outline.begin() + static_cast<long>(i) + 1, arch.begin(), arch.end());
+    // Glass segments after the cut move along with their points.
+    for (int& g : glassSegments)
+      if (g > static_cast<int>(i)) g += static_cast<int>(arch.size());
+    return true;
+  }
+  return false;
+}
+
 MeshPtr BuildBodyMesh(const BodyProfile& profile) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "Body";
@@ -303,16 +329,7 @@ BodyProfile BodyProfile::Coupe() {
   BodyProfile p;
   std::vector<glm::vec2>& o = p.outline;
   const float groundLine = 0.26f;
-  auto arch = [&](float centreZ) {
-    const float r = 0.42f;
-    for (int k = 0; k <= 8; ++k) {
-      const float a = glm::pi<float>() * (1.0f - k / 8.0f);
-      o.push_back({centreZ + r * std::cos(a), groundLine + r * std::sin(a)});
-    }
-  };
   o.push_back({-2.12f, groundLine});
-  arch(-1.35f);
-  arch(1.35f);
   o.insert(o.end(), {{2.12f, groundLine},
                      {2.22f, 0.32f},
                      {2.27f, 0.45f},
@@ -331,6 +348,8 @@ BodyProfile BodyProfile::Coupe() {
                      {-2.27f, 0.78f},
                      {-2.27f, 0.52f},
                      {-2.22f, 0.34f}});
+  p.AddWheelArch(-1.35f, 0.42f);
+  p.AddWheelArch(1.35f, 0.42f);
   p.halfWidth = {{-2.3f, 0.8f}, {-1.9f, 0.9f}, {1.5f, 0.91f}, {2.0f, 0.86f}, {2.3f, 0.74f}};
   p.beltLine = 0.86f;
   p.roofInset = 0.24f;

@@ -32,6 +32,9 @@ struct BodyProfile {
 
   // Half width at a point of the outline's plane.
   float HalfWidthAt(float z, float y) const;
+  // Cuts a half-round wheel arch of `radius` centred at `centreZ` into the bottom edge of the outline.
+  // False (and the outline unchanged) when no single bottom segment spans the arch.
+  bool AddWheelArch(float centreZ, float radius, int segments = 8);
 
   // A sporty two-door shape, 4.5 m long, about 1.3 m high, with wheel arches at z = ±1.35.
   static BodyProfile Coupe();
