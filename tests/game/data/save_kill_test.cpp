@@ -69,9 +69,9 @@ TEST(SaveKill, EveryLoadAfterAKillHoldsTheSaveBeforeOrTheInterruptedOne) {
   constexpr int kKills = 300;
   TempDir dir;
   std::mt19937 rng(20260601);
-  // A save syncs the file and the directory (about 12 ms here); the kills spread over the first
-  // save or two after boot.
-  std::uniform_int_distribution<int> delayMicros(0, 20000);
+  // A save syncs the file and the directory (1 to 12 ms here); the kills spread over boot and the
+  // first saves.
+  std::uniform_int_distribution<int> delayMicros(0, 10000);
   int known = 0;           // the counter of the last save known to have returned
   int interrupted = 0;     // loads that found the save the kill interrupted
   for (int k = 0; k < kKills; ++k) {
