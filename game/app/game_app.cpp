@@ -50,7 +50,7 @@ bool GameApp::Boot() {
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
   RegisterScenes(*this);
-  const std::string first = opts.gallery ? "Gallery" : eng->scenes.NameOf(0);
+  const std::string first = opts.gallery ? "Gallery" : !opts.firstScene.empty() ? opts.firstScene : eng->scenes.NameOf(0);
   return eng->scenes.LoadSceneImmediate(first) != nullptr;
 }
 

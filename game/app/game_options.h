@@ -25,6 +25,7 @@ struct GameOptions {
   std::string screenshot;   // a PNG of the last frame (--frames N; the first frame when not given)
   bool gallery = false;     // start in the look-review scene instead of the start-up scene
   bool drawUi = true;       // false: the 3D scene alone (reviewing its look)
+  std::string firstScene;   // start in this registered scene instead (the showroom); empty: start-up
 };
 
 // The data directory the options name, created if missing.

@@ -39,9 +39,13 @@ int main(int argc, char** argv) {
   carInfo->add_option("--car", infoCar, "The car's name");
   carInfo->add_option("--levels", infoLevels, "Upgrade levels, PART=LEVEL,... (default all 0)");
   carInfo->add_flag("--all", infoAll, "Every car of the catalogue at level 0, one JSON line each");
+  CLI::App* showroom = cli.add_subcommand("showroom", "Every car of the catalogue, painted, side by side");
+  showroom->add_option("--screenshot", options.screenshot, "Save the frame as a PNG and quit");
+  showroom->add_option("--frames", options.frames, "Frames to run before the screenshot or quitting");
   td::RaceCommands raceCommands(cli, options);
   CLI11_PARSE(cli, argc, argv);
   if (raceCommands.Chosen()) return raceCommands.Run();
+  if (showroom->parsed()) options.firstScene = "Showroom";
   if (carInfo->parsed()) {
     if (!infoAll && infoCar.empty()) {
       std::fprintf(stderr, "car-info: give --car NAME or --all\n");

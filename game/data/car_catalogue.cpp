@@ -1,5 +1,6 @@
 #include "game/data/car_catalogue.h"
 
+#include <cmath>
 #include <set>
 
 #include "game/data/content_reader.h"
@@ -139,7 +140,7 @@ void LoadPaints(CarCatalogue& c, const std::string& dir) {
 
 CarModelDescription ReadModel(const ContentNode& m) {
   m.ExpectOnly({"profile", "windows", "width", "roofWidth", "bevel", "wheelRadius", "wheelWidth", "frontAxle",
-                "rearAxle", "track", "spoiler", "nitroPositions"});
+                "rearAxle", "track", "spoiler", "nitroPositions", "glassSegments", "stripe"});
   CarModelDescription d;
   d.profile = ReadPolygon(m, "profile");
   if (m.Has("windows")) d.windows = ReadPolygon(m, "windows");
@@ -160,6 +161,28 @@ CarModelDescription ReadModel(const ContentNode& m) {
     d.spoiler = CarModelDescription::Spoiler{s.Float("x"), s.Float("height"), s.Float("chord", 0.3f)};
   }
   for (const ContentNode& n : m.Items("nitroPositions")) d.nitroPositions.push_back(ReadPoint3(n));
+  if (d.profile[1].x <= d.profile[0].x || std::abs(d.profile[1].y - d.profile[0].y) > 1e-3f)
+    m.At("profile").Fail("must start with the sill line, a level segment from the rear to the front");
+  if (d.rearAxle - d.wheelRadius <= d.profile[0].x || d.frontAxle + d.wheelRadius >= d.profile[1].x)
+    m.At("frontAxle").Fail("the wheels must lie within the sill line");
+  for (float axle : {d.rearAxle, d.frontAxle})
+    if (ArchClearance(d, axle) < 0.05f)
+      m.At(axle == d.rearAxle ? "rearAxle" : "frontAxle")
+          .Fail("the wheel arch there breaks through the top of the body; raise the profile over it");
+  if (m.Has("glassSegments"))
+    for (const ContentNode& g : m.Items("glassSegments")) {
+      const int i = g.AsInt();
+      if (i < 0 || i >= static_cast<int>(d.profile.size())) g.Fail("no such segment of the profile");
+      d.glassSegments.push_back(i);
+    }
+  if (m.Has("stripe")) {
+    const ContentNode s = m.At("stripe");
+    s.ExpectOnly({"bottom", "top", "color"});
+    auto color = ParseHexColor(s.String("color"));
+    if (!color) s.At("color").Fail("expected a colour as \"#RRGGBB\"");
+    d.stripe = CarModelDescription::Stripe{s.Float("bottom"), s.Float("top"), *color};
+    if (d.stripe->top <= d.stripe->bottom) s.At("top").Fail("must lie above bottom");
+  }
   return d;
 }
 

@@ -11,9 +11,11 @@
 namespace td {
 
 struct CarModelDescription {
-  // Outline of the body seen from the left, counter-clockwise, without the wheel arches (the builder
-  // cuts those around the wheels).
+  // Outline of the body seen from the side as (x, y) points, counter-clockwise, starting with the
+  // sill line from the rear to the front (points 0 and 1); the builder cuts the wheel arches into it.
   std::vector<glm::vec2> profile;
+  // Segments of the profile that are glass (i: from point i to point i + 1): windscreen, rear window.
+  std::vector<int> glassSegments;
   // The side glass, a polygon inside the profile.
   std::vector<glm::vec2> windows;
   float width = 1.8f;          // body width at the sills
@@ -30,8 +32,22 @@ struct CarModelDescription {
     float chord = 0;   // front-to-back depth of the wing
   };
   std::optional<Spoiler> spoiler;
+  // A darker band along the sides, between two heights above the ground; it stays whatever the paint.
+  struct Stripe {
+    float bottom = 0, top = 0;
+    glm::vec4 color{0, 0, 0, 1};
+  };
+  std::optional<Stripe> stripe;
   // Exhaust tips, in the model's local space (scene axes: x across, y up, z forward).
   std::vector<glm::vec3> nitroPositions;
 };
+
+// The height of the outline's top edge above a point along the car (0 outside it).
+float ProfileTopAt(const std::vector<glm::vec2>& outline, float x);
+// The wheel arch cut around an axle clears the top of the body by at least this much, anywhere
+// along the arch; negative when the arch would break through the hood or the deck.
+float ArchClearance(const CarModelDescription& d, float axle);
+// How far the arch reaches beyond the tyre.
+constexpr float kArchGap = 0.05f;
 
 }  // namespace td

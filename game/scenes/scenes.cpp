@@ -5,6 +5,7 @@
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/gameplay_scene.h"
 #include "game/scenes/menu_placeholder_scene.h"
+#include "game/scenes/showroom_scene.h"
 #include "game/scenes/startup_scene.h"
 
 namespace td {
@@ -15,6 +16,7 @@ void RegisterScenes(GameApp& app) {
   scenes.Register("Menu", 1, [&app](Scene& s) { BuildMenuPlaceholderScene(app, s); });
   scenes.Register("Gameplay", 2, [&app](Scene& s) { BuildGameplayScene(app, s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
+  scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });
 }
 
 }  // namespace td

@@ -79,6 +79,8 @@ TEST(Content, ErrorsNameFilePathAndProblem) {
       {"cars/pip.json", [](Json& j) { j["baseStats"][1]["baseValue"] = "fast"; },
        "cars/pip.json: $.baseStats[1].baseValue: expected an integer, found a string"},
       {"cars/pip.json", [](Json& j) { j.erase("model"); }, "cars/pip.json: $: missing field \"model\""},
+      {"cars/pip.json", [](Json& j) { j["model"]["wheelRadius"] = 0.5; },
+       "cars/pip.json: $.model.frontAxle: the wheel arch there breaks through the top of the body"},
       {"cars/vesper.json", [](Json& j) { j["carName"] = "Pip"; },
        "cars/vesper.json: $.carName: duplicate name \"Pip\""},
       {"cars/vesper.json", [](Json& j) { j["initialCarPaint"] = "Plaid"; },
