@@ -1,17 +1,10 @@
 #include "game/race/car_template.h"
 
-#include <algorithm>
-
 #include "engine/audio/audio_source.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/core/log.h"
-#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/body_mesh.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_builder.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/race/car_controller.h"
 
@@ -115,62 +108,6 @@ ParticleSystem* CreateNitroFlame(CarController& car, const glm::vec3& localPosit
   auto* flame = flameObject->AddComponent<ParticleSystem>();
   MakeFlame(*flame);
   return flame;
-}
-
-SpawnedCarModel CreateModel(const CarModelDescription& d, GameObject* parent) {
-  SpawnedCarModel model;
-  GameObject* root = GameObject::Create("CarModel", parent);
-  model.root = root;
-
-  BodyProfile profile;
-  // The description's profile runs along x (to the nose); the body's along z.
-  for (const glm::vec2& p : d.profile) profile.outline.push_back(p);
-  profile.halfWidth = {{-10, d.width / 2}, {10, d.width / 2}};
-  profile.roofInset = std::max(0.0f, (d.width - d.roofWidth) / 2);
-  profile.bevel = d.bevel;
-  profile.windowOutline = d.windows;
-  auto paint = Material::Create("Lit", "Paint");
-  paint->SetFloat("_Smoothness", 0.75f);
-  auto glass = Material::Create("Lit", "Glass");
-  glass->SetColor("_BASE_COLOR", {0.05f, 0.07f, 0.1f, 1});
-  glass->SetFloat("_Smoothness", 0.95f);
-  GameObject* body = GameObject::Create("Body", root);
-  body->AddComponent<MeshFilter>(BuildBodyMesh(profile));
-  body->AddComponent<MeshRenderer>(std::vector<MaterialPtr>{paint, glass});
-
-  auto tyre = Material::Create("Lit", "Tyre");
-  tyre->SetColor("_BASE_COLOR", {0.06f, 0.06f, 0.065f, 1});
-  MeshPtr wheelMesh = MeshBuilder::Cylinder(d.wheelRadius, d.wheelWidth, 20, 0.04f);
-  auto wheel = [&](const char* name, float side, float axle) {
-    GameObject* w = GameObject::Create(name, root);
-    w->transform.localPosition = {side * d.track / 2, d.wheelRadius, axle};
-    w->AddComponent<MeshFilter>(wheelMesh);
-    w->AddComponent<MeshRenderer>(tyre);
-    return Ref<GameObject>(w);
-  };
-  model.wheelRL = wheel("WheelRL", -1, d.rearAxle);
-  model.wheelRR = wheel("WheelRR", 1, d.rearAxle);
-  model.wheelFL = wheel("WheelFL", -1, d.frontAxle);
-  model.wheelFR = wheel("WheelFR", 1, d.frontAxle);
-
-  float front = 0, back = 0, top = 0;
-  for (const glm::vec2& p : d.profile) {
-    front = std::max(front, p.x);
-    back = std::min(back, p.x);
-    top = std::max(top, p.y);
-  }
-  auto* collider = root->AddComponent<BoxCollider>();
-  collider->size = {d.width, top, front - back};
-  collider->center = {0, top / 2, (front + back) / 2};
-  // The driving model switches it on for the rollover.
-  collider->SetEnabled(false);
-  model.carCollider = collider;
-  model.Paint = [paint](const PaintMaterial& p) {
-    paint->SetColor(PaintMaterial::colorProperty, p.GetColor(PaintMaterial::colorProperty));
-    paint->SetFloat(PaintMaterial::metallicProperty, p.metallic);
-    paint->SetFloat(PaintMaterial::smoothnessProperty, p.smoothness);
-  };
-  return model;
 }
 
 EngineSound* CreateEngineSound(CarController& car, const EngineSoundSettings& settings) {

@@ -8,19 +8,15 @@
 //         Nitro         nitroParent: one flame per exhaust of the model
 //         Smoke         smoke: sparks and smoke of the tail on the tarmac
 //     Audio             the gear-change, nitro and scrape sources
-#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/audio/engine_sound_settings.h"
 #include "engine/core/game_object.h"
-#include "game/data/car_model_description.h"
-#include "game/data/paint_material.h"
 
 namespace td {
 
-class BoxCollider;
 class CarController;
 class EngineSound;
 class ParticleSystem;
@@ -32,17 +28,6 @@ namespace CarTemplate {
 GameObject* Instantiate(const std::string& name);
 // The car's nitroTemplate made into a flame under its nitroParent, at a position of the model.
 ParticleSystem* CreateNitroFlame(CarController& car, const glm::vec3& localPosition);
-// A car's model as the race needs it: its wheels (rear left, rear right, front left, front right),
-// its collider, and how to paint it.
-struct SpawnedCarModel {
-  Ref<GameObject> root;
-  Ref<GameObject> wheelRL, wheelRR, wheelFL, wheelFR;
-  Ref<BoxCollider> carCollider;
-  std::function<void(const PaintMaterial&)> Paint;
-};
-// The model of a car asset under `parent` (the car's carSlot): the body swept from its side profile,
-// glass, four wheels and a collider that the physics takes at a rollover.
-SpawnedCarModel CreateModel(const CarModelDescription& description, GameObject* parent);
 // An engine note of that character under the car's carSlot.
 EngineSound* CreateEngineSound(CarController& car, const EngineSoundSettings& settings);
 

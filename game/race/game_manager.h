@@ -23,11 +23,12 @@
 #include "game/data/car_variables.h"
 #include "game/race/car_controller.h"
 #include "game/race/car_race_flow.h"
-#include "game/race/car_template.h"
 
 namespace td {
 
 class Camera;
+class CarAsset;
+class CarModel;
 class CarsManager;
 class PlayerSettingsManager;
 class FollowCamera;
@@ -167,9 +168,8 @@ class GameManager : public Component, public CarRaceFlow {
  private:
   Routine StartUp();
   void LoadGame();
-  Ref<CarController> InstantiateCar(SpawnPoint& spawnPoint, const CarModelDescription& modelTemplate,
-                                    CarTemplate::SpawnedCarModel& carModel,
-                                    const std::optional<EngineSoundSettings>& engineSound);
+  // The car asset gives the model template and the engine-sound template.
+  Ref<CarController> InstantiateCar(SpawnPoint& spawnPoint, const CarAsset& carAsset, Ref<CarModel>& carModel);
   void LoadPlayer();
   void LoadOpponent();
   void SetOpponentsRolloverChance(CarController& car);

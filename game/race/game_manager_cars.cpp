@@ -8,6 +8,8 @@
 #include "engine/render/particle_system.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
+#include "game/data/car_model.h"
+#include "game/data/car_model_builder.h"
 #include "game/data/cars_manager.h"
 #include "game/race/car_helper.h"
 #include "game/race/car_template.h"
@@ -30,9 +32,7 @@ glm::quat TurnAboutUp(float degrees) { return Transform::Euler({0, degrees, 0});
 
 }  // namespace
 
-Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const CarModelDescription& modelTemplate,
-                                               CarTemplate::SpawnedCarModel& carModel,
-                                               const std::optional<EngineSoundSettings>& engineSound) {
+Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const CarAsset& carAsset, Ref<CarModel>& carModel) {
   const glm::vec3 spawn = spawnPoint.transform().position();
   glm::vec3 position{spawn.x, kSpawnHeight, spawn.z};
   RaycastHit hit;
@@ -41,17 +41,24 @@ Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const Car
     position.z = hit.point.z;
   }
 
+  // Like a template instantiated whole: the parts wake up once everything is in place (the flames
+  // and the smoke must not start playing before they are told they wait for nitro and scraping).
+  BuildScope scope;
   GameObject* carObject = CarTemplate::Instantiate("Car");
   auto* car = carObject->GetComponent<CarController>();
   carObject->transform.SetPosition(position);
   carObject->transform.SetRotation(spawnPoint.transform().rotation() * TurnAboutUp(-car->rotationOffset));
 
-  carModel = CarTemplate::CreateModel(modelTemplate, car->carSlot.get());
-  car->wheels = {carModel.wheelRL, carModel.wheelRR, carModel.wheelFL, carModel.wheelFR};
-  car->collider = carModel.carCollider;
-  for (const glm::vec3& nitroPosition : modelTemplate.nitroPositions)
+  CarModel* model = BuildCarModel(carAsset, car->carSlot.get());
+  // On the tarmac the car casts its soft shadow as it does in the garage.
+  model->EnableFakeShadow();
+  carModel = model;
+  car->wheels = {model->wheelRL, model->wheelRR, model->wheelFL, model->wheelFR};
+  car->collider = model->carCollider;
+  for (const glm::vec3& nitroPosition : model->nitroPositions)
     car->nitros.push_back(CarTemplate::CreateNitroFlame(*car, nitroPosition));
-  car->engineSound = CarTemplate::CreateEngineSound(*car, engineSound.value_or(car->defaultEngineSound));
+  car->engineSound =
+      CarTemplate::CreateEngineSound(*car, carAsset.engineSoundTemplate.value_or(car->defaultEngineSound));
   return car;
 }
 
@@ -66,9 +73,8 @@ void GameManager::LoadPlayer() {
     return;
   }
   const CarAsset& asset = *playerCarData->CarAsset;
-  CarTemplate::SpawnedCarModel model;
-  Ref<CarController> car =
-      InstantiateCar(*playerSpawnPoint, asset.modelTemplate, model, asset.engineSoundTemplate);
+  Ref<CarModel> model;
+  Ref<CarController> car = InstantiateCar(*playerSpawnPoint, asset, model);
 
   const RaceStatTypes stats{powerStatType, accelerationStatType, gripStatType, gearStatType, nitroStatType};
   car->carInfo = CarHelper::CreateCarInfo(*playerCarData, stats, false);
@@ -77,7 +83,7 @@ void GameManager::LoadPlayer() {
 
   PaintMaterialPtr paint = carsManager ? carsManager->GetPaint(playerCarData->paintKey) : nullptr;
   if (paint) {
-    model.Paint(*paint);
+    model->Paint(paint);
     if (RaceProgressSlider* marker = opponentProgress.get())
       marker->Initialize(paint->GetColor(PaintMaterial::colorProperty));
   }
@@ -98,16 +104,15 @@ void GameManager::LoadOpponent() {
   }
   std::shared_ptr<CarData> carData = currentOpponent->GetCarData();
   const CarAsset& asset = *currentOpponent->carAsset;
-  CarTemplate::SpawnedCarModel model;
-  Ref<CarController> car =
-      InstantiateCar(*opponentSpawnPoint, asset.modelTemplate, model, asset.engineSoundTemplate);
+  Ref<CarModel> model;
+  Ref<CarController> car = InstantiateCar(*opponentSpawnPoint, asset, model);
   car->ai = true;
   car->drivingDirection = opponentSpawnPoint->transform().forward();
   car->gameManager = this;
   SetOpponentsRolloverChance(*car);
 
   if (currentOpponent->paint) {
-    model.Paint(*currentOpponent->paint);
+    model->Paint(currentOpponent->paint);
     if (RaceProgressSlider* marker = playerProgress.get())
       marker->Initialize(currentOpponent->paint->GetColor(PaintMaterial::colorProperty));
   }

@@ -91,6 +91,8 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   AddRaceOptions(race, car, opponent, length, night);
   race->add_option("--type", type, "The race type")->check(CLI::IsMember({"QUICK RACE", "CAREER", "BET RACE", "TOURNAMENT"}));
   race->add_option("--driver", driver, "Let a bot drive: perfect, good, average or beginner");
+  race->add_option("--side", side, "The player's lane: regular, inverted or random")
+      ->check(CLI::IsMember({"regular", "inverted", "random"}));
   race->add_option("--pause-at", pauseAt, "Press Escape when the race clock reaches SECONDS (scripted screenshots)");
   race->add_flag("--fixed-clock", fixedClock,
                  "Every frame is 1/60 s of game time whatever the wall clock says, so --frames N always "
@@ -128,6 +130,9 @@ int RaceCommands::RunRace() {
   setup.length = length;
   setup.night = night;
   setup.type = type;
+  setup.side = side == "regular"    ? RaceData::EnviroSide::Regular
+               : side == "inverted" ? RaceData::EnviroSide::Inverted
+                                    : RaceData::EnviroSide::Random;
   RaceSession session(app);
   std::string error;
   if (!session.Prepare(setup, error)) {

@@ -2,7 +2,7 @@
 // The `race` and `sim` subcommands of tarmacdash.
 //
 //   tarmacdash race --car NAME --opponent NAME --length 250|500|1000 [--type "QUICK RACE"] [--night]
-//                   [--driver SKILL] [--fixed-clock] [--pause-at SECONDS]
+//                   [--side regular|inverted|random] [--driver SKILL] [--fixed-clock] [--pause-at SECONDS]
 //   tarmacdash sim  [--car NAME] [--levels PART=LEVEL,...] [--opponent NAME] [--length N] [--night]
 //                   [--driver perfect|good|average|beginner] [--runs K] [--json]
 //                   [--list-cars] [--list-opponents]
@@ -41,6 +41,7 @@ class RaceCommands {
   bool night = false;
   bool fixedClock = false;
   float pauseAt = -1;
+  std::string side = "random";
   std::string simDriver = "good";
   int runs = 1;
   bool json = false, listCars = false, listOpponents = false;
