@@ -5,6 +5,7 @@
 #include "game/app/game_app.h"
 #include "game/app/version.h"
 #include "game/race/car_info_report.h"
+#include "game/race/hud/hud_preview.h"
 #include "tools/race/race_commands.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
   cli.add_flag("!--no-ui", options.drawUi, "Draw the 3D scene without the UI over it");
+  cli.add_option("--hud-preview", options.hudPreview,
+                 std::string("Show the race HUD frozen in one moment (") + td::kHudPreviewMoments + ")");
   std::string infoCar, infoLevels;
   bool infoAll = false;
   CLI::App* carInfo = cli.add_subcommand("car-info", "Print a car's stats, score and race performance as JSON");
@@ -54,6 +57,11 @@ int main(int argc, char** argv) {
     return td::RunCarInfo(td::ResolveContentDir(options), infoCar, infoLevels, infoAll);
   }
 
+  if (!options.hudPreview.empty()) {
+    options.firstScene = "HudPreview";
+    // The preview's moments are timed in frames of the game, whatever the machine's speed.
+    options.manualClock = true;
+  }
   td::GameApp app(options);
   if (!app.Boot()) return 1;
   return app.Run();

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/app/game_app.h"
+#include "game/race/hud/hud_preview.h"
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/gameplay_scene.h"
 #include "game/scenes/menu_placeholder_scene.h"
@@ -17,6 +18,7 @@ void RegisterScenes(GameApp& app) {
   scenes.Register("Gameplay", 2, [&app](Scene& s) { BuildGameplayScene(app, s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });
+  scenes.Register("HudPreview", -1, [&app](Scene& s) { BuildHudPreviewScene(s, app.options().hudPreview); });
 }
 
 }  // namespace td

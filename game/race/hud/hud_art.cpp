@@ -16,8 +16,19 @@ namespace {
 
 // ---- A small painter: shapes as signed distances (pixels, y down), blended in straight alpha ----
 
-using Distance = std::function<float(glm::vec2)>;
+// A signed distance with the box (x0, y0, x1, y1) outside of which it is surely positive, so
+// painting visits only the pixels a shape can cover.
+struct Distance {
+  std::function<float(glm::vec2)> f;
+  glm::vec4 box{-1e9f, -1e9f, 1e9f, 1e9f};
+  Distance() = default;
+  template <class F>
+  Distance(F fn, glm::vec4 bounds = glm::vec4(-1e9f, -1e9f, 1e9f, 1e9f)) : f(std::move(fn)), box(bounds) {}
+  float operator()(glm::vec2 p) const { return f(p); }
+};
 using Colour = std::function<glm::vec4(glm::vec2)>;
+
+glm::vec4 Around(glm::vec2 centre, glm::vec2 half) { return {centre - half - 2.0f, centre + half + 2.0f}; }
 
 class Painter {
  public:
@@ -25,8 +36,10 @@ class Painter {
 
   // Covers the pixels where `d` is below 0, antialiased over one pixel; `erase` cuts instead.
   void Paint(const Distance& d, const Colour& colour, bool erase = false) {
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(d.box.x))), y0 = std::max(0, static_cast<int>(std::floor(d.box.y)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(d.box.z))), y1 = std::min(height, static_cast<int>(std::ceil(d.box.w)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
         const glm::vec2 p(x + 0.5f, y + 0.5f);
         const float cover = std::clamp(0.5f - d(p), 0.0f, 1.0f);
         if (cover <= 0) continue;
@@ -99,24 +112,30 @@ class Painter {
 // ---- Distances ----
 
 Distance Circle(glm::vec2 c, float r) {
-  return [=](glm::vec2 p) { return glm::length(p - c) - r; };
+  return {[=](glm::vec2 p) { return glm::length(p - c) - r; }, Around(c, glm::vec2(r))};
 }
 Distance RoundRect(glm::vec2 c, glm::vec2 half, float radius) {
-  return [=](glm::vec2 p) {
+  return {[=](glm::vec2 p) {
     const glm::vec2 q = glm::abs(p - c) - half + glm::vec2(radius);
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-  };
+  }, Around(c, half)};
 }
 Distance Segment(glm::vec2 a, glm::vec2 b, float halfWidth) {
-  return [=](glm::vec2 p) {
-    const glm::vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - halfWidth;
-  };
+  return {[=](glm::vec2 p) {
+            const glm::vec2 pa = p - a, ba = b - a;
+            const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+            return glm::length(pa - ba * h) - halfWidth;
+          },
+          glm::vec4(glm::min(a, b) - halfWidth - 2.0f, glm::max(a, b) + halfWidth + 2.0f)};
 }
 // A convex polygon, corners in order.
 Distance Polygon(std::vector<glm::vec2> pts) {
-  return [pts](glm::vec2 p) {
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const glm::vec2& q : pts) {
+    lo = glm::min(lo, q);
+    hi = glm::max(hi, q);
+  }
+  return {[pts](glm::vec2 p) {
     float d = -1e9f;
     for (size_t i = 0; i < pts.size(); ++i) {
       const glm::vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -125,12 +144,12 @@ Distance Polygon(std::vector<glm::vec2> pts) {
       d = std::max(d, glm::dot(p - a, n));
     }
     return d;
-  };
+  }, glm::vec4(lo - 2.0f, hi + 2.0f)};
 }
 // An arc of a ring: centre, radius, half width, from `a0` to `a1` degrees (0 right, counter-clockwise
 // on screen), with round caps.
 Distance Arc(glm::vec2 c, float r, float halfWidth, float a0, float a1) {
-  return [=](glm::vec2 p) {
+  return {[=](glm::vec2 p) {
     const glm::vec2 v = p - c;
     float ang = glm::degrees(std::atan2(-v.y, v.x));
     auto inside = [&](float a) {
@@ -145,10 +164,11 @@ Distance Arc(glm::vec2 c, float r, float halfWidth, float a0, float a1) {
       return glm::length(p - e) - halfWidth;
     };
     return std::min(cap(a0), cap(a1));
-  };
+  }, Around(c, glm::vec2(r + halfWidth))};
 }
 Distance Union(Distance a, Distance b) {
-  return [=](glm::vec2 p) { return std::min(a(p), b(p)); };
+  return {[=](glm::vec2 p) { return std::min(a(p), b(p)); },
+          glm::vec4(glm::min(glm::vec2(a.box), glm::vec2(b.box)), glm::max(glm::vec2(a.box.z, a.box.w), glm::vec2(b.box.z, b.box.w)))};
 }
 
 Colour Vertical(glm::vec4 top, glm::vec4 bottom, float y0, float y1) {
@@ -243,7 +263,7 @@ Sprite RestartButton(bool available) {
     const glm::vec4 top = available ? HexColor("#FF8A2B") : HexColor("#6B7080");
     const glm::vec4 bottom = available ? HexColor("#E0410D") : HexColor("#474B57");
     p.Paint(RoundRect({210, 64}, {206, 60}, 30), Vertical(top, bottom, 4, 124));
-    p.Paint(RoundRect({210, 30}, {196, 22}, 20), glm::vec4(1, 1, 1, 0.14f));
+    p.Paint(RoundRect({210, 22}, {186, 10}, 10), glm::vec4(1, 1, 1, 0.12f));
     CircularArrow(p, {74, 64}, 30, 7);
     p.Text("RESTART", 50, {250, 66}, available ? kWhite : glm::vec4(1, 1, 1, 0.55f));
     if (!available) {
@@ -270,16 +290,16 @@ Sprite ResultBanner(bool win) {
     }
     p.Paint(RoundRect({550, 130}, {470, 92}, 26), Vertical(top, bottom, 38, 222));
     p.Paint(RoundRect({550, 64}, {450, 20}, 16), glm::vec4(1, 1, 1, 0.25f));
-    // Chevrons at both ends say "speed".
+    // Chevrons at both ends say "speed", pointing out of the banner.
     for (int i = 0; i < 2; ++i)
       for (float side : {-1.0f, 1.0f}) {
-        const float x = 550 + side * (360 + i * 38);
-        const float s = side;
-        p.Paint(Polygon({{x - s * 14, 96}, {x + s * 8, 96}, {x + s * 30, 130}, {x + s * 8, 164}, {x - s * 14, 164}, {x + s * 8, 130}}),
-                glm::vec4(1, 1, 1, 0.55f - 0.2f * i));
+        const float x = 550 + side * (410 + i * 30);
+        const glm::vec4 c(1, 1, 1, 0.6f - 0.25f * i);
+        p.Paint(Segment({x - side * 12, 104}, {x + side * 10, 130}, 6), c);
+        p.Paint(Segment({x + side * 10, 130}, {x - side * 12, 156}, 6), c);
       }
-    p.Text(win ? "YOU WIN!" : "YOU LOSE", 120, {553, 138}, glm::vec4(0, 0, 0, 0.35f));
-    p.Text(win ? "YOU WIN!" : "YOU LOSE", 120, {550, 132}, kWhite);
+    p.Text(win ? "YOU WIN!" : "YOU LOSE", 108, {554, 138}, glm::vec4(0, 0, 0, 0.35f));
+    p.Text(win ? "YOU WIN!" : "YOU LOSE", 108, {550, 132}, kWhite);
     return p.ToSprite(win ? "win banner" : "lose banner");
   });
 }
@@ -360,9 +380,11 @@ Sprite Portrait(glm::vec4 helmetColor, glm::vec4 visorColor) {
   // The helmet, its stripe and the visor.
   p.Paint(Union(Circle({128, 116}, 70), RoundRect({128, 160}, {66, 26}, 22)),
           Vertical(glm::mix(helmetColor, kWhite, 0.35f), glm::mix(helmetColor, glm::vec4(0, 0, 0, 1), 0.25f), 46, 186));
-  p.Paint(RoundRect({128, 70}, {10, 26}, 8), glm::vec4(1, 1, 1, 0.85f));
-  p.Paint(RoundRect({140, 122}, {58, 22}, 20), Vertical(glm::mix(visorColor, kWhite, 0.4f), visorColor, 100, 144));
-  p.Paint(RoundRect({120, 112}, {30, 5}, 5), glm::vec4(1, 1, 1, 0.45f));
+  p.Paint(RoundRect({128, 66}, {9, 22}, 8), glm::vec4(1, 1, 1, 0.85f));
+  p.Paint(RoundRect({128, 124}, {56, 22}, 20), Vertical(glm::mix(visorColor, kWhite, 0.4f), visorColor, 102, 146));
+  p.Paint(RoundRect({112, 113}, {28, 4}, 4), glm::vec4(1, 1, 1, 0.5f));
+  // The chin vent.
+  for (int i = -1; i <= 1; ++i) p.Paint(RoundRect({128 + i * 16.0f, 170}, {4, 7}, 3), glm::vec4(0, 0, 0, 0.35f));
   // Keep the badge round.
   p.Erase([](glm::vec2 q) { return -(glm::length(q - glm::vec2(128, 128)) - 126); });
   return p.ToSprite("portrait");

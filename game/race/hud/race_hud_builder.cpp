@@ -25,8 +25,10 @@
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/ui_view.h"
 #include "game/race/hud/hud_art.h"
+#include "game/race/hud/label_backdrop.h"
 #include "game/race/hud/label_punch.h"
 #include "game/race/hud/race_links.h"
+#include "game/race/hud/shift_light.h"
 
 namespace td {
 
@@ -133,6 +135,13 @@ void BuildTachometer(Parts& parts) {
   parts.dialGlow->additive = true;
   parts.dialGlow->raycastTarget = false;
 
+  Shape* halo = ui::CreateShape(node->gameObject(), "ShiftHalo", Shape::Kind::Circle, glm::vec2(kDial + 70),
+                                WithAlpha(t.go, 0));
+  halo->thickness = 44;
+  halo->softness = 26;
+  halo->additive = true;
+  halo->raycastTarget = false;
+
   Shape* face = ui::CreateShape(node->gameObject(), "Dial", Shape::Kind::Circle, glm::vec2(kDial), HexColor("#1B2233"));
   face->gradient = true;
   face->colorBottom = HexColor("#07090F");
@@ -196,6 +205,11 @@ void BuildTachometer(Parts& parts) {
   needle->shadowOffset = {0, -4};
   needle->raycastTarget = false;
   tach->arrowRotationHandle = R(pivot);
+  ShiftLight* light = node->gameObject()->AddComponent<ShiftLight>();
+  light->tachometer = R(tach);
+  light->halo = R(halo);
+  light->goColor = t.go;
+  light->overColor = t.stop;
 
   Shape* hub = ui::CreateShape(dial, "Hub", Shape::Kind::Circle, {150, 150}, HexColor("#2B3450"));
   hub->gradient = true;
@@ -336,7 +350,7 @@ void BuildProgress(Parts& parts) {
   panel->borderWidth = 2;
   panel->raycastTarget = false;
 
-  Text(node->gameObject(), "Start", "START", 22, {100, 30}, {-430, 0}, t.textDim);
+  Text(node->gameObject(), "Start", "START", 22, {100, 30}, {-418, 0}, t.textDim);
   // A chequered flag at the finish.
   RectTransform* flag = ui::CreateNode(node->gameObject(), "Finish", {48, 80}, {440, 0});
   for (int y = 0; y < 5; ++y)
@@ -348,8 +362,8 @@ void BuildProgress(Parts& parts) {
     }
 
   auto lane = [&](const std::string& name, float y) {
-    Slider* s = ui::CreateSlider(node->gameObject(), name, {760, 10}, 0, 1, false);
-    s->GetComponent<RectTransform>()->anchoredPosition = {10, y};
+    Slider* s = ui::CreateSlider(node->gameObject(), name, {700, 10}, 0, 1, false);
+    s->GetComponent<RectTransform>()->anchoredPosition = {40, y};
     s->interactable = false;
     s->disabledTint = glm::vec4(1.0f);
     s->GetComponent<Shape>()->raycastTarget = false;
@@ -380,7 +394,7 @@ void BuildMessages(Parts& parts) {
 
   RectTransform* frame = ui::CreateNode(node->gameObject(), "PreGameTimeFrame", {1000, 320}, {0, 110});
   Shape* shade = ui::CreateShape(frame->gameObject(), "Shade", Shape::Kind::Circle, {900, 420},
-                                 glm::vec4(0, 0, 0, 0.38f));
+                                 glm::vec4(0, 0, 0, 0.3f));
   shade->softness = 140;
   shade->raycastTarget = false;
   Label* timer = Text(frame->gameObject(), "PreGameTimer", "", 230, {1000, 300}, {0, 0});
@@ -391,13 +405,24 @@ void BuildMessages(Parts& parts) {
   parts.hud.preGameTimeFrame = frame->gameObject();
   parts.hud.preGameTimer = timer;
 
+  auto backdrop = [&](const std::string& name, glm::vec2 pos) {
+    Shape* pill = ui::CreateShape(node->gameObject(), name, Shape::Kind::Rect, {10, 10}, glm::vec4(0.02f, 0.03f, 0.07f, 0),
+                                  pos);
+    pill->softness = 6;
+    pill->raycastTarget = false;
+    return pill->gameObject()->AddComponent<LabelBackdrop>();
+  };
+  LabelBackdrop* messageBack = backdrop("MessageBackdrop", {0, 250});
+  LabelBackdrop* falstartBack = backdrop("FalstartBackdrop", {0, 150});
   Label* message = Text(node->gameObject(), "ReactionTimer", "", 70, {1400, 100}, {0, 250});
+  messageBack->label = R(message);
   LabelPunch* punch = message->gameObject()->AddComponent<LabelPunch>();
   punch->bigText = "Perfect Shift";
   parts.hud.reactionTimer = message;
 
   Label* falstart = Text(node->gameObject(), "FalstartTimer", "", 76, {1400, 100}, {0, 150}, ui::theme().stop);
   falstart->gameObject()->AddComponent<LabelPunch>();
+  falstartBack->label = R(falstart);
   parts.hud.falstartTimer = falstart;
 }
 
@@ -463,7 +488,7 @@ void BuildPausePanel(Parts& parts, GameObject* canvasRoot) {
   resume->GetComponent<RectTransform>()->anchoredPosition = {-220, -140};
   resume->onClick.Subscribe(owner, [] { race_links::PauseGame(); });
 
-  Image* restartLook = ui::CreateImage(p, "RestartButton", {420, 128}, hud_art::RestartButton(true));
+  Image* restartLook = ui::CreateImage(p, "RestartButton", {420, 120}, hud_art::RestartButton(true));
   restartLook->GetComponent<RectTransform>()->anchoredPosition = {220, -140};
   Button* restart = restartLook->gameObject()->AddComponent<Button>();
   restart->onClick.Subscribe(owner, [ref] {
@@ -498,11 +523,16 @@ void BuildPausePanel(Parts& parts, GameObject* canvasRoot) {
 // ---- Result banner ----
 
 void BuildResult(Parts& parts) {
-  Image* banner = ui::CreateImage(parts.root, "ResultBanner", {1100, 260}, hud_art::ResultBanner(true));
-  banner->GetComponent<RectTransform>()->anchoredPosition = {0, 150};
+  RectTransform* node = ui::CreateNode(parts.root, "ResultBanner", {1100, 260}, {0, 150});
+  AddView(node->gameObject(), "ResultBanner", true, Pop(0.3f, 0.45f), Fade(0.3f));
+  // A warm burst behind the ribbon.
+  Shape* glow = ui::CreateShape(node->gameObject(), "Glow", Shape::Kind::Circle, {1300, 440}, glm::vec4(1, 0.85f, 0.5f, 0.22f));
+  glow->softness = 180;
+  glow->additive = true;
+  glow->raycastTarget = false;
+  Image* banner = ui::CreateImage(node->gameObject(), "Banner", {1100, 260}, hud_art::ResultBanner(true));
   banner->raycastTarget = false;
-  AddView(banner->gameObject(), "ResultBanner", true, Pop(0.3f, 0.45f), Fade(0.3f));
-  ResultView* result = banner->gameObject()->AddComponent<ResultView>();
+  ResultView* result = node->gameObject()->AddComponent<ResultView>();
   result->resultImage = R(banner);
   result->winSprite = hud_art::ResultBanner(true);
   result->loseSprite = hud_art::ResultBanner(false);
@@ -648,11 +678,18 @@ LoadingPlayerPanel* DriverCard(GameObject* parent, const std::string& name, glm:
                                  {0, -256});
   frame->cornerRadius = 46;
   for (int i = 0; i < 3; ++i) {
+    // An empty slot for every race of the phase; the mark covers it once the race is run.
+    Shape* slot = ui::CreateShape(frame->gameObject(), "Slot" + std::to_string(i), Shape::Kind::Circle, {66, 66},
+                                  glm::vec4(1, 1, 1, 0.08f), {-110 + i * 110.0f, 0});
+    slot->borderColor = glm::vec4(1, 1, 1, 0.2f);
+    slot->borderWidth = 3;
     Image* mark = ui::CreateImage(frame->gameObject(), "Race" + std::to_string(i), {72, 72}, hud_art::TournamentMark(true));
     mark->GetComponent<RectTransform>()->anchoredPosition = {-110 + i * 110.0f, 0};
     panel->tournamentIndicators.push_back(R(mark));
   }
   panel->tournamentFrame = R(frame->gameObject());
+  // Outside a tournament there is nothing to show there.
+  frame->gameObject()->SetActive(false);
   panel->wonTournament = hud_art::TournamentMark(true);
   panel->lostTournament = hud_art::TournamentMark(false);
   return panel;
@@ -715,10 +752,11 @@ NavigationController* BuildFlow(GameObject* parent) {
   g.startNode = "Loading";
   g.nodes = {
       {"Loading", {"Race/LoadingScreen"}, {}},
-      {"Race", race, {}},
-      {"Paused", paused, {}},
+      // Every race node also takes the loading screen away, however it was reached.
+      {"Race", race, {"Race/LoadingScreen"}},
+      {"Paused", paused, {"Race/LoadingScreen"}},
       {"Finish", {"Race/Tachometer", "Race/NitroBar", "Race/RaceProgress", "Race/RaceMessages", "Race/ResultBanner"},
-       {"Race/NitroPedal"}},
+       {"Race/NitroPedal", "Race/LoadingScreen"}},
   };
   g.transitions = {
       {"ShowHUD", "", "Race"},

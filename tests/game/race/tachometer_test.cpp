@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/race/car_controller.h"
+#include "game/race/hud/shift_light.h"
 #include "tests/game/race/hud_fixture.h"
 
 namespace td::test {
@@ -109,6 +110,33 @@ TEST_F(TachometerHud, TheGreenZoneLiesUnderTheNeedleExactlyForAPerfectShift) {
     }
     EXPECT_GT(perfect, 20) << "gear " << gear;
   }
+}
+
+TEST_F(TachometerHud, TheDialLightsUpInTheGreenZoneAndWarnsPastIt) {
+  BuildAndShowHud();
+  Tachometer* tach = hud.tachometer;
+  ShiftLight* light = tach->GetComponent<ShiftLight>();
+  using Zone = ShiftLight::Zone;
+  tach->UpdateGear(3);
+  float from = 0, to = 0;
+  Tachometer::PerfectShiftRpm(3, from, to);
+  const struct {
+    int rpm;
+    Zone zone;
+  } cases[] = {{0, Zone::Below},
+               {800, Zone::Below},
+               {static_cast<int>(from) - 200, Zone::Below},
+               {static_cast<int>((from + to) / 2), Zone::Inside},
+               {static_cast<int>(to) + 200, Zone::Past},
+               {8000, Zone::Past}};
+  for (const auto& c : cases) {
+    tach->UpdateRPM(c.rpm);
+    EXPECT_EQ(light->Current(), c.zone) << c.rpm;
+  }
+  // No shift from the top gear, so no light either.
+  tach->UpdateGear(6);
+  tach->UpdateRPM(8000);
+  EXPECT_EQ(light->Current(), Zone::Below);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "game/race/hud/label_backdrop.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+
+namespace td {
+
+void LabelBackdrop::LateUpdate() {
+  Label* l = label.get();
+  Shape* pill = GetComponent<Shape>();
+  RectTransform* rt = GetComponent<RectTransform>();
+  if (!l || !pill || !rt) return;
+  const bool hasText = !l->text.empty() && l->color.a > 0.01f;
+  if (hasText) rt->sizeDelta = l->preferredSize() + padding * 2.0f;
+  // A quick fade either way, on real time (texts change while paused too).
+  const float target = hasText ? opacity : 0;
+  const float step = Time::unscaledDeltaTime() * 6;
+  pill->color.a = pill->color.a < target ? std::min(target, pill->color.a + step) : std::max(target, pill->color.a - step);
+  pill->cornerRadius = rt->sizeDelta.y * 0.5f;
+}
+
+}  // namespace td
