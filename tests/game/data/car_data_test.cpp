@@ -7,6 +7,7 @@
 #include "game/data/car_data.h"
 #include "game/data/car_paint_item.h"
 #include "game/data/car_upgradable_part.h"
+#include "game/data/item_data.h"
 
 namespace td {
 namespace {
@@ -151,6 +152,14 @@ TEST_F(Fixture, RecordSavesFieldsInOrderAndLoadsBackResolvingTheAsset) {
   CarData unknown = CarData::FromJson(nlohmann::json{{"carAssetKey", "testa"}});
   unknown.OnLoad({&asset});  // keys are case-sensitive
   EXPECT_EQ(unknown.CarAsset, nullptr);
+}
+
+TEST(ItemData, SavedInFieldOrderAndReadBack) {
+  ItemData item{"PearlRose", "", true, false};
+  EXPECT_EQ(item.ToJson().dump(), R"({"itemID":"PearlRose","typeID":"","isUnlocked":true,"isBought":false})");
+  const ItemData back = ItemData::FromJson(nlohmann::json::parse(item.ToJson().dump()));
+  EXPECT_EQ(back.itemID, "PearlRose");
+  EXPECT_TRUE(back.isUnlocked);
 }
 
 TEST(BaseItem, PriceByCurrency) {

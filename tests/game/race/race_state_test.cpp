@@ -1,10 +1,14 @@
 // The current race state, the performance record and the rival definitions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/engine.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/messages.h"
 #include "game/data/car_catalogue.h"
+#include "game/data/content_reader.h"
 #include "game/race/car_helper.h"
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
@@ -13,6 +17,7 @@
 #include "game/race/race_manager.h"
 #include "game/race/race_result.h"
 #include "tests/game/race/race_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace td {
 namespace {
@@ -217,6 +222,24 @@ TEST(Opponent, CarIsBuiltOnceWithItsPaintAndLevels) {
   rival.OnEnable();
   EXPECT_NE(rival.GetCarData(), car);
   EXPECT_EQ(rival.GetCarData()->paintKey, "Teal");
+}
+
+TEST(Opponent, ContentErrorsNameTheRivalsFileAndPath) {
+  const std::string dir = std::string(std::getenv("TD_SOURCE_DIR")) + "/content";
+  auto cars = CarCatalogue::Load(dir);
+  test::TempDir copy;
+  std::filesystem::create_directories(copy.File("opponents"));
+  nlohmann::json j;
+  std::ifstream(dir + "/opponents/opponents.json") >> j;
+  j["opponents"][3]["upgrades"][0]["level"] = 11;
+  std::ofstream(copy.File("opponents/opponents.json")) << j.dump();
+  try {
+    OpponentCatalogue::Load(copy.path(), *cars);
+    FAIL();
+  } catch (const ContentError& e) {
+    EXPECT_EQ(std::string(e.what()), "opponents/opponents.json: $.opponents[3].upgrades[0].level: must be between 0 "
+                                     "and the part's maxUpgradeLevel 10");
+  }
 }
 
 TEST(Opponent, ShippedRivalsSpanEasyToHard) {
