@@ -113,12 +113,14 @@ ColorableElement* MakePaintable(GameObject* part, int slot, GameObject* model) {
 
 void BuildWheels(const CarModelDescription& d, CarModel& model, GameObject* root) {
   auto tyre = Lit({0.05f, 0.05f, 0.055f, 1}, 0, 0.3f, "Tyre");
-  auto rim = Lit({0.76f, 0.77f, 0.79f, 1}, 1, 0.8f, "Rim");
-  auto brake = Lit({0.25f, 0.25f, 0.27f, 1}, 0.8f, 0.5f, "Brake");
+  auto rim = Lit({0.32f, 0.33f, 0.35f, 1}, 0.9f, 0.6f, "Rim");
+  auto spokes = Lit({0.82f, 0.83f, 0.85f, 1}, 1, 0.85f, "Spokes");
+  auto brake = Lit({0.12f, 0.12f, 0.13f, 1}, 0.8f, 0.5f, "Hub");
   MeshPtr tyreMesh = MeshBuilder::Cylinder(d.wheelRadius, d.wheelWidth, 28, d.wheelWidth * 0.3f, 3);
   MeshPtr rimMesh = MeshBuilder::Cylinder(d.wheelRadius * 0.64f, d.wheelWidth + 0.012f, 24, 0.015f, 1);
-  MeshPtr spokeMesh = MeshBuilder::Box({d.wheelWidth + 0.02f, d.wheelRadius * 0.16f, d.wheelRadius * 1.2f});
-  MeshPtr discMesh = MeshBuilder::Cylinder(d.wheelRadius * 0.5f, d.wheelWidth * 0.6f, 20);
+  // Spokes and hub stand proud of the rim face so they read from the side.
+  MeshPtr spokeMesh = MeshBuilder::Box({d.wheelWidth + 0.05f, d.wheelRadius * 0.14f, d.wheelRadius * 1.22f});
+  MeshPtr discMesh = MeshBuilder::Cylinder(d.wheelRadius * 0.18f, d.wheelWidth + 0.07f, 16);
   struct Corner {
     const char* name;
     float x, z;
@@ -135,7 +137,7 @@ void BuildWheels(const CarModelDescription& d, CarModel& model, GameObject* root
     Part("Rim", rimMesh, {rim}, wheel);
     Part("Disc", discMesh, {brake}, wheel);
     for (float angle : {0.0f, 60.0f, 120.0f})
-      Part("Spoke", spokeMesh, {rim}, wheel)->transform.SetLocalEulerAngles({angle, 0, 0});
+      Part("Spoke", spokeMesh, {spokes}, wheel)->transform.SetLocalEulerAngles({angle, 0, 0});
     model.*c.slot = wheel;
   }
 }
@@ -152,15 +154,16 @@ float FaceAt(const std::vector<glm::vec2>& outline, float y, bool back) {
   return z;
 }
 
-void BuildLights(const CarModelDescription& d, const std::vector<glm::vec2>& outline, float zMin, float zMax,
-                 GameObject* root) {
+void BuildLights(const CarModelDescription& d, const BodyProfile& profile, float zMin, float zMax, GameObject* root) {
+  const std::vector<glm::vec2>& outline = profile.outline;
   auto head = Glow({1.0f, 0.96f, 0.86f, 1}, 2.0f, "HeadLight");
   auto tail = Glow({1.0f, 0.07f, 0.04f, 1}, 1.8f, "TailLight");
   auto grille = Lit({0.04f, 0.04f, 0.045f, 1}, 0.3f, 0.55f, "Grille");
   const float lampX = d.width * 0.3f;
-  // Lamps sit just under the hood and deck lines, flush with the nose and the tail.
-  const float yHead = ProfileTopAt(outline, zMax - 0.35f) - 0.1f;
-  const float yTail = ProfileTopAt(outline, zMin + 0.3f) - 0.1f;
+  // Lamps sit just under the hood and deck lines (below the windows on a hatch or a wagon), flush
+  // with the nose and the tail.
+  const float yHead = std::min(ProfileTopAt(outline, zMax - 0.35f) - 0.1f, profile.beltLine - 0.1f);
+  const float yTail = std::min(ProfileTopAt(outline, zMin + 0.3f) - 0.1f, profile.beltLine - 0.08f);
   const float zHead = FaceAt(outline, yHead, false) - 0.02f;
   const float zTail = FaceAt(outline, yTail, true) + 0.02f;
   MeshPtr headMesh = MeshBuilder::RoundedBox({0.3f, 0.08f, 0.12f}, 0.03f, 2);
@@ -226,7 +229,7 @@ CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent) {
   MakePaintable(body, 0, root);
 
   BuildWheels(d, *model, root);
-  BuildLights(d, profile.outline, zMin, zMax, root);
+  BuildLights(d, profile, zMin, zMax, root);
   BuildExhausts(d, root);
   if (d.spoiler) BuildSpoiler(d, profile.outline, base, root);
 
