@@ -138,34 +138,48 @@ TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style) {
     }
     line.width = line.runs.back().x + line.runs.back().width;
   };
+  auto freshWrappedLine = [](const TextLayout& l, const TextStyle& st) {
+    return l.lines.back().runs.empty() && l.lines.size() > 1 && st.wrapWidth > 0;
+  };
   for (size_t i = 0; i < pieces.size(); ++i) {
     const Piece& p = pieces[i];
     if (p.newline) {
       layout.lines.emplace_back();
       continue;
     }
+    if (p.space) {
+      if (freshWrappedLine(layout, style)) continue;
+      append(layout.lines.back(), p, MeasureWidth(p.text, style.pixelSize, p.bold));
+      continue;
+    }
+    // A word may be made of several pieces (a bold run glued to a regular "!"): it wraps as one.
+    size_t end = i + 1;
+    while (end < pieces.size() && !pieces[end].space && !pieces[end].newline) ++end;
+    std::vector<float> widths;
+    float wordWidth = 0;
+    for (size_t k = i; k < end; ++k) {
+      widths.push_back(MeasureWidth(pieces[k].text, style.pixelSize, pieces[k].bold));
+      wordWidth += widths.back();
+    }
     TextLine& line = layout.lines.back();
-    const float w = MeasureWidth(p.text, style.pixelSize, p.bold);
-    if (style.wrapWidth > 0 && !p.space && !line.runs.empty() && line.width + w > style.wrapWidth + 0.5f) {
+    if (style.wrapWidth > 0 && !line.runs.empty() && line.width + wordWidth > style.wrapWidth + 0.5f) {
       // Trailing spaces do not count towards a wrapped line.
       while (!line.runs.empty()) {
         TextRun& last = line.runs.back();
-        const size_t end = last.text.find_last_not_of(' ');
-        if (end == std::string::npos) {
+        const size_t keep = last.text.find_last_not_of(' ');
+        if (keep == std::string::npos) {
           line.runs.pop_back();
           continue;
         }
-        last.text.resize(end + 1);
+        last.text.resize(keep + 1);
         last.width = MeasureWidth(last.text, style.pixelSize, last.bold);
         break;
       }
       line.width = line.runs.empty() ? 0 : line.runs.back().x + line.runs.back().width;
       layout.lines.emplace_back();
-      append(layout.lines.back(), p, w);
-      continue;
     }
-    if (p.space && line.runs.empty() && layout.lines.size() > 1 && style.wrapWidth > 0) continue;
-    append(line, p, w);
+    for (size_t k = i; k < end; ++k) append(layout.lines.back(), pieces[k], widths[k - i]);
+    i = end - 1;
   }
   for (const TextLine& l : layout.lines) layout.width = std::max(layout.width, l.width);
   layout.height = layout.lineHeight * static_cast<float>(layout.lines.size());

@@ -59,7 +59,7 @@ void CurrencyPill(GameObject* bar, const std::string& name, IconKind kind, glm::
                                 {-90, 0});
   disc->raycastTarget = false;
   AddIcon(pill->gameObject(), "Icon", kind, 46, tint, {-90, 0});
-  Caption(pill->gameObject(), "Value", value, 36, {150, 60}, {30, 0}, true, theme().text, TextAlign::Left);
+  Caption(pill->gameObject(), "Value", value, 32, {130, 60}, {-2, 0}, true, theme().text, TextAlign::Center);
   Button* plus = ui::CreateButton(pill->gameObject(), "Add", "", {44, 44}, theme().go, theme().goDark);
   plus->GetComponent<Shape>()->cornerRadius = 22;
   Place(plus, {1, 0.5f}, {-34, 0});
@@ -90,8 +90,9 @@ void BuildTopBar(GameObject* root) {
   Place(Caption(b, "Name", "ALEX RIVERA", 34, {300, 44}, {0, 0}, true), {0, 0.5f}, {280, 18});
   Place(Caption(b, "Rank", "STREET RACER", 24, {300, 34}, {0, 0}, false, theme().textDim), {0, 0.5f}, {280, -22});
 
-  Caption(b, "Title", "TARMAC <b>DASH</b>", 50, {520, 80}, {0, 0}, false, theme().text, TextAlign::Center);
-  Shape* stripe = ui::CreateShape(b, "TitleStripe", Shape::Kind::Rect, {170, 6}, theme().accent, {0, -38});
+  // Left of centre: the currency pills and the settings button take the right half of the bar.
+  Caption(b, "Title", "TARMAC <b>DASH</b>", 46, {420, 80}, {-270, 0}, false, theme().text, TextAlign::Center);
+  Shape* stripe = ui::CreateShape(b, "TitleStripe", Shape::Kind::Rect, {170, 6}, theme().accent, {-270, -36});
   stripe->cornerRadius = 3;
 
   CurrencyPill(b, "Cash", IconKind::Cash, theme().go, "17,000", -690);
@@ -343,14 +344,14 @@ void BuildUnlockPopup(UIPopup& popup) {
   badge->borderColor = theme().gold;
   badge->borderWidth = 5;
   AddIcon(badge->gameObject(), "Star", IconKind::Trophy, 100, theme().gold, {0, 0});
-  Label* title = Caption(p, "Title", "NEW MODE UNLOCKED!", 46, {560, 60}, {90, 170}, true, theme().gold);
+  Label* title = Caption(p, "Title", "NEW MODE UNLOCKED!", 40, {600, 60}, {110, 170}, true, theme().gold);
   Label* name = Caption(p, "Name", "PARKER · MECHANIC", 26, {560, 36}, {90, 120}, true, theme().textDim);
   Label* text = Caption(p, "Text", "You drive better and better! You've unlocked the new mode <b>BET RACE</b>!", 32,
                         {560, 130}, {90, 30}, false, theme().text);
   text->verticalAlign = VerticalAlign::Top;
   popup.labels = {Ref<Label>(name), Ref<Label>(title), Ref<Label>(text)};
-  Button* left = ui::CreateButton(p, "Left", "GO TO BET RACE", {380, 100}, theme().go, theme().goDark);
-  left->GetComponent<RectTransform>()->anchoredPosition = {-200, -150};
+  Button* left = ui::CreateButton(p, "Left", "GO TO BET RACE", {420, 100}, theme().go, theme().goDark);
+  left->GetComponent<RectTransform>()->anchoredPosition = {-185, -150};
   Button* right = ui::CreateButton(p, "Right", "OK", {300, 100}, theme().blue, theme().blueDark);
   right->GetComponent<RectTransform>()->anchoredPosition = {230, -150};
   popup.buttons = {Ref<Button>(left), Ref<Button>(right)};

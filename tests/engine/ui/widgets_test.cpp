@@ -91,6 +91,15 @@ TEST_F(Widgets, LabelCountsTheLinesItsTextWrapsTo) {
   ASSERT_EQ(mixed.lines[0].runs.size(), 2u);
   EXPECT_TRUE(mixed.lines[0].runs[1].bold);
   EXPECT_EQ(mixed.lines[0].runs[1].text, "NOW");
+
+  // A word made of a bold run and a regular "!" wraps as one word: the "!" never starts a line.
+  style.richText = true;
+  // Room for "RACE" on the first line, but not for "RACE!".
+  style.wrapWidth = tr.MeasureWidth("the new mode ", 40, false) + tr.MeasureWidth("RACE", 40, true) + 1;
+  const TextLayout glued = tr.Layout("the new mode <b>RACE</b>!", style);
+  ASSERT_EQ(glued.lines.size(), 2u);
+  EXPECT_EQ(glued.lines[1].runs.front().text, "RACE");
+  EXPECT_EQ(glued.lines[1].runs.back().text, "!");
 }
 
 TEST_F(Widgets, DrawListPlacesShapesAndTextInWindowPixels) {
