@@ -59,7 +59,6 @@ GameManager* GameManager::Instance() {
 
 void GameManager::Awake() {
   instance = this;
-  auto self = SharedFromThis<GameManager>();
   pedals += GasPedal::IsPressed.Subscribe([this](bool pressed) { PressGas(pressed); });
   pedals += NitroPedal::IsPressed.Subscribe([this](bool enabled) { EnableNitro(enabled); });
   restartRequest = RaceManager::RestartRequested.Subscribe([this] { Restart(); });

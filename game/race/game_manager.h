@@ -152,8 +152,6 @@ class GameManager : public Component, public CarRaceFlow {
 
   // The car's transform turned by its rotationOffset: the frame all race distances are taken in.
   Transform& GetCorrectTransform(CarController& car);
-  // The lane, the clocks and the result in one glance (tools and tests).
-  bool paused() const { return pause; }
 
   // ---- Lifecycle ----
   // Once, when the scene is built and wired: the set-up.

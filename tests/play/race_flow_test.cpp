@@ -300,7 +300,7 @@ TEST(RacePause, LeavingThroughThePauseMenuLeavesTheRaceUnfinished) {
   RaceHarness h(Regular());
   ASSERT_TRUE(h.ToGo());
   PressEscape(h);
-  EXPECT_TRUE(h.race().paused());
+  EXPECT_TRUE(h.race().pause);
   EXPECT_EQ(Time::timeScale(), 0);
   h.game().StepSeconds(0.5);  // the panel slides in on real time
   PausePanel* panel = FindObjectOfType<PausePanel>();
@@ -343,7 +343,7 @@ TEST(RacePause, TheRestartButtonSaysWhyARaceCannotBeRestarted) {
     EXPECT_EQ(panel->restartBubbleText->text, c.bubble);
     EXPECT_GT(panel->restartBubbleCanvasGroup->alpha, 0.5f) << "the bubble shows while the game is paused";
     EXPECT_TRUE(race) << "the race was not restarted";
-    EXPECT_TRUE(race->paused());
+    EXPECT_TRUE(race->pause);
   }
 }
 
@@ -361,7 +361,7 @@ TEST(RacePause, WithEnergyLeftTheRestartButtonSpendsOneAndRacesAgain) {
   ASSERT_TRUE(h.StepUntil([&] { return !first && h.inRace(); }, 30)) << "the race scene reloads";
   EXPECT_EQ(energy->Data().energy, 2);
   EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_FALSE(h.race().paused());
+  EXPECT_FALSE(h.race().pause);
   EXPECT_FALSE(h.race().gameStarted) << "the countdown starts afresh";
 }
 

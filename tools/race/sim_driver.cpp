@@ -71,7 +71,7 @@ void SimDriver::Update() {
     Nitro(false);
     return;
   }
-  if (!race->gameStarted || race->paused()) return;
+  if (!race->gameStarted || race->pause) return;
 
   const float clock = race->playerTime;
   if (!launched) {
