@@ -287,6 +287,9 @@ void GameManager::UpdateCamera(float lead) {
 void GameManager::SetFinishCamera() {
   if (GameObject* camera = finishCamera.get()) {
     camera->SetActive(true);
+    // It stands beside the line and turns to keep the player's car in view as it goes through.
+    if (auto* rig = camera->GetComponent<FollowCamera>(); rig && playerController)
+      rig->LookAt(playerController->gameObject());
     TweenLocalMoveBy(camera->transform, {10, 0, 0}, 4).SetEase(Ease::Linear);
   }
   if (finishBillboard) finishBillboard->transform.SetLocalEulerAngles({0, 90, 0});
