@@ -179,6 +179,7 @@ class GameManager : public Component, public CarRaceFlow {
   Routine DisableGamePopup();
   Routine ShowGameOverMenu();
   void PlayFinishSound();
+  bool RivalCrashedOut() const;
   void ShowMenu(bool isLocalPlayerWinner);
   Routine LeaveAfterResult(bool isLocalPlayerWinner);
 

@@ -141,11 +141,15 @@ void GameManager::GameOver() {
   StartRoutine(ShowGameOverMenu());
 }
 
+// A rival that rolls over never reaches the line, so its crash hands the race to the player; one
+// that flips while braking after the line has already won.
+bool GameManager::RivalCrashedOut() const { return RaceManager::raceStats.opponentRollovered && !hasOpponentFinished; }
+
 void GameManager::PlayFinishSound() {
   const RaceStats& stats = RaceManager::raceStats;
   const bool intact = playerController && !playerController->isDestroyed;
   bool won = !hasOpponentFinished && intact;
-  if (!won) won = stats.opponentRollovered && !stats.playerRollovered;
+  if (!won) won = RivalCrashedOut() && !stats.playerRollovered;
   UISound::Play("General", won ? "win" : "lose");
 }
 
@@ -157,7 +161,7 @@ Routine GameManager::ShowGameOverMenu() {
   const bool intact = playerController && !playerController->isDestroyed;
   bool winner = !(hasOpponentFinished || playerFalstarted) && intact;
   if (!playerFalstarted && !stats.playerRollovered) co_await WaitForSecondsRealtime(1.5f);
-  if (!stats.playerRollovered && stats.opponentRollovered) winner = true;
+  if (!stats.playerRollovered && RivalCrashedOut()) winner = true;
   ShowMenu(winner);
 }
 

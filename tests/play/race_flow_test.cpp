@@ -226,6 +226,21 @@ TEST(RaceRollover, ARivalThatRollsOverLetsThePlayerWin) {
   EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
 }
 
+TEST(RaceRollover, ARivalThatFlipsAfterCrossingTheLineFirstStillWins) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().opponentController->currentSpeed > 30; }));
+  GameManager& race = h.race();
+  PlaceBeforeFinish(race, *race.opponentController, 0.5f);
+  ASSERT_TRUE(h.StepUntil([&] { return race.hasOpponentFinished; }, 5));
+  race.opponentController->Rollover();
+  ASSERT_TRUE(RaceManager::raceStats.opponentRollovered);
+  h.SeatBot();
+  ASSERT_TRUE(h.ToMenus(60 * 60));
+  EXPECT_FALSE(RaceManager::isLocalPlayerWinner);
+  EXPECT_EQ(RaceManager::raceStats.loseReason, "time");
+}
+
 TEST(RaceRollover, HoldingTheGasTooLongRollsThePlayerOverAndLoses) {
   RaceHarness h(Regular());
   ASSERT_TRUE(h.ToGo());
