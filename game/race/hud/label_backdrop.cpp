@@ -12,7 +12,10 @@ void LabelBackdrop::LateUpdate() {
   RectTransform* rt = GetComponent<RectTransform>();
   if (!l || !pill || !rt) return;
   const bool hasText = !l->text.empty() && l->color.a > 0.01f;
-  if (hasText) rt->sizeDelta = l->preferredSize() + padding * 2.0f;
+  if (hasText && l->text != measured) {
+    measured = l->text;
+    rt->sizeDelta = l->preferredSize() + padding * 2.0f;
+  }
   // A quick fade either way, on real time (texts change while paused too).
   const float target = hasText ? opacity : 0;
   const float step = Time::unscaledDeltaTime() * 6;

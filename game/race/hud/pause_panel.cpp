@@ -25,8 +25,8 @@ void PausePanel::Awake() {
   View::Awake();
   if (!audioMixer)
     if (AudioSystem* audio = AudioSystem::Get()) audioMixer = &audio->mixer();
-  if (!energyManager) energyManager = Managers::GetManager<EnergyManager>();
-  if (!playerSettingsManager) playerSettingsManager = Managers::GetManager<PlayerSettingsManager>();
+  if (!energyManager) energyManager = Managers::FindManager<EnergyManager>();
+  if (!playerSettingsManager) playerSettingsManager = Managers::FindManager<PlayerSettingsManager>();
   ButtonsState();
 
   if (CanvasGroup* bubble = restartBubbleCanvasGroup.get()) bubble->alpha = 0;
