@@ -333,8 +333,23 @@ void BuildGasPedal(Parts& parts) {
     ridge->borderWidth = 2;
     ridge->raycastTarget = false;
   }
-  Label* caption = Text(node->gameObject(), "Caption", "GAS", 54, {240, 70}, {0, 140}, ui::theme().accent);
-  (void)caption;
+  Text(node->gameObject(), "Caption", "GAS", 54, {240, 70}, {0, 140}, ui::theme().accent);
+
+  // The pedal's edge lights up while it is held.
+  Shape* lit = ui::CreateStretched(node->gameObject(), "Lit", {-14, -14, -14, -14})->gameObject()->AddComponent<Shape>();
+  lit->color = glm::vec4(0.0f);
+  lit->cornerRadius = 58;
+  lit->borderColor = WithAlpha(ui::theme().accent, 0);
+  lit->borderWidth = 22;
+  lit->softness = 18;
+  lit->additive = true;
+  lit->raycastTarget = false;
+  Ref<Shape> edge(lit);
+  GasPedal::IsPressed.Subscribe(parts.hud.gasPedal->SharedFromThis<GasPedal>(), [edge](bool pressed) {
+    if (!edge) return;
+    Tweens::KillTweensOf(edge.get());
+    TweenBorderAlpha(edge.get(), pressed ? 0.9f : 0, pressed ? 0.08f : 0.25f);
+  });
 }
 
 // ---- Progress ----
@@ -620,13 +635,18 @@ void BuildEffects(Parts& parts) {
         .SetEase(Ease::InOutSine);
     nitroGlow->color.a = 0.8f;
   });
-  nitro->Stopped.Subscribe(nitro->SharedFromThis<FeedbackPlayer>(), [blue, nitroGlow] {
+  auto nitroOut = [blue, nitroGlow] {
     if (blue) FlashEdges(blue.get(), blue->borderColor.a, 0.3f);
     if (nitroGlow) {
       Tweens::KillTweensOf(nitroGlow.get());
       TweenFade(*nitroGlow, 0, 0.3f);
     }
-  });
+  };
+  nitro->Stopped.Subscribe(nitro->SharedFromThis<FeedbackPlayer>(), nitroOut);
+  // The car takes the button away when the nitro is spent, without stopping the feedback: the
+  // burn's glow ends with the button all the same.
+  UIView* pedalView = parts.hud.nitroPedal->GetComponent<UIView>();
+  pedalView->OnHideStarted.Subscribe(pedalView->SharedFromThis<UIView>(), nitroOut);
   parts.hud.startNitroFeedback = nitro;
 
   parts.hud.flipFeedback = NewFeedback(holder, "Flip", "failure", 0.35f, [red, widgets, flashOf] {

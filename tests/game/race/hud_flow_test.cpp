@@ -55,6 +55,20 @@ TEST_F(HudFlow, ANitroButtonTakenAwayWhenSpentStaysAwayThroughAPause) {
   EXPECT_FALSE(Shown(hud.nitroPedal));
 }
 
+TEST_F(HudFlow, TheNitroGlowEndsWhenTheSpentNitroTakesTheButtonAway) {
+  BuildAndShowHud();
+  Shape* edges = ui::FindNode("RaceHUD/SafeArea/Widgets/Effects/BlueEdges")->GetComponent<Shape>();
+  hud.startNitroFeedback->Play();
+  game->StepSeconds(0.3);
+  EXPECT_GT(edges->borderColor.a, 0.2f);
+  // The car hides the button when the nitro runs out, without stopping the feedback.
+  hud.nitroPedal->Hide();
+  game->StepSeconds(0.5);
+  EXPECT_EQ(edges->borderColor.a, 0);
+  game->StepSeconds(1);
+  EXPECT_EQ(edges->borderColor.a, 0);
+}
+
 TEST_F(HudFlow, AFingerThatSlidesOffThePedalStillLetsGoOfTheGas) {
   BuildAndShowHud();
   std::vector<bool> gas;
