@@ -18,7 +18,8 @@ class Camera : public Component {
   float farClipPlane = 1000;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1};  // sRGB
-  // Multisampled anti-aliasing (4 samples) when drawing to the window or a single-sampled texture.
+  // Anti-aliasing: 4x multisampling in the window (an edge filter on software GL); a render texture
+  // gets its own antiAliasing samples.
   bool allowMSAA = true;
   float depth = 0;  // lower renders first
   RenderTexturePtr targetTexture;
@@ -26,7 +27,6 @@ class Camera : public Component {
   // The first enabled camera tagged "MainCamera", else the first enabled camera, else nullptr.
   static Camera* main();
 
-  float Aspect(float fallback) const;
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
 

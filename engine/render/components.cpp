@@ -24,12 +24,6 @@ Camera* Camera::main() {
   return any;
 }
 
-float Camera::Aspect(float fallback) const {
-  if (targetTexture && targetTexture->height > 0)
-    return static_cast<float>(targetTexture->width) / targetTexture->height;
-  return fallback;
-}
-
 glm::mat4 Camera::CameraToWorld() const {
   glm::mat4 m = RenderMatrixOf(*gameObject());
   // Cameras ignore scale: normalise the axes.

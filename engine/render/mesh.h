@@ -32,7 +32,7 @@ class Mesh {
  public:
   std::string name;
   std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;  // triangles, counter-clockwise seen from outside
+  std::vector<uint32_t> indices;  // triangles; (b - a) x (c - a) points to the front side
   // Empty: the whole index list is one sub-mesh (material slot 0).
   std::vector<SubMesh> subMeshes;
   uint32_t version = 0;  // bump after editing vertices or indices

@@ -1,7 +1,7 @@
 #pragma once
-// Procedural meshes. Every solid is closed and wound counter-clockwise seen from outside; curved
-// surfaces get smooth normals and sharp edges get split vertices. Sizes are full extents in metres,
-// centred on the origin unless said otherwise.
+// Procedural meshes. Every solid is closed and wound outwards ((b - a) x (c - a) points out of the
+// solid); curved surfaces get smooth normals and sharp edges get split vertices. Sizes are full
+// extents in metres, centred on the origin unless said otherwise.
 #include <glm/glm.hpp>
 #include <vector>
 

@@ -20,7 +20,6 @@ class RenderTexture {
   bool IsCreated() const { return created; }
 
  private:
-  friend class Renderer;
   friend class GpuResources;
   unsigned releaseCount = 0;
   bool created = false;

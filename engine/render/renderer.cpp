@@ -51,6 +51,9 @@ Renderer::Renderer(bool hasGl) {
   const std::string renderer = name ? name : "";
   softwareGl = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
                renderer.find("SwiftShader") != std::string::npos;
+  // A quarter fewer pixels in each direction nearly halves the cost of software GL; the overlay and
+  // its text stay at full resolution.
+  if (softwareGl) resolutionScale = 0.75f;
   scenePass = std::make_unique<ScenePass>(*gpu);
   overlayPass = std::make_unique<OverlayPass>(*gpu);
 }
@@ -96,8 +99,9 @@ void Renderer::DrawCamera(Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::SmoothEdges(const GpuTarget& scene) {
-  GpuProgram* p = gpu->Program("edge-smooth", builtin::kEdgeSmoothVertex, builtin::kEdgeSmoothFragment);
+void Renderer::Present(const GpuTarget& scene, bool smoothEdges) {
+  GpuProgram* p = gpu->Program("present", builtin::kPresentVertex, builtin::kPresentFragment,
+                               smoothEdges ? "#define SMOOTH_EDGES\n" : "");
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
   if (!p) return;
@@ -142,9 +146,14 @@ void Renderer::Render() {
         msaa = msaa || c->allowMSAA;
       }
     // Software GL shades every sample of a multisampled buffer; there the picture is smoothed by a
-    // filter instead, at a fraction of the cost.
+    // filter instead, at a fraction of the cost. The same pass scales a reduced-resolution scene up.
+    const float scale = std::clamp(resolutionScale, 0.25f, 1.0f);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(screen) * scale + 0.5f), glm::ivec2(1));
     const bool filterAA = msaa && softwareGl;
-    GpuTarget* screenBuffer = msaa ? gpu->TargetFor(nullptr, screen.x, screen.y, filterAA ? 1 : kScreenSamples) : nullptr;
+    const bool filtered = any && (filterAA || size != screen);
+    GpuTarget* screenBuffer =
+        filtered ? gpu->TargetFor(nullptr, size.x, size.y, 1)
+                 : any && msaa ? gpu->TargetFor(nullptr, screen.x, screen.y, kScreenSamples) : nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer ? screenBuffer->DrawFbo() : 0);
     if (!any) {
       glViewport(0, 0, screen.x, screen.y);
@@ -154,10 +163,10 @@ void Renderer::Render() {
     for (Camera* c : cameras) {
       if (c->targetTexture) continue;
       ++frameStats.cameras;
-      scenePass->Draw(*c, screen, frameStats);
+      scenePass->Draw(*c, size, frameStats);
     }
-    if (filterAA) {
-      SmoothEdges(*screenBuffer);
+    if (filtered) {
+      Present(*screenBuffer, filterAA);
     } else if (screenBuffer) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, screenBuffer->msaaFbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -58,6 +58,10 @@ class Renderer : public EngineSystem {
   // The window's back buffer as drawn so far this frame (screenshots), top row first.
   std::shared_ptr<Bitmap> ReadScreen();
 
+  // Window cameras draw the 3D scene at this fraction of the window's resolution (0.25..1), scaled
+  // up under the overlay, which stays sharp. Software GL starts lower, as its cost is per pixel.
+  float resolutionScale = 1;
+
   // What the last frame drew.
   const RenderStats& stats() const { return lastStats; }
   // Bitmaps currently held on the GPU.
@@ -71,7 +75,8 @@ class Renderer : public EngineSystem {
 
  private:
   void DrawCamera(Camera& camera);
-  void SmoothEdges(const GpuTarget& scene);
+  // Puts an off-screen picture of the window cameras on the window, scaled and optionally smoothed.
+  void Present(const GpuTarget& scene, bool smoothEdges);
   std::unique_ptr<GpuResources> gpu;
   std::unique_ptr<ScenePass> scenePass;
   std::unique_ptr<OverlayPass> overlayPass;

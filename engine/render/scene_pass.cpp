@@ -122,8 +122,8 @@ void ScenePass::BindMaterial(GpuProgram& p, const Material& m) {
   }
 }
 
-void ScenePass::ApplyBlend(int mode) {
-  switch (static_cast<BlendMode>(mode)) {
+void ScenePass::ApplyBlend(BlendMode mode) {
+  switch (mode) {
     case BlendMode::Opaque:
       glDisable(GL_BLEND);
       glDepthMask(GL_TRUE);
@@ -187,8 +187,8 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  // Meshes are wound counter-clockwise in the engine's left-handed world (x right, y up, z forward);
-  // mirrored into GL's right-handed eye space they arrive clockwise.
+  // Meshes are wound so that (b - a) x (c - a) points out of the front; the view mirrors z into GL's
+  // eye space (see Camera::ViewMatrix), which turns front faces clockwise on screen.
   glFrontFace(GL_CW);
   const bool drawSky = camera.clearFlags == CameraClearFlags::Skybox && sky && sky->shader();
   if (camera.clearFlags != CameraClearFlags::Nothing) {
@@ -251,7 +251,7 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   for (const Item& it : transparent) {
     GpuProgram* p = gpu.ProgramFor(*it.material->shader(), VariantOf(*it.material));
     if (!p) continue;
-    ApplyBlend(static_cast<int>(it.material->blend));
+    ApplyBlend(it.material->blend);
     glUseProgram(p->id);
     SetSceneUniforms(*p);
     BindMaterial(*p, *it.material);
@@ -265,7 +265,7 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
     stats.triangles += static_cast<int>(it.sub.indexCount / 3);
   }
   DrawEffects(stats);
-  ApplyBlend(static_cast<int>(BlendMode::Opaque));
+  ApplyBlend(BlendMode::Opaque);
   glBindVertexArray(0);
 }
 
@@ -293,7 +293,7 @@ void ScenePass::DrawShadows(RenderStats& stats) {
   if (!p) return;
   glUseProgram(p->id);
   SetSceneUniforms(*p);
-  ApplyBlend(static_cast<int>(BlendMode::Transparent));
+  ApplyBlend(BlendMode::Transparent);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -4);
@@ -311,7 +311,7 @@ void ScenePass::DrawShadows(RenderStats& stats) {
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_CULL_FACE);
-  ApplyBlend(static_cast<int>(BlendMode::Opaque));
+  ApplyBlend(BlendMode::Opaque);
 }
 
 void ScenePass::DrawEffects(RenderStats& stats) {
@@ -328,7 +328,7 @@ void ScenePass::DrawEffects(RenderStats& stats) {
   glBindBuffer(GL_ARRAY_BUFFER, fxVbo);
   auto flush = [&](bool additive, float shape, GLuint texture) {
     if (fx.empty()) return;
-    ApplyBlend(static_cast<int>(additive ? BlendMode::Additive : BlendMode::Transparent));
+    ApplyBlend(additive ? BlendMode::Additive : BlendMode::Transparent);
     glUniform1f(p->Loc("uAdditive"), additive ? 1.0f : 0.0f);
     glUniform1f(p->Loc("uShape"), shape);
     glUniform1f(p->Loc("uHasTexture"), texture ? 1.0f : 0.0f);

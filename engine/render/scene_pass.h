@@ -7,6 +7,7 @@
 
 #include "engine/render/gpu_resources.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 
 namespace td {
 
@@ -26,7 +27,7 @@ class ScenePass {
   void DrawSky(const Material& sky, RenderStats& stats);
   void DrawShadows(RenderStats& stats);
   void DrawEffects(RenderStats& stats);
-  void ApplyBlend(int mode);
+  void ApplyBlend(BlendMode mode);
 
   GpuResources& gpu;
   unsigned stamp = 0;

@@ -482,9 +482,10 @@ void main() {
 }
 )";
 
-// Anti-aliasing as a filter over the finished picture: where the brightness changes sharply, blend
-// along the edge. Software GL shades every sample of a multisampled target, so this costs a fraction.
-const char* const kEdgeSmoothVertex = R"(
+// Puts the off-screen scene on the window, scaled with bilinear filtering. With SMOOTH_EDGES it is also
+// the anti-aliasing of software GL (which shades every sample of a multisampled target): where the
+// brightness changes sharply, blend along the edge.
+const char* const kPresentVertex = R"(
 out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -493,24 +494,24 @@ void main() {
 }
 )";
 
-const char* const kEdgeSmoothFragment = R"(
+const char* const kPresentFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  ivec2 c = ivec2(gl_FragCoord.xy);
+  vec3 color = texture(uScene, vUv).rgb;
+#ifdef SMOOTH_EDGES
   ivec2 last = textureSize(uScene, 0) - 1;
-  vec3 m = texelFetch(uScene, c, 0).rgb;
+  ivec2 c = clamp(ivec2(vUv / uTexel), ivec2(0), last);
   vec3 nw = texelFetch(uScene, clamp(c + ivec2(-1, 1), ivec2(0), last), 0).rgb;
   vec3 ne = texelFetch(uScene, clamp(c + ivec2(1, 1), ivec2(0), last), 0).rgb;
   vec3 sw = texelFetch(uScene, clamp(c + ivec2(-1, -1), ivec2(0), last), 0).rgb;
   vec3 se = texelFetch(uScene, clamp(c + ivec2(1, -1), ivec2(0), last), 0).rgb;
-  float lm = Luma(m), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
+  float lm = Luma(color), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
   float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
-  vec3 color = m;
   if (hi - lo >= max(0.04, hi * 0.12)) {
     // The edge runs across the steepest change of brightness.
     vec2 dir = vec2((lnw + lne) - (lsw + lse), (lnw + lsw) - (lne + lse));
@@ -521,6 +522,7 @@ void main() {
     float lb = Luma(b);
     color = (lb < lo || lb > hi) ? a : b;
   }
+#endif
   fragColor = vec4(color, 1.0);
 }
 )";

@@ -67,6 +67,30 @@ TEST_F(RenderTextureTest, PositiveXAppearsOnTheRight) {
   ExpectNear(Px(*pixels, 11, 8), {51, 102, 153, 255}, "mirrored place");
 }
 
+// A window camera drawn at a reduced resolution (and smoothed) still fills the whole window.
+TEST_F(RenderTextureTest, WindowCameraFillsTheWindowAtAnyResolutionScale) {
+  Camera* cam = MakeCamera(1);
+  cam->targetTexture.reset();
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<MeshFilter>(MeshBuilder::Box({2, 2, 2}));
+  auto mat = Material::Create("Unlit");
+  mat->SetColor("_BASE_COLOR", {1, 1, 1, 1});
+  box->AddComponent<MeshRenderer>(mat);
+  box->transform.localPosition = {2, 0, 8};
+  for (float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    for (bool aa : {false, true}) {
+      renderer->resolutionScale = scale;
+      cam->allowMSAA = aa;
+      renderer->Render();
+      auto px = renderer->ReadScreen();
+      for (auto [x, y] : {std::pair{1, 1}, std::pair{62, 1}, std::pair{1, 62}, std::pair{62, 62}})
+        ExpectNear(Px(*px, x, y), {51, 102, 153, 255}, "corner");
+      EXPECT_EQ(Px(*px, 40, 32), glm::ivec4(255, 255, 255, 255)) << "the box, right of centre";
+    }
+  }
+}
+
 TEST_F(RenderTextureTest, ReleaseFreesTheTargetAndTheNextRenderMakesItAgain) {
   Camera* cam = MakeCamera(1);
   renderer->RenderCamera(*cam);
