@@ -24,12 +24,13 @@ AudioSource* Source(GameObject* parent, const char* name, bool loop) {
 void MakeFlame(ParticleSystem& flame) {
   flame.playOnAwake = false;
   flame.looping = true;
-  flame.startLifetime = 0.16f;
-  flame.startSpeed = 7;
-  flame.startSize = 0.22f;
+  flame.startLifetime = 0.22f;
+  flame.startSpeed = 9;
+  flame.startSize = 0.34f;
   flame.randomness = 0.35f;
-  flame.coneAngle = 7;
-  flame.rateOverTime = 140;
+  flame.coneAngle = 6;
+  flame.rateOverTime = 220;
+  flame.stretch = 0.03f;
   flame.simulationSpace = ParticleSystem::Space::Local;
   flame.startColor = {0.55f, 0.75f, 1.0f, 1};
   flame.colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {0.35f, {1.0f, 0.55f, 0.2f, 0.9f}}, {1, {0.8f, 0.2f, 0.05f, 0}}};
