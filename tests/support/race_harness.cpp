@@ -11,7 +11,8 @@
 
 namespace td::test {
 
-RaceHarness::RaceHarness(RaceSetup setup, const std::function<void(Opponent&)>& rival) : session(harness.app()) {
+RaceHarness::RaceHarness(RaceSetup setup, const std::function<void(Opponent&)>& rival, GameOptions options)
+    : harness(std::move(options)), session(harness.app()) {
   if (rival) {
     const OpponentCatalogue& rivals = OpponentCatalogue::Current();
     const Opponent* named = setup.opponent.empty() ? rivals.opponents.front().get() : rivals.Find(setup.opponent);

@@ -21,7 +21,8 @@ namespace td::test {
 class RaceHarness {
  public:
   // `rival`, when given, races a copy of the setup's opponent changed by it.
-  explicit RaceHarness(RaceSetup setup = {}, const std::function<void(Opponent&)>& rival = {});
+  explicit RaceHarness(RaceSetup setup = {}, const std::function<void(Opponent&)>& rival = {},
+                       GameOptions options = {});
   ~RaceHarness();
 
   GameHarness& game() { return harness; }

@@ -1,0 +1,56 @@
+// The race simulator's pieces: the upgrade-level list it reads, the record it prints, and that a
+// seed repeats a whole race.
+#include <gtest/gtest.h>
+
+#include "game/race/race_manager.h"
+#include "tests/support/race_harness.h"
+#include "tools/race/time_slip.h"
+
+namespace td::test {
+namespace {
+
+TEST(SimLevels, ReadsPartLevelPairsAndRefusesMalformedOnes) {
+  std::vector<std::pair<std::string, int>> levels;
+  std::string error;
+  ASSERT_TRUE(ParseLevels("Engine=3,Turbo=0,Nitro=12", levels, error));
+  EXPECT_EQ(levels, (std::vector<std::pair<std::string, int>>{{"Engine", 3}, {"Turbo", 0}, {"Nitro", 12}}));
+  for (const char* bad : {"Engine", "=3", "Engine=", "Engine=x", "Engine=-1", "Engine=3x"}) {
+    SCOPED_TRACE(bad);
+    levels.clear();
+    EXPECT_FALSE(ParseLevels(bad, levels, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(SimRecord, KeysAreTheRaceStatisticsAndTheWinner) {
+  RaceOutcome outcome;
+  outcome.stats.loseReason = "rollover";
+  const nlohmann::ordered_json j = OutcomeJson(outcome);
+  std::vector<std::string> keys;
+  for (const auto& item : j.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "playerTime", "opponentTime", "perfectShifts", "usedNitro", "startType", "playerFinishSpeed",
+                      "opponentFinishSpeed", "playerReactionTime", "opponentReactionTime", "playerTimeTo60mph",
+                      "playerTimeTo100mph", "opponentTimeTo60mph", "opponentTimeTo100mph", "playerRollovered",
+                      "opponentRollovered", "playerShiftsTime", "opponentShiftsTime", "loseReason", "isRaceFinished",
+                      "isLocalPlayerWinner"}));
+  EXPECT_EQ(j["loseReason"], "rollover");
+  EXPECT_TRUE(OutcomeJson(RaceOutcome{})["loseReason"].is_null()) << "no lose reason after a win";
+}
+
+TEST(SimSeed, TheSameSeedRacesTheSameRace) {
+  auto race = [](uint64_t seed) {
+    GameOptions options;
+    options.seed = seed;
+    RaceHarness h({}, {}, options);
+    h.SeatBot("average");
+    EXPECT_TRUE(h.ToMenus());
+    return OutcomeJson({RaceManager::raceStats, RaceManager::isLocalPlayerWinner}).dump();
+  };
+  const std::string first = race(11);
+  EXPECT_EQ(race(11), first);
+  EXPECT_NE(race(12), first) << "another seed, another race";
+}
+
+}  // namespace
+}  // namespace td::test
