@@ -27,6 +27,8 @@ struct GameOptions {
   std::string hudPreview;   // the moment the race HUD's look-review scene shows (--hud-preview)
   bool drawUi = true;       // false: the 3D scene alone (reviewing its look)
   std::string firstScene;   // start in this registered scene instead (the showroom); empty: start-up
+  std::string scenery;      // "day" or "night": the scenery the scenery preview shows (--scenery)
+  std::string sceneryView = "start";  // the preview's camera: "start", "race" or "finish"
 };
 
 // The data directory the options name, created if missing.

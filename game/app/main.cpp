@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
          "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
+  cli.add_option("--scenery", options.scenery, "Show a race scenery through the race camera: day or night")
+      ->check(CLI::IsMember({"day", "night"}));
+  cli.add_option("--scenery-view", options.sceneryView, "Where --scenery looks from: start, race or finish")
+      ->check(CLI::IsMember({"start", "race", "finish"}));
   cli.add_flag("!--no-ui", options.drawUi, "Draw the 3D scene without the UI over it");
   cli.add_option("--hud-preview", options.hudPreview,
                  std::string("Show the race HUD frozen in one moment (") + td::kHudPreviewMoments + ")");
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (raceCommands.Chosen()) return raceCommands.Run();
   if (showroom->parsed()) options.firstScene = "Showroom";
+  if (!options.scenery.empty()) options.firstScene = "SceneryPreview";
   if (carInfo->parsed()) {
     if (!infoAll && infoCar.empty()) {
       std::fprintf(stderr, "car-info: give --car NAME or --all\n");

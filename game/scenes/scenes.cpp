@@ -7,6 +7,8 @@
 #include "game/scenes/gameplay_scene.h"
 #include "game/scenes/menu_placeholder_scene.h"
 #include "game/scenes/showroom_scene.h"
+#include "game/scenes/scenery/scenery_preview.h"
+#include "game/scenes/scenery/scenery_scenes.h"
 #include "game/scenes/startup_scene.h"
 
 namespace td {
@@ -19,6 +21,13 @@ void RegisterScenes(GameApp& app) {
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });
   scenes.Register("HudPreview", -1, [&app](Scene& s) { BuildHudPreviewScene(s, app.options().hudPreview); });
+  scenes.Register(kDaySceneryName, 4, [](Scene& s) { BuildScenery(s, false); });
+  scenes.Register(kNightSceneryName, 5, [](Scene& s) { BuildScenery(s, true); });
+  scenes.Register(kSceneryPreviewName, -1, [&app](Scene& s) {
+    SceneryView view = SceneryView::Start;
+    ParseSceneryView(app.options().sceneryView, view);
+    BuildSceneryPreview(s, app.options().scenery == "night", view);
+  });
 }
 
 }  // namespace td

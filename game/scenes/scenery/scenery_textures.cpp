@@ -1,0 +1,375 @@
+#include "game/scenes/scenery/scenery_textures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/ui/text_renderer.h"
+#include "game/scenes/scenery/scenery_random.h"
+
+namespace td::SceneryTextures {
+namespace {
+
+// ---- Index ----
+// Canvas and noise, ground tiles, window cells, small maps, sign faces.
+
+// ---- Canvas and noise ----
+
+// RGBA in 0..1 (sRGB), top row first, as a Bitmap holds them.
+struct Canvas {
+  int width, height;
+  std::vector<glm::vec4> pixels;
+  Canvas(int w, int h, glm::vec4 fill) : width(w), height(h), pixels(static_cast<size_t>(w * h), fill) {}
+  glm::vec4& at(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
+  void Fill(int x0, int y0, int x1, int y1, glm::vec4 c) {
+    for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(width, x1); ++x) at(x, y) = c;
+  }
+  void Over(int x, int y, glm::vec4 c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    glm::vec4& p = at(x, y);
+    p = glm::vec4(glm::mix(glm::vec3(p), glm::vec3(c), c.a), std::max(p.a, c.a));
+  }
+  glm::vec4 Mean(int rows) const {
+    glm::vec4 sum(0.0f);
+    const size_t n = static_cast<size_t>(width * std::min(rows, height));
+    for (size_t i = 0; i < n; ++i) sum += pixels[i];
+    return sum / static_cast<float>(n);
+  }
+  Texture Bake(bool linearFilter = true) const {
+    auto b = std::make_shared<Bitmap>();
+    b->width = width;
+    b->height = height;
+    b->linearFilter = linearFilter;
+    b->pixels.resize(static_cast<size_t>(width * height * 4));
+    for (size_t i = 0; i < pixels.size(); ++i)
+      for (int k = 0; k < 4; ++k)
+        b->pixels[i * 4 + k] = static_cast<uint8_t>(std::lround(std::clamp(pixels[i][k], 0.0f, 1.0f) * 255.0f));
+    return b;
+  }
+};
+
+float LatticeValue(int x, int y, int period, uint32_t seed) {
+  x = ((x % period) + period) % period;
+  y = ((y % period) + period) % period;
+  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^ seed * 83492791u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+}
+
+// Smooth value noise that repeats every `period` lattice cells.
+float Noise(float x, float y, int period, uint32_t seed) {
+  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+  float fx = x - static_cast<float>(ix), fy = y - static_cast<float>(iy);
+  fx = fx * fx * (3 - 2 * fx);
+  fy = fy * fy * (3 - 2 * fy);
+  const float a = LatticeValue(ix, iy, period, seed), b = LatticeValue(ix + 1, iy, period, seed);
+  const float c = LatticeValue(ix, iy + 1, period, seed), d = LatticeValue(ix + 1, iy + 1, period, seed);
+  return glm::mix(glm::mix(a, b, fx), glm::mix(c, d, fx), fy);
+}
+
+// Octaves of noise over a square texture of `size` texels, seamless at its edges; about 0..1.
+float Fractal(int x, int y, int size, int firstCells, int octaves, uint32_t seed) {
+  float sum = 0, weight = 0, amplitude = 1;
+  int cells = firstCells;
+  for (int o = 0; o < octaves; ++o, cells *= 2, amplitude *= 0.5f) {
+    const float scale = static_cast<float>(cells) / static_cast<float>(size);
+    sum += amplitude * Noise(static_cast<float>(x) * scale, static_cast<float>(y) * scale, cells, seed + static_cast<uint32_t>(o));
+    weight += amplitude;
+  }
+  return sum / weight;
+}
+
+Tile MakeTile(const Canvas& c, int meanRows) { return {c.Bake(), c.Mean(meanRows)}; }
+
+// ---- Ground tiles ----
+
+Tile MakeAsphalt() {
+  const int size = 256;
+  Canvas c(size, size, {0, 0, 0, 1});
+  SceneryRandom rng(11);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float n = Fractal(x, y, size, 8, 5, 3);
+      float g = 0.25f + (n - 0.5f) * 0.1f;
+      const float grain = rng.Value();
+      if (grain < 0.05f) g *= 0.8f;
+      else if (grain > 0.985f) g += 0.07f;
+      else g += (rng.Value() - 0.5f) * 0.035f;
+      c.at(x, y) = {g * 1.02f, g, g * 0.97f, 1};
+    }
+  return MakeTile(c, size);
+}
+
+Tile MakePaving() {
+  const int size = 128, slab = 64, grout = 3;
+  Canvas c(size, size, {0, 0, 0, 1});
+  SceneryRandom rng(23);
+  float tone[4];
+  for (float& t : tone) t = rng.Range(-0.04f, 0.04f);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const bool inGrout = x % slab < grout || y % slab < grout;
+      const float n = Fractal(x, y, size, 8, 4, 5);
+      float g = inGrout ? 0.42f : 0.6f + tone[(y / slab) * 2 + x / slab] + (n - 0.5f) * 0.08f;
+      g += (rng.Value() - 0.5f) * 0.03f;
+      c.at(x, y) = {g, g * 0.98f, g * 0.94f, 1};
+    }
+  return MakeTile(c, size);
+}
+
+Tile MakeCrowd() {
+  // Six spectators across, one step high, over the seat row; some wave their arms.
+  const int w = 192, h = 64, people = 6, person = w / people;
+  Canvas c(w, h, {0.0f, 0.0f, 0.0f, 1});
+  for (int y = 0; y < h; ++y) c.Fill(0, y, w, y + 1, {0.2f - 0.1f * y / h, 0.21f - 0.1f * y / h, 0.26f - 0.1f * y / h, 1});
+  c.Fill(0, 57, w, h, {0.45f, 0.45f, 0.48f, 1});
+  SceneryRandom rng(31);
+  const glm::vec4 shirts[] = {{0.85f, 0.15f, 0.12f, 1}, {0.12f, 0.36f, 0.82f, 1}, {0.96f, 0.8f, 0.16f, 1},
+                              {0.92f, 0.92f, 0.9f, 1},  {0.16f, 0.62f, 0.32f, 1}, {0.96f, 0.46f, 0.1f, 1},
+                              {0.22f, 0.22f, 0.25f, 1}, {0.62f, 0.22f, 0.62f, 1}, {0.1f, 0.7f, 0.8f, 1}};
+  const glm::vec4 skins[] = {{0.9f, 0.72f, 0.58f, 1}, {0.74f, 0.53f, 0.38f, 1}, {0.46f, 0.31f, 0.21f, 1}};
+  const glm::vec4 hair[] = {{0.12f, 0.08f, 0.06f, 1}, {0.35f, 0.22f, 0.1f, 1}, {0.75f, 0.6f, 0.3f, 1}};
+  for (int p = 0; p < people; ++p) {
+    const int cx = p * person + person / 2 + rng.Index(7) - 3;
+    const int headY = 16 + rng.Index(9);
+    const glm::vec4 shirt = shirts[rng.Index(9)], skin = skins[rng.Index(3)], hairColour = hair[rng.Index(3)];
+    // Body: a rounded trapezoid from the shoulders down to the seat.
+    for (int y = headY + 5; y < 58; ++y) {
+      const int half = std::min(11, 6 + (y - headY - 5) / 2);
+      const float shade = 1.0f - 0.35f * static_cast<float>(y - headY) / 50.0f;
+      for (int x = cx - half; x <= cx + half; ++x) c.Over(x, y, {glm::vec3(shirt) * shade, 1});
+    }
+    if (rng.Chance(0.3f)) {
+      const int side = rng.Chance(0.5f) ? -1 : 1;
+      c.Fill(cx + side * 8, headY - 10, cx + side * 8 + 3, headY + 8, skin);
+    }
+    for (int y = headY - 6; y <= headY + 6; ++y)
+      for (int x = cx - 6; x <= cx + 6; ++x) {
+        const float dx = static_cast<float>(x - cx), dy = static_cast<float>(y - headY);
+        if (dx * dx + dy * dy <= 30) c.Over(x, y, dy < -2 ? hairColour : skin);
+      }
+  }
+  return MakeTile(c, h);
+}
+
+// ---- Window cells ----
+
+struct Rect {
+  int x0, y0, x1, y1;
+};
+
+// A window: glass (alpha 1) in a darker frame, split by mullions.
+void Window(Canvas& c, int yOffset, Rect r, int frame, int mullionsX, int mullionsY, float frameShade) {
+  const glm::vec4 frameColor{frameShade, frameShade, frameShade, 0};
+  c.Fill(r.x0, yOffset + r.y0, r.x1, yOffset + r.y1, frameColor);
+  c.Fill(r.x0 + frame, yOffset + r.y0 + frame, r.x1 - frame, yOffset + r.y1 - frame, {1, 1, 1, 1});
+  for (int i = 1; i <= mullionsX; ++i) {
+    const int x = r.x0 + (r.x1 - r.x0) * i / (mullionsX + 1);
+    c.Fill(x - 1, yOffset + r.y0, x + 1, yOffset + r.y1, frameColor);
+  }
+  for (int i = 1; i <= mullionsY; ++i) {
+    const int y = r.y0 + (r.y1 - r.y0) * i / (mullionsY + 1);
+    c.Fill(r.x0, yOffset + y - 1, r.x1, yOffset + y + 1, frameColor);
+  }
+}
+
+void ShopFront(Canvas& c, float fascia) {
+  const int y0 = 64;
+  c.Fill(0, y0, 64, y0 + 13, {fascia, fascia, fascia, 0});
+  Window(c, y0, {3, 15, 61, 63}, 2, 0, 0, 0.3f);
+  c.Fill(28, y0 + 15, 36, y0 + 63, {0.3f, 0.3f, 0.3f, 0});  // the door's frame
+  c.Fill(30, y0 + 18, 34, y0 + 63, {1, 1, 1, 1});
+}
+
+Tile MakeWindows(WindowStyle style) {
+  Canvas c(64, 128, {0.92f, 0.92f, 0.92f, 0});
+  switch (style) {
+    case WindowStyle::Office:
+      c.Fill(0, 50, 64, 54, {1, 1, 1, 0});  // sill band
+      Window(c, 0, {6, 14, 58, 50}, 2, 1, 0, 0.45f);
+      ShopFront(c, 0.3f);
+      break;
+    case WindowStyle::Brick: {
+      // Brick courses with lighter mortar, a stone lintel over a tall narrow window.
+      SceneryRandom rng(41);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+          const int course = y / 5, offset = course % 2 ? 8 : 0;
+          const bool mortar = y % 5 == 0 || (x + offset) % 16 == 0;
+          const float brick = 0.8f + 0.12f * LatticeValue((x + offset) / 16, course, 64, 9) + rng.Range(-0.03f, 0.03f);
+          const float g = mortar ? 1.0f : brick;
+          c.at(x, y) = {g, g, g, 0};
+        }
+      c.Fill(16, 8, 48, 12, {1, 1, 1, 0});
+      Window(c, 0, {19, 12, 45, 54}, 2, 0, 1, 0.5f);
+      c.Fill(17, 54, 47, 57, {1, 1, 1, 0});
+      ShopFront(c, 0.25f);
+      break;
+    }
+    case WindowStyle::Tower:
+      c.Fill(0, 0, 64, 64, {0.7f, 0.7f, 0.72f, 0});
+      Window(c, 0, {1, 2, 63, 55}, 1, 0, 0, 0.5f);
+      ShopFront(c, 0.4f);
+      break;
+    case WindowStyle::Stucco:
+      Window(c, 0, {16, 14, 48, 50}, 2, 1, 1, 0.55f);
+      c.Fill(9, 14, 16, 50, {0.55f, 0.55f, 0.55f, 0});  // shutters
+      c.Fill(48, 14, 55, 50, {0.55f, 0.55f, 0.55f, 0});
+      c.Fill(12, 50, 52, 53, {1, 1, 1, 0});
+      ShopFront(c, 0.35f);
+      break;
+  }
+  return MakeTile(c, 64);
+}
+
+// ---- Small maps ----
+
+Texture MakeGlow() {
+  const int size = 64;
+  Canvas c(size, size, {1, 1, 1, 0});
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / size * 2 - 1;
+      const float r2 = std::min(1.0f, dx * dx + dy * dy);
+      const float a = (1 - r2) * (1 - r2);
+      c.at(x, y) = {1, 1, 1, a * (0.35f + 0.65f * (1 - std::sqrt(r2)))};
+    }
+  return c.Bake();
+}
+
+const glm::vec4 kSignColours[] = {{1.0f, 0.18f, 0.62f, 1}, {0.1f, 0.9f, 1.0f, 1},  {1.0f, 0.7f, 0.15f, 1},
+                                  {0.55f, 1.0f, 0.2f, 1},  {1.0f, 0.22f, 0.18f, 1}, {0.3f, 0.45f, 1.0f, 1},
+                                  {1.0f, 0.95f, 0.85f, 1}, {1.0f, 0.45f, 0.1f, 1}};
+
+// ---- Sign faces ----
+
+glm::vec4 Unit(glm::u8vec4 c) { return glm::vec4(c) / 255.0f; }
+
+void DrawLabel(Canvas& c, const std::string& text, glm::vec4 ink, int y0, int rowHeight, int pixelSize) {
+  TextRenderer& fonts = TextRenderer::Get();
+  if (!fonts.available() || text.empty()) return;
+  TextStyle style;
+  style.pixelSize = pixelSize;
+  style.bold = true;
+  style.richText = false;
+  TextLayout layout = fonts.Layout(text, style);
+  // Shrink text that would not fit the face.
+  if (layout.width > static_cast<float>(c.width) * 0.9f) {
+    style.pixelSize = std::max(8, static_cast<int>(static_cast<float>(pixelSize) * static_cast<float>(c.width) * 0.9f / layout.width));
+    layout = fonts.Layout(text, style);
+  }
+  std::shared_ptr<Bitmap> glyphs = fonts.Rasterize(layout, style);
+  if (!glyphs) return;
+  const int ox = (c.width - glyphs->width) / 2, oy = y0 + (rowHeight - glyphs->height) / 2;
+  for (int y = 0; y < glyphs->height; ++y)
+    for (int x = 0; x < glyphs->width; ++x) {
+      const float a = static_cast<float>(glyphs->At(x, y).a) / 255.0f;
+      if (a > 0) c.Over(ox + x, oy + y, {ink.r, ink.g, ink.b, a * ink.a});
+    }
+}
+
+Texture MakeBillboardArt() {
+  const int w = 512, h = 256;
+  Canvas c(w, h, {0, 0, 0, 1});
+  const glm::vec3 top{1.0f, 0.55f, 0.12f}, middle{0.92f, 0.16f, 0.38f}, bottom{0.28f, 0.08f, 0.42f};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float t = static_cast<float>(y) / (h - 1);
+      glm::vec3 col = t < 0.5f ? glm::mix(top, middle, t * 2) : glm::mix(middle, bottom, t * 2 - 1);
+      // Speed stripes slanting forward.
+      const int s = (x + y / 2) % 64;
+      if (s < 10 && y > 150) col = glm::mix(col, glm::vec3(1), 0.18f);
+      c.at(x, y) = {col, 1};
+    }
+  c.Fill(0, 0, w, 8, {0.1f, 0.1f, 0.12f, 1});
+  c.Fill(0, h - 8, w, h, {0.1f, 0.1f, 0.12f, 1});
+  DrawLabel(c, "TARMAC DASH", {0.15f, 0.02f, 0.1f, 0.6f}, 38, 110, 84);
+  DrawLabel(c, "TARMAC DASH", {1, 1, 1, 1}, 32, 110, 84);
+  DrawLabel(c, "STREET DRAG SERIES", {1, 0.92f, 0.7f, 1}, 150, 60, 34);
+  return c.Bake();
+}
+
+}  // namespace
+
+// ---- Public ----
+
+const Tile& Asphalt() {
+  static const Tile tile = MakeAsphalt();
+  return tile;
+}
+
+const Tile& Paving() {
+  static const Tile tile = MakePaving();
+  return tile;
+}
+
+const Tile& Crowd() {
+  static const Tile tile = MakeCrowd();
+  return tile;
+}
+
+const Tile& CapStripes() {
+  static const Tile tile = [] {
+    Canvas c(2, 1, {0.86f, 0.12f, 0.1f, 1});
+    c.at(1, 0) = {0.92f, 0.92f, 0.9f, 1};
+    return Tile{c.Bake(false), c.Mean(1)};
+  }();
+  return tile;
+}
+
+const Tile& Windows(WindowStyle style) {
+  static const Tile tiles[] = {MakeWindows(WindowStyle::Office), MakeWindows(WindowStyle::Brick),
+                               MakeWindows(WindowStyle::Tower), MakeWindows(WindowStyle::Stucco)};
+  return tiles[static_cast<int>(style)];
+}
+
+const Texture& Glow() {
+  static const Texture texture = MakeGlow();
+  return texture;
+}
+
+Texture Chequer(int columns) {
+  Canvas c(columns, 2, {1, 1, 1, 1});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < columns; ++x)
+      if ((x + y) % 2) c.at(x, y) = {0.06f, 0.06f, 0.07f, 1};
+  return c.Bake(false);
+}
+
+const Texture& SignColours() {
+  static const Texture texture = [] {
+    Canvas c(SignColourCount(), 1, {1, 1, 1, 1});
+    for (int i = 0; i < SignColourCount(); ++i) c.at(i, 0) = kSignColours[i];
+    return c.Bake(false);
+  }();
+  return texture;
+}
+
+int SignColourCount() { return static_cast<int>(std::size(kSignColours)); }
+
+Texture Panels(const std::vector<std::string>& labels, glm::u8vec4 background, glm::u8vec4 ink, int width,
+               int rowHeight, glm::u8vec4 border) {
+  const int rows = std::max<int>(1, static_cast<int>(labels.size()));
+  Canvas c(width, rowHeight * rows, Unit(background));
+  const int edge = std::max(2, rowHeight / 16);
+  for (int i = 0; i < rows; ++i) {
+    const int y0 = i * rowHeight;
+    if (border.a) {
+      c.Fill(0, y0, width, y0 + edge, Unit(border));
+      c.Fill(0, y0 + rowHeight - edge, width, y0 + rowHeight, Unit(border));
+      c.Fill(0, y0, edge, y0 + rowHeight, Unit(border));
+      c.Fill(width - edge, y0, width, y0 + rowHeight, Unit(border));
+    }
+    if (i < static_cast<int>(labels.size()))
+      DrawLabel(c, labels[static_cast<size_t>(i)], Unit(ink), y0, rowHeight, rowHeight * 3 / 5);
+  }
+  return c.Bake();
+}
+
+const Texture& BillboardArt() {
+  static const Texture texture = MakeBillboardArt();
+  return texture;
+}
+
+}  // namespace td::SceneryTextures
