@@ -18,7 +18,7 @@ constexpr int kEighth = 125;
 
 Texture Faces() {
   static const Texture faces =
-      SceneryTextures::Panels(kLabels, {250, 204, 30, 255}, {18, 18, 20, 255}, 256, 128, {18, 18, 20, 255});
+      SceneryTextures::Panels(kLabels, {{250, 204, 30, 255}}, {18, 18, 20, 255}, 256, 128, {18, 18, 20, 255});
   return faces;
 }
 

@@ -37,6 +37,14 @@ void BuildBarriers(const SceneryMaterials& m, MeshBatch& batch) {
       geo::Box(cap, {side * kBarrierX, kSurfaceY + 0.82f, zc}, {0.62f, 0.16f, length}, 1, geo::kSkipBottom);
       geo::StripeAlongZ(cap, first, 2 * block);
     }
+  // Sponsors' banners along the walls' inner faces.
+  int banner = 0;
+  for (float z = kStartZ - 14; z > kTarmacToZ + 10; z -= 26)
+    for (float side : {-1.0f, 1.0f}) {
+      const float row = static_cast<float>(banner++ % 4);
+      geo::Sign(batch.At(m.banners, z), {side * (kBarrierX - 0.31f), kSurfaceY + 0.42f, z}, {-side, 0, 0}, {3.6f, 0.62f},
+                {0, row / 4, 1, (row + 1) / 4});
+    }
   // A tyre wall and catch fence frame across the end of the run-off.
   for (float x = -kTarmacHalfWidth; x < kTarmacHalfWidth; x += 1.0f) {
     geo::Box(batch.At(m.darkSteel, kTarmacToZ), {x + 0.5f, kSurfaceY, kTarmacToZ + 0.6f}, {0.95f, 1.1f, 1.2f}, 1,
@@ -74,10 +82,10 @@ void BuildStand(const SceneryMaterials& m, MeshBatch& batch, const StandZone& zo
         geo::Quad(crowd, {xIn, y0, z0}, {xIn, y0, z1}, {xIn, y1, z1}, {xIn, y1, z0}, {u0, 1}, {u1, 1}, {u1, 0}, {u0, 0});
       else
         geo::Quad(crowd, {xIn, y0, z1}, {xIn, y0, z0}, {xIn, y1, z0}, {xIn, y1, z1}, {u1, 1}, {u0, 1}, {u0, 0}, {u1, 0});
-      // The tread, in the seat colour of the map's bottom rows.
+      // The tread, in the shadowed seat colour of the map's top rows.
       const float lo = std::min(xIn, xOut), hi = std::max(xIn, xOut);
-      geo::Quad(crowd, {lo, y1, z0}, {lo, y1, z1}, {hi, y1, z1}, {hi, y1, z0}, {u0, 0.97f}, {u1, 0.97f}, {u1, 0.95f},
-                {u0, 0.95f});
+      geo::Quad(crowd, {lo, y1, z0}, {lo, y1, z1}, {hi, y1, z1}, {hi, y1, z0}, {u0, 0.02f}, {u1, 0.02f}, {u1, 0.01f},
+                {u0, 0.01f});
     }
     const float back = s * (kStandInnerX + kStandDepth);
     const float top = kSurfaceY + front - 0.3f + rise * steps;
@@ -124,7 +132,7 @@ GameObject* BuildStartGantry(GameObject* strip, const SceneryMaterials& m) {
   auto face = Material::Create("Lit", "StartBanner");
   face->SetColor("_BASE_COLOR", {1, 1, 1, 1});
   face->SetFloat("_Smoothness", 0.4f);
-  face->SetTexture("_BASE_COLOR_MAP", SceneryTextures::Panels({"START"}, {20, 22, 28, 255}, {255, 255, 255, 255}, 512, 96,
+  face->SetTexture("_BASE_COLOR_MAP", SceneryTextures::Panels({"START"}, {{20, 22, 28, 255}}, {255, 255, 255, 255}, 512, 96,
                                                              {250, 204, 30, 255}));
   geo::Sign(*banner, {-2.1f, kSurfaceY + height + 0.45f, z + 0.27f}, {0, 0, 1}, {6.0f, 0.82f});
   CreateSolid("StartBanner", banner, face, gantry);

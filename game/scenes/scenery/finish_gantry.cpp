@@ -46,7 +46,7 @@ void BuildGantry(GameObject* flag) {
     geo::Sign(*banner, {0, height + 0.45f, face * (beamDepth * 0.5f + 0.02f)}, {0, 0, face}, {2 * kGantryLegX - 0.4f, 1.2f});
   CreateSolid("FinishBanner", banner,
               LightBox("FinishBanner",
-                       SceneryTextures::Panels({"FINISH"}, {14, 14, 18, 255}, {255, 255, 255, 255}, 1024, 112,
+                       SceneryTextures::Panels({"FINISH"}, {{14, 14, 18, 255}}, {255, 255, 255, 255}, 1024, 112,
                                                {250, 204, 30, 255}),
                        1.0f),
               flag);

@@ -93,12 +93,20 @@ SceneryMaterials::SceneryMaterials(const SceneryLook& look) : night(look.night) 
   barrierStripe = Lit("BarrierStripe", {0.86f, 0.12f, 0.1f, 1}, 0, 0.4f);
   steel = Lit("Steel", {0.62f, 0.64f, 0.67f, 1}, 0.8f, 0.55f);
   darkSteel = Lit("DarkSteel", {0.16f, 0.17f, 0.19f, 1}, 0.5f, 0.45f);
+  crowd = Ground("Crowd", SceneryTextures::Crowd(), {1, 1, 1, 1}, 0.1f);
+  crowd->SetFloat("_DetailFade", 10);
   // At night the stands are floodlit: the crowd stays bright against the dark.
-  crowd = Ground("Crowd", SceneryTextures::Crowd(), look.night ? glm::vec4(1.5f, 1.45f, 1.35f, 1) : glm::vec4(1), 0.1f);
+  if (look.night) crowd->SetFloat("_Floodlight", 0.55f);
   canopy = Lit("Canopy", {0.92f, 0.93f, 0.95f, 1}, 0.1f, 0.5f);
   const Texture boardFaces = DistanceBoards::Faces();
   boards = look.night ? Glowing("Boards", {0.92f, 0.92f, 0.9f, 1}, 1.0f, boardFaces) : Lit("Boards", {1, 1, 1, 1}, 0, 0.3f);
   if (!look.night) boards->SetTexture("_BASE_COLOR_MAP", boardFaces);
+  const Texture bannerFaces = SceneryTextures::Panels(
+      {"TARMAC DASH", "NITRO BOOST", "GRIP+ TYRES", "STREET KINGS"},
+      {{220, 30, 40, 255}, {20, 60, 160, 255}, {30, 30, 36, 255}, {240, 160, 20, 255}}, {255, 255, 255, 255}, 512, 96,
+      {255, 255, 255, 255});
+  banners = look.night ? Glowing("Banners", {0.8f, 0.8f, 0.8f, 1}, 1.0f, bannerFaces) : Lit("Banners", {1, 1, 1, 1}, 0, 0.4f);
+  if (!look.night) banners->SetTexture("_BASE_COLOR_MAP", bannerFaces);
   startLights = Glowing("StartLights", {1.0f, 0.62f, 0.12f, 1}, look.night ? 1.6f : 1.2f);
 
   for (size_t i = 0; i < facades.size(); ++i) facades[i] = Facade(kFacades[i], look);

@@ -15,7 +15,7 @@ struct SceneryMaterials {
   // Ground
   MaterialPtr asphalt, paving, streets, linePaint, chequer;
   // Strip furniture
-  MaterialPtr concrete, barrierCap, barrierStripe, steel, darkSteel, crowd, canopy, boards, startLights;
+  MaterialPtr concrete, barrierCap, barrierStripe, steel, darkSteel, crowd, canopy, boards, banners, startLights;
   // City
   std::array<MaterialPtr, 4> facades;  // office, brick, tower, stucco
   MaterialPtr roof, rooftop, signs, beacon, trunk, leaves, skyline;

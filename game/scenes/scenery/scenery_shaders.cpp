@@ -112,11 +112,14 @@ uniform vec4 _Lines;
 uniform vec4 _LineColor;
 uniform vec4 _Rubber;
 uniform float _Patches;
+uniform float _DetailFade;
+uniform float _Floodlight;  // light of its own, as under floodlights, times the albedo
 
-// The tile map, faded to its mean once a texel gets smaller than a pixel.
+// The tile map, faded to its mean as its texels shrink below a pixel: gone at _DetailFade texels a
+// pixel (noise shimmers soon; a crowd still reads at several).
 vec3 Tiled(vec2 uv) {
   vec2 texels = fwidth(uv) * vec2(textureSize(_BASE_COLOR_MAP, 0));
-  float detail = clamp(2.0 - max(texels.x, texels.y), 0.0, 1.0);
+  float detail = clamp((_DetailFade - max(texels.x, texels.y)) / max(_DetailFade - 1.0, 0.5), 0.0, 1.0);
   return mix(_TileMean.rgb, texture(_BASE_COLOR_MAP, fract(uv)).rgb, detail);
 }
 
@@ -149,7 +152,8 @@ void main() {
   vec3 n = normalize(vNormal);
   vec3 toCamera = uCameraPos - vWorldPos;
   float dist = length(toCamera);
-  fragColor = Finish(Shade(albedo, n, toCamera / max(dist, 1e-4), _Smoothness), dist, 1.0);
+  vec3 color = Shade(albedo, n, toCamera / max(dist, 1e-4), _Smoothness) + albedo * _Floodlight;
+  fragColor = Finish(color, dist, 1.0);
 }
 )";
 
@@ -209,6 +213,8 @@ void main() {
   // Rooms light up towards the ceiling; some have their blinds half down.
   float blinds = step(0.72, fract(pick * 5.7)) * step(0.45 + 0.4 * fract(pick * 3.1), f.y);
   float room = mix(mix(0.55, 1.0, f.y), 0.8, 1.0 - detail) * mix(1.0, 0.3, blinds * detail);
+  // Shops: bright under the ceiling, shelves and counters darker below.
+  if (shop) room *= mix(0.55, mix(0.3 + 0.7 * f.y, 0.75 + 0.25 * step(0.5, fract(f.y * 4.0)), 0.5), detail);
   color += glass * lit * litColor * room * _EmissionIntensity;
 
   color = ToneMap(color);
@@ -254,7 +260,9 @@ ShaderPtr Ground() {
             {"_Lines", glm::vec4(0)},
             {"_LineColor", glm::vec4(1)},
             {"_Rubber", glm::vec4(0)},
-            {"_Patches", 0.0f}});
+            {"_Patches", 0.0f},
+            {"_DetailFade", 2.0f},
+            {"_Floodlight", 0.0f}});
   return shader;
 }
 

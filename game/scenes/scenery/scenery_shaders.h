@@ -6,7 +6,8 @@
 // fog) so they sit beside it.
 //
 // "SceneryGround": tarmac, pavement, stands. uv in tiles of _BASE_COLOR_MAP; _TileMean is the map's
-//   average; _Patches (0..1) mixes in a ten times larger pass of a noisy map. Optional painted lines across x (_Lines: spacing, first offset from x = 0, lines per
+//   average, reached at _DetailFade texels a pixel; _Patches (0..1) mixes in a ten times larger pass
+//   of a noisy map; _Floodlight adds light of its own. Optional painted lines across x (_Lines: spacing, first offset from x = 0, lines per
 //   side, width; _LineColor) and tyre rubber in the lanes fading from the start line at z = 0
 //   (_Rubber: lane spacing, half track, fade length, strength).
 // "SceneryFacade": building walls with a window grid. uv = metres along the wall (plus the building's

@@ -348,13 +348,14 @@ const Texture& SignColours() {
 
 int SignColourCount() { return static_cast<int>(std::size(kSignColours)); }
 
-Texture Panels(const std::vector<std::string>& labels, glm::u8vec4 background, glm::u8vec4 ink, int width,
-               int rowHeight, glm::u8vec4 border) {
+Texture Panels(const std::vector<std::string>& labels, const std::vector<glm::u8vec4>& backgrounds, glm::u8vec4 ink,
+               int width, int rowHeight, glm::u8vec4 border) {
   const int rows = std::max<int>(1, static_cast<int>(labels.size()));
-  Canvas c(width, rowHeight * rows, Unit(background));
+  Canvas c(width, rowHeight * rows, {0, 0, 0, 1});
   const int edge = std::max(2, rowHeight / 16);
   for (int i = 0; i < rows; ++i) {
     const int y0 = i * rowHeight;
+    if (!backgrounds.empty()) c.Fill(0, y0, width, y0 + rowHeight, Unit(backgrounds[static_cast<size_t>(i) % backgrounds.size()]));
     if (border.a) {
       c.Fill(0, y0, width, y0 + edge, Unit(border));
       c.Fill(0, y0 + rowHeight - edge, width, y0 + rowHeight, Unit(border));
