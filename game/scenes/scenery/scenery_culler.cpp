@@ -60,8 +60,9 @@ void SceneryCuller::LateUpdate() {
   const Camera* camera = Camera::main();
   if (!camera) return;
   const Renderer* renderer = Renderer::Get();
-  const glm::vec2 screen = renderer ? glm::vec2(renderer->screenSize()) : glm::vec2(16, 9);
-  const float aspect = camera->Aspect(screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f);
+  glm::vec2 picture = renderer ? glm::vec2(renderer->screenSize()) : glm::vec2(16, 9);
+  if (camera->targetTexture) picture = {camera->targetTexture->width, camera->targetTexture->height};
+  const float aspect = picture.y > 0 ? picture.x / picture.y : 16.0f / 9.0f;
   for (const Stretch& s : stretches) {
     GameObject* g = s.object.get();
     if (!g) continue;
