@@ -14,6 +14,7 @@
 #include "game/race/hud/race_hud_builder.h"
 #include "game/race/hud/scenery_loader.h"
 #include "game/race/spawn_point.h"
+#include "game/scenes/scenery/finish_gantry.h"
 
 namespace td {
 
@@ -65,11 +66,9 @@ void BuildGameplayScene(GameApp&, Scene&) {
   ground->transform.localPosition = {0, kTarmacTop - 0.5f, -700};
   ground->AddComponent<BoxCollider>()->size = {60, 1, 1500};
 
+  // The finish gantry with its flag and billboard goes where the race puts the finish.
   GameObject* flags = GameObject::Create("Flags", track);
-  GameObject* finishFlag = GameObject::Create("FinishFlag", flags);
-  finishFlag->transform.localPosition = {0, kTarmacTop, 0};
-  GameObject* billboard = GameObject::Create("Billboard", flags);
-  billboard->transform.localPosition = {-9, kTarmacTop, -6};
+  const FinishPieces finish = BuildFinishGantry(flags);
 
   SpawnPoint* player = CreateSpawnPoint("PlayerSpawnPoint", 0);
   SpawnPoint* opponent = CreateSpawnPoint("OpponentSpawnPoint", kLaneWidth);
@@ -105,8 +104,8 @@ void BuildGameplayScene(GameApp&, Scene&) {
   race->gripStatType = stats.grip;
   race->nitroStatType = stats.nitro;
   race->flagsParent = flags;
-  race->finishFlag = finishFlag;
-  race->finishBillboard = billboard;
+  race->finishFlag = finish.finishFlag;
+  race->finishBillboard = finish.finishBillboard;
   race->playerSpawnPoint = player;
   race->opponentSpawnPoint = opponent;
   race->mainCamera = camera;
