@@ -87,9 +87,10 @@ void BuildGameplayScene(GameApp&, Scene&) {
   // No lag along the strip: on the inverted side the camera rides ahead of the car looking back at
   // it, and a lagging camera would let the car drive into it.
   followCamera->transposer.damping = {0.3f, 0.3f, 0};
-  // Beside the line, a little past it, looking back at the cars as they come; it pans along the line.
+  // Beside the line, a little past it and high enough to see over the barrier, looking back at the
+  // cars as they come; it pans along the line.
   FollowCamera* finishCamera =
-      CreateVirtualCamera("FinishCamera", flags, {-14.5f, kTarmacTop + 1.6f, -12}, {4, 35, 0}, 45, false);
+      CreateVirtualCamera("FinishCamera", flags, {-14.5f, kTarmacTop + 3.4f, -12}, {8, 35, 0}, 45, false);
 
   RaceHud hud = BuildRaceHud();
 
