@@ -49,4 +49,20 @@ Texture Material::GetTexture(const std::string& property) const {
   return nullptr;
 }
 
+MaterialPtr LitMaterial(glm::vec4 color, float metallic, float smoothness, const char* name) {
+  auto m = Material::Create("Lit", name);
+  m->SetColor("_BASE_COLOR", color);
+  m->SetFloat("_Metallic", metallic);
+  m->SetFloat("_Smoothness", smoothness);
+  return m;
+}
+
+MaterialPtr GlowMaterial(glm::vec4 color, float intensity, const char* name) {
+  auto m = Material::Create("Unlit", name);
+  m->SetColor("_BASE_COLOR", {0, 0, 0, 1});
+  m->SetColor("_EMISSION_COLOR", color);
+  m->SetFloat("_EmissionIntensity", intensity);
+  return m;
+}
+
 }  // namespace td

@@ -46,4 +46,8 @@ class Material {
 
 using MaterialPtr = std::shared_ptr<Material>;
 
+// The two looks most procedural objects use: lit paint, and an unlit glow (lamps, windows).
+MaterialPtr LitMaterial(glm::vec4 color, float metallic, float smoothness, const char* name);
+MaterialPtr GlowMaterial(glm::vec4 color, float intensity, const char* name);
+
 }  // namespace td

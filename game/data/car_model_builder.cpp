@@ -20,22 +20,6 @@ namespace {
 
 constexpr int kArchSteps = 10;
 
-MaterialPtr Lit(glm::vec4 color, float metallic, float smoothness, const char* name) {
-  auto m = Material::Create("Lit", name);
-  m->SetColor("_BASE_COLOR", color);
-  m->SetFloat("_Metallic", metallic);
-  m->SetFloat("_Smoothness", smoothness);
-  return m;
-}
-
-MaterialPtr Glow(glm::vec4 color, float intensity, const char* name) {
-  auto m = Material::Create("Unlit", name);
-  m->SetColor("_BASE_COLOR", {0, 0, 0, 1});
-  m->SetColor("_EMISSION_COLOR", color);
-  m->SetFloat("_EmissionIntensity", intensity);
-  return m;
-}
-
 GameObject* Part(const char* name, MeshPtr mesh, std::vector<MaterialPtr> materials, GameObject* parent) {
   GameObject* g = GameObject::Create(name, parent);
   g->AddComponent<MeshFilter>(std::move(mesh));
@@ -112,10 +96,10 @@ ColorableElement* MakePaintable(GameObject* part, int slot, GameObject* model) {
 }
 
 void BuildWheels(const CarModelDescription& d, CarModel& model, GameObject* root) {
-  auto tyre = Lit({0.05f, 0.05f, 0.055f, 1}, 0, 0.3f, "Tyre");
-  auto rim = Lit({0.32f, 0.33f, 0.35f, 1}, 0.9f, 0.6f, "Rim");
-  auto spokes = Lit({0.82f, 0.83f, 0.85f, 1}, 1, 0.85f, "Spokes");
-  auto brake = Lit({0.12f, 0.12f, 0.13f, 1}, 0.8f, 0.5f, "Hub");
+  auto tyre = LitMaterial({0.05f, 0.05f, 0.055f, 1}, 0, 0.3f, "Tyre");
+  auto rim = LitMaterial({0.32f, 0.33f, 0.35f, 1}, 0.9f, 0.6f, "Rim");
+  auto spokes = LitMaterial({0.82f, 0.83f, 0.85f, 1}, 1, 0.85f, "Spokes");
+  auto brake = LitMaterial({0.12f, 0.12f, 0.13f, 1}, 0.8f, 0.5f, "Hub");
   MeshPtr tyreMesh = MeshBuilder::Cylinder(d.wheelRadius, d.wheelWidth, 28, d.wheelWidth * 0.3f, 3);
   MeshPtr rimMesh = MeshBuilder::Cylinder(d.wheelRadius * 0.64f, d.wheelWidth + 0.012f, 24, 0.015f, 1);
   // Spokes and hub stand proud of the rim face so they read from the side.
@@ -156,9 +140,9 @@ float FaceAt(const std::vector<glm::vec2>& outline, float y, bool back) {
 
 void BuildLights(const CarModelDescription& d, const BodyProfile& profile, float zMin, float zMax, GameObject* root) {
   const std::vector<glm::vec2>& outline = profile.outline;
-  auto head = Glow({1.0f, 0.96f, 0.86f, 1}, 2.0f, "HeadLight");
-  auto tail = Glow({1.0f, 0.07f, 0.04f, 1}, 1.8f, "TailLight");
-  auto grille = Lit({0.04f, 0.04f, 0.045f, 1}, 0.3f, 0.55f, "Grille");
+  auto head = GlowMaterial({1.0f, 0.96f, 0.86f, 1}, 2.0f, "HeadLight");
+  auto tail = GlowMaterial({1.0f, 0.07f, 0.04f, 1}, 1.8f, "TailLight");
+  auto grille = LitMaterial({0.04f, 0.04f, 0.045f, 1}, 0.3f, 0.55f, "Grille");
   const float lampX = d.width * 0.3f;
   // Lamps sit just under the hood and deck lines (below the windows on a hatch or a wagon), flush
   // with the nose and the tail.
@@ -178,7 +162,7 @@ void BuildLights(const CarModelDescription& d, const BodyProfile& profile, float
 }
 
 void BuildExhausts(const CarModelDescription& d, GameObject* root) {
-  auto steel = Lit({0.55f, 0.55f, 0.58f, 1}, 1, 0.7f, "Exhaust");
+  auto steel = LitMaterial({0.55f, 0.55f, 0.58f, 1}, 1, 0.7f, "Exhaust");
   MeshPtr pipe = MeshBuilder::Cylinder(0.045f, 0.22f, 16, 0.01f, 1);
   for (const glm::vec3& p : d.nitroPositions) {
     GameObject* e = Part("Exhaust", pipe, {steel}, root);
@@ -196,7 +180,7 @@ void BuildSpoiler(const CarModelDescription& d, const std::vector<glm::vec2>& ou
   MakePaintable(wing, 0, root);
   const float foot = ProfileTopAt(outline, s.x);
   const float postHeight = std::max(0.02f, s.height - foot);
-  auto dark = Lit({0.06f, 0.06f, 0.07f, 1}, 0.2f, 0.5f, "SpoilerPost");
+  auto dark = LitMaterial({0.06f, 0.06f, 0.07f, 1}, 0.2f, 0.5f, "SpoilerPost");
   for (float side : {-1.0f, 1.0f})
     Part("SpoilerPost", MeshBuilder::Box({0.04f, postHeight, s.chord * 0.5f}), {dark}, root)->transform.localPosition =
         {side * span * 0.33f, foot + postHeight * 0.5f - 0.01f, s.x};
@@ -219,9 +203,9 @@ CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent) {
   }
 
   // The body's own material only carries its decal; painting puts the colour on top.
-  auto base = Lit({1, 1, 1, 1}, 0, 0.6f, "BodyBase");
+  auto base = LitMaterial({1, 1, 1, 1}, 0, 0.6f, "BodyBase");
   if (d.stripe) base->SetTexture("_BaseMap", StripeTexture(*d.stripe, height));
-  auto glass = Lit({0.04f, 0.05f, 0.07f, 1}, 0.2f, 0.95f, "Glass");
+  auto glass = LitMaterial({0.04f, 0.05f, 0.07f, 1}, 0.2f, 0.95f, "Glass");
   glass->SetFloat("_ClearCoat", 1);
   MeshPtr bodyMesh = BuildBodyMesh(profile);
   MapSideUvs(*bodyMesh, zMin, zMax - zMin, height);

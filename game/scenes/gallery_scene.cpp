@@ -29,22 +29,6 @@ namespace {
 constexpr float kStripLength = 1400;
 constexpr float kLoop = 160;  // metres driven before the car starts over
 
-MaterialPtr Lit(glm::vec4 color, float metallic, float smoothness, const char* name) {
-  auto m = Material::Create("Lit", name);
-  m->SetColor("_BASE_COLOR", color);
-  m->SetFloat("_Metallic", metallic);
-  m->SetFloat("_Smoothness", smoothness);
-  return m;
-}
-
-MaterialPtr Glow(glm::vec4 color, float intensity, const char* name) {
-  auto m = Material::Create("Unlit", name);
-  m->SetColor("_BASE_COLOR", {0, 0, 0, 1});
-  m->SetColor("_EMISSION_COLOR", color);
-  m->SetFloat("_EmissionIntensity", intensity);
-  return m;
-}
-
 GameObject* Solid(const char* name, MeshPtr mesh, std::vector<MaterialPtr> materials, GameObject* parent = nullptr) {
   GameObject* g = GameObject::Create(name, parent);
   g->AddComponent<MeshFilter>(std::move(mesh));
@@ -55,9 +39,9 @@ GameObject* Solid(const char* name, MeshPtr mesh, std::vector<MaterialPtr> mater
 // ---- The strip and its surroundings ----
 
 void BuildStrip() {
-  Solid("Asphalt", MeshBuilder::Plane({24, kStripLength}, 1), {Lit({0.25f, 0.25f, 0.26f, 1}, 0, 0.35f, "Asphalt")})
+  Solid("Asphalt", MeshBuilder::Plane({24, kStripLength}, 1), {LitMaterial({0.25f, 0.25f, 0.26f, 1}, 0, 0.35f, "Asphalt")})
       ->transform.localPosition = {0, 0, kStripLength * 0.5f - 100};
-  Solid("Verge", MeshBuilder::Plane({600, kStripLength}, 1), {Lit({0.42f, 0.4f, 0.33f, 1}, 0, 0.1f, "Verge")})
+  Solid("Verge", MeshBuilder::Plane({600, kStripLength}, 1), {LitMaterial({0.42f, 0.4f, 0.33f, 1}, 0, 0.1f, "Verge")})
       ->transform.localPosition = {0, -0.02f, kStripLength * 0.5f - 100};
 
   // Lane lines and kerbs: many small pieces merged into one mesh per material, one draw each.
@@ -72,8 +56,8 @@ void BuildStrip() {
   MeshPtr kerb = MeshBuilder::Box({0.5f, 0.18f, 1.9f});
   for (float z = -100; z < kStripLength - 100; z += 4)
     for (float x : {-12.2f, 12.2f}) kerbs->Append(*kerb, glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.09f, z)), true);
-  Solid("LaneLines", lines, {Lit({0.92f, 0.9f, 0.82f, 1}, 0, 0.3f, "Paint")});
-  Solid("Kerbs", kerbs, {Lit({0.75f, 0.74f, 0.72f, 1}, 0, 0.2f, "Concrete")});
+  Solid("LaneLines", lines, {LitMaterial({0.92f, 0.9f, 0.82f, 1}, 0, 0.3f, "Paint")});
+  Solid("Kerbs", kerbs, {LitMaterial({0.75f, 0.74f, 0.72f, 1}, 0, 0.2f, "Concrete")});
 
   // Buildings along both sides in three tones, and street lamps with glowing heads.
   std::vector<std::shared_ptr<Mesh>> blocks = {std::make_shared<Mesh>(), std::make_shared<Mesh>(),
@@ -109,11 +93,11 @@ void BuildStrip() {
       heads->Append(*lamp, glm::translate(glm::mat4(1.0f), glm::vec3(x - side * 1.4f, 6.9f, z)), true);
     }
   const glm::vec4 tones[3] = {{0.62f, 0.6f, 0.57f, 1}, {0.48f, 0.5f, 0.53f, 1}, {0.7f, 0.64f, 0.55f, 1}};
-  for (int i = 0; i < 3; ++i) Solid("Buildings", blocks[static_cast<size_t>(i)], {Lit(tones[i], 0, 0.25f, "Facade")});
-  auto glass = Lit({0.1f, 0.13f, 0.17f, 1}, 0.5f, 0.92f, "WindowGlass");
+  for (int i = 0; i < 3; ++i) Solid("Buildings", blocks[static_cast<size_t>(i)], {LitMaterial(tones[i], 0, 0.25f, "Facade")});
+  auto glass = LitMaterial({0.1f, 0.13f, 0.17f, 1}, 0.5f, 0.92f, "WindowGlass");
   Solid("Windows", windows, {glass});
-  Solid("LampPoles", poles, {Lit({0.3f, 0.31f, 0.33f, 1}, 0.7f, 0.5f, "Steel")});
-  Solid("LampHeads", heads, {Glow({1.0f, 0.9f, 0.7f, 1}, 1.6f, "Lamp")});
+  Solid("LampPoles", poles, {LitMaterial({0.3f, 0.31f, 0.33f, 1}, 0.7f, 0.5f, "Steel")});
+  Solid("LampHeads", heads, {GlowMaterial({1.0f, 0.9f, 0.7f, 1}, 1.6f, "Lamp")});
 }
 
 // ---- The car ----
@@ -150,15 +134,15 @@ GameObject* BuildCar() {
   shadow->opacity = 0.8f;
   shadow->softness = 0.5f;
 
-  auto paint = Lit({0.75f, 0.05f, 0.04f, 1}, 0.55f, 0.82f, "CandyRed");
+  auto paint = LitMaterial({0.75f, 0.05f, 0.04f, 1}, 0.55f, 0.82f, "CandyRed");
   paint->SetFloat("_ClearCoat", 1);
-  auto glass = Lit({0.05f, 0.06f, 0.08f, 1}, 0.2f, 0.95f, "Glass");
+  auto glass = LitMaterial({0.05f, 0.06f, 0.08f, 1}, 0.2f, 0.95f, "Glass");
   glass->SetFloat("_ClearCoat", 1);
   Solid("Body", BuildBodyMesh(BodyProfile::Coupe()), {paint, glass}, car);
 
-  auto tyre = Lit({0.05f, 0.05f, 0.055f, 1}, 0, 0.3f, "Rubber");
-  auto rim = Lit({0.82f, 0.83f, 0.85f, 1}, 1, 0.85f, "Alloy");
-  auto dish = Lit({0.16f, 0.16f, 0.17f, 1}, 0.8f, 0.6f, "Gunmetal");
+  auto tyre = LitMaterial({0.05f, 0.05f, 0.055f, 1}, 0, 0.3f, "Rubber");
+  auto rim = LitMaterial({0.82f, 0.83f, 0.85f, 1}, 1, 0.85f, "Alloy");
+  auto dish = LitMaterial({0.16f, 0.16f, 0.17f, 1}, 0.8f, 0.6f, "Gunmetal");
   MeshPtr tyreMesh = MeshBuilder::Cylinder(0.33f, 0.26f, 28, 0.08f, 3);
   // One mesh for the rim: a dark dish (slot 0) and five bright spokes with a cap (slot 1).
   auto rimMesh = std::make_shared<Mesh>();
@@ -176,14 +160,14 @@ GameObject* BuildCar() {
       drive->wheels.push_back(&wheel->transform);
     }
 
-  auto head = Glow({1.0f, 0.97f, 0.88f, 1}, 2.2f, "HeadLight");
-  auto tail = Glow({1.0f, 0.08f, 0.05f, 1}, 2.0f, "TailLight");
+  auto head = GlowMaterial({1.0f, 0.97f, 0.88f, 1}, 2.2f, "HeadLight");
+  auto tail = GlowMaterial({1.0f, 0.08f, 0.05f, 1}, 2.0f, "TailLight");
   MeshPtr lightMesh = MeshBuilder::RoundedBox({0.36f, 0.09f, 0.1f}, 0.04f, 2);
   for (float x : {-0.6f, 0.6f}) {
     Solid("HeadLight", lightMesh, {head}, car)->transform.localPosition = {x, 0.64f, 2.2f};
     Solid("TailLight", lightMesh, {tail}, car)->transform.localPosition = {x, 0.8f, -2.22f};
   }
-  Solid("Grille", MeshBuilder::RoundedBox({1.0f, 0.14f, 0.08f}, 0.04f, 2), {Lit({0.04f, 0.04f, 0.04f, 1}, 0.3f, 0.6f, "Grille")}, car)
+  Solid("Grille", MeshBuilder::RoundedBox({1.0f, 0.14f, 0.08f}, 0.04f, 2), {LitMaterial({0.04f, 0.04f, 0.04f, 1}, 0.3f, 0.6f, "Grille")}, car)
       ->transform.localPosition = {0, 0.42f, 2.25f};
 
   // Nitro flames out of the two exhausts, streaming backwards.
