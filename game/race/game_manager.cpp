@@ -33,6 +33,7 @@
 #include "game/race/parameters.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_mode.h"
 #include "game/race/spawn_point.h"
 
 namespace td {
@@ -77,16 +78,18 @@ void GameManager::Awake() {
 
   playerSettingsManager = Managers::FindManager<PlayerSettingsManager>();
   isTutorial = Is(RaceManager::raceType, DefinedStrings::Tutorial);
-  if (loadingView) {
-    loadingView->SetView(RaceManager::raceType);
-    loadingView->HideStuffForTutorial(isTutorial);
-  }
-  if (isTutorial) return;
-
+  RaceMode& mode = RaceModes::Current();
   LoadingPlayerPanel* playerPanel = loadingView ? loadingView->playerPanel.get() : nullptr;
   LoadingPlayerPanel* opponentPanel = loadingView ? loadingView->opponentPanel.get() : nullptr;
-  if (playerPanel) playerPanel->HideIndicators();
-  if (opponentPanel) opponentPanel->HideIndicators();
+  if (!isTutorial) {
+    if (playerPanel) playerPanel->HideIndicators();
+    if (opponentPanel) opponentPanel->HideIndicators();
+  }
+  if (loadingView) {
+    loadingView->HideStuffForTutorial(isTutorial);
+    mode.ShowLoading(*loadingView, RaceManager::raceType);
+  }
+  if (isTutorial) return;
 
   switch (race.enviroSide) {
     case RaceData::EnviroSide::Inverted: isEnviroInverted = true; break;
@@ -105,19 +108,7 @@ void GameManager::Awake() {
     }
   }
 
-  RaceFlowLinks& links = RaceFlowLinks::Get();
-  if (Is(RaceManager::raceType, DefinedStrings::TournamentRace)) {
-    const std::vector<std::string> results = links.TournamentPhaseResults(links.TournamentPhaseIndex());
-    for (int i = 0; i < links.PhaseRaceIndex() && i < static_cast<int>(results.size()); ++i) {
-      if (playerPanel) playerPanel->SetIndicator(i, results[i] == DefinedStrings::RaceWon);
-      if (opponentPanel) opponentPanel->SetIndicator(i, results[i] == DefinedStrings::RaceLost);
-    }
-  }
-
-  currentOpponent = race.opponent;
-  if (Is(RaceManager::raceType, DefinedStrings::CareerRace) && !links.TutorialPartFinished("5_Upgrades") &&
-      links.careerFirstOpponent)
-    if (const Opponent* first = links.careerFirstOpponent()) currentOpponent = first;
+  currentOpponent = mode.ChooseOpponent(race.opponent);
 
   if (playerPanel && selectedCar && selectedCar->Value()) {
     CarData& car = *selectedCar->Value();
@@ -368,8 +359,7 @@ void GameManager::Restart() {
 void GameManager::Exit() {
   StopAllRoutines();
   Time::SetTimeScale(1);
-  if (Is(RaceManager::raceType, DefinedStrings::TournamentRace) && RaceFlowLinks::Get().PhaseRaceIndex() <= 1)
-    RaceManager::isLocalPlayerWinner = false;
+  RaceModes::Current().OnLeave();
   Messages::SendGameEvent("EndRace");
 }
 

@@ -9,7 +9,6 @@
 #include "engine/audio/engine_sound.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
-#include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_sound.h"
 #include "game/shell/audio_manager.h"
 #include "game/data/car_asset.h"
@@ -21,6 +20,7 @@
 #include "game/race/opponent.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_mode.h"
 #include "game/race/race_result.h"
 
 namespace td {
@@ -203,19 +203,13 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
 
   if (isTutorial) return;
   RaceManager::isLocalPlayerWinner = isLocalPlayerWinner;
-  const bool tournament = RaceManager::raceType == DefinedStrings::TournamentRace;
-  if (tournament && RaceFlowLinks::Get().SetTournamentRaceResult)
-    RaceFlowLinks::Get().SetTournamentRaceResult(isLocalPlayerWinner);
+  RaceModes::Current().OnResult(isLocalPlayerWinner);
   StartRoutine(LeaveAfterResult(isLocalPlayerWinner));
 }
 
 Routine GameManager::LeaveAfterResult(bool isLocalPlayerWinner) {
   co_await WaitForSecondsRealtime(isLocalPlayerWinner ? 4.0f : 3.0f);
-  if (RaceManager::raceType == DefinedStrings::TournamentRace && RaceFlowLinks::Get().PhaseRaceIndex() < 2) {
-    if (UIPopup* popup = UIPopup::GetPopup("ResultPopup")) popup->Show();
-  } else {
-    Exit();
-  }
+  if (!RaceModes::Current().HoldAfterResult()) Exit();
 }
 
 }  // namespace td
