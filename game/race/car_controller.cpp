@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/data/strip_rules.h"
 #include "game/race/defined_strings.h"
 #include "game/race/opponent.h"
 #include "game/race/parameters.h"
@@ -181,7 +182,7 @@ void CarController::Driving() {
       flow.SetMessage("Get ready", hintColor);
       getReadyShown = true;
     }
-    if (!shiftNowShown && currentTacho < -15) {
+    if (!shiftNowShown && currentTacho < strip::kPerfectShiftEarly) {
       flow.StopRoutineDisableGamePopup();
       flow.SetMessage("Shift now!", hintColor);
       shiftNowShown = true;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/data/strip_rules.h"
 #include "game/shell/game_actions.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -74,7 +75,7 @@ void GameManager::Awake() {
     RaceManager::currentRaceData = std::make_shared<RaceData>();
   }
   const RaceData& race = *RaceManager::currentRaceData;
-  if (flagsParent) flagsParent->transform.localPosition = {0, 0, -1.13f * static_cast<float>(race.raceLength)};
+  if (flagsParent) flagsParent->transform.localPosition = {0, 0, strip::FinishZ(race.raceLength)};
 
   playerSettingsManager = Managers::FindManager<PlayerSettingsManager>();
   isTutorial = Is(RaceManager::raceType, DefinedStrings::Tutorial);
@@ -99,7 +100,7 @@ void GameManager::Awake() {
   if (isEnviroInverted) {
     std::swap(playerSpawnPoint, opponentSpawnPoint);
     for (SpawnPoint* point : {playerSpawnPoint.get(), opponentSpawnPoint.get()})
-      if (point) point->transform().Translate(point->transform().right() * 2.7f);
+      if (point) point->transform().Translate(point->transform().right() * strip::kLaneWidth);
     std::swap(playerProgress, opponentProgress);
     if (FollowCamera* follow = virtualCamera.get()) {
       follow->transform().SetPosition({13.05f, 1.2f, 333.52f});
