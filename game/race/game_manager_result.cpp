@@ -2,7 +2,6 @@
 // quality, the finish, the winner, the statistics and the hand-over to the menus.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/messages.h"
 #include "engine/ui/ui_sound.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/utils.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
 #include "game/race/defined_strings.h"
@@ -26,13 +26,6 @@
 namespace td {
 
 namespace {
-
-// Three decimals: the launch and false-start lines.
-std::string FormatN3(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
-  return text;
-}
 
 // "QUICK RACE" is reported as "quickrace".
 std::string AnalyticsMode(const std::string& raceType) {
@@ -81,7 +74,7 @@ void GameManager::ShowFalstart() {
   loseReason = "failstart";
   const float early = static_cast<float>(startGameTimerValue) - currentTimerValue;
   RaceManager::raceStats.playerReactionTime = -early;
-  Show(falstartTimer.get(), FormatN3(early) + " too early!", kRed);
+  Show(falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", kRed);
   StartRoutineDisableGamePopup();
 }
 
@@ -109,7 +102,7 @@ void GameManager::CheckStart() {
   float& recorded = RaceManager::raceStats.playerReactionTime;
   recorded = reaction;
   if (recorded < 0.05f) recorded = Random::Range(0.0f, 0.033f);
-  SetMessage("Reaction time: " + FormatN3(recorded), color);
+  SetMessage("Reaction time: " + Utils::GetTimeString_Thousandths(recorded), color);
   StartRoutineDisableGamePopup();
 }
 

@@ -110,13 +110,13 @@ class Lessons : public SOManager<LessonsData>, public TutorialProgress {
 };
 
 TEST(CareerMode, UntilTheUpgradesLessonTheCareersFirstRivalIsRaced) {
-  const OpponentCatalogue& rivals = OpponentCatalogue::Current();
-  ASSERT_GE(rivals.opponents.size(), 2u);
-  const Opponent* first = rivals.opponents.back().get();
-  RaceFlowLinks::Get().careerFirstOpponent = [first] { return first; };
+  // The career's first rival, as the career would name it: not the one the race data names.
+  RaceFlowLinks::Get().careerFirstOpponent = [] { return OpponentCatalogue::Current().opponents.back().get(); };
   for (const bool lessonDone : {false, true}) {
     SCOPED_TRACE(lessonDone ? "upgrades lesson done" : "upgrades lesson not done");
     RaceHarness h(Of(DefinedStrings::CareerRace));
+    const Opponent* first = RaceFlowLinks::Get().careerFirstOpponent();
+    ASSERT_NE(first, RaceManager::currentRaceData->opponent);
     auto lessons = std::make_shared<Lessons>();
     lessons->name = "TutorialManager";
     if (lessonDone) lessons->finished = {"5_Upgrades"};
