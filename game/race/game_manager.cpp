@@ -65,9 +65,9 @@ void GameManager::Awake() {
   pedals += NitroPedal::IsPressed.Subscribe([this](bool enabled) { EnableNitro(enabled); });
   restartRequest = RaceManager::RestartRequested.Subscribe([this] { Restart(); });
 
-  if (tachometer) {
-    tachometer->UpdateGear(0);
-    tachometer->UpdateSpeed(0);
+  if (hud.tachometer) {
+    hud.tachometer->UpdateGear(0);
+    hud.tachometer->UpdateSpeed(0);
   }
 
   if (!RaceManager::currentRaceData) {
@@ -80,15 +80,15 @@ void GameManager::Awake() {
   playerSettingsManager = Managers::FindManager<PlayerSettingsManager>();
   isTutorial = Is(RaceManager::raceType, DefinedStrings::Tutorial);
   RaceMode& mode = RaceModes::Current();
-  LoadingPlayerPanel* playerPanel = loadingView ? loadingView->playerPanel.get() : nullptr;
-  LoadingPlayerPanel* opponentPanel = loadingView ? loadingView->opponentPanel.get() : nullptr;
+  LoadingPlayerPanel* playerPanel = hud.loadingView ? hud.loadingView->playerPanel.get() : nullptr;
+  LoadingPlayerPanel* opponentPanel = hud.loadingView ? hud.loadingView->opponentPanel.get() : nullptr;
   if (!isTutorial) {
     if (playerPanel) playerPanel->HideIndicators();
     if (opponentPanel) opponentPanel->HideIndicators();
   }
-  if (loadingView) {
-    loadingView->HideStuffForTutorial(isTutorial);
-    mode.ShowLoading(*loadingView, RaceManager::raceType);
+  if (hud.loadingView) {
+    hud.loadingView->HideStuffForTutorial(isTutorial);
+    mode.ShowLoading(*hud.loadingView, RaceManager::raceType);
   }
   if (isTutorial) return;
 
@@ -101,7 +101,7 @@ void GameManager::Awake() {
     std::swap(playerSpawnPoint, opponentSpawnPoint);
     for (SpawnPoint* point : {playerSpawnPoint.get(), opponentSpawnPoint.get()})
       if (point) point->transform().Translate(point->transform().right() * strip::kLaneWidth);
-    std::swap(playerProgress, opponentProgress);
+    std::swap(hud.playerProgress, hud.opponentProgress);
     if (FollowCamera* follow = virtualCamera.get()) {
       follow->transform().SetPosition({13.05f, 1.2f, 333.52f});
       follow->transform().SetEulerAngles({16.69f, 575.4f, 0});
@@ -148,7 +148,7 @@ void GameManager::LoadGame() {
   }
   LoadPlayer();
   if (isTutorial) {
-    if (RaceProgressSlider* marker = playerProgress.get()) {
+    if (RaceProgressSlider* marker = hud.playerProgress.get()) {
       marker->UpdateProgress(0);
       marker->gameObject()->SetActive(false);
     }
@@ -235,7 +235,7 @@ void GameManager::Update() {
   if (toFinish <= 1 && !hasPlayerFinished) {
     RaceManager::raceStats.playerFinishSpeed = player->currentSpeed;
     GameOver();
-    if (finishFeedback) finishFeedback->Play();
+    if (hud.finishFeedback) hud.finishFeedback->Play();
   }
   if (opponentToFinish <= 1 && opponent && !hasOpponentFinished) {
     RaceManager::raceStats.opponentFinishSpeed = opponent->currentSpeed;
@@ -254,10 +254,10 @@ void GameManager::Update() {
     Countdown();
   }
 
-  if (RaceProgressSlider* marker = opponentProgress.get())
+  if (RaceProgressSlider* marker = hud.opponentProgress.get())
     marker->UpdateProgress(startPlayerDistance != 0 ? std::abs(fromStart) / startPlayerDistance : 0);
   if (opponent && !opponent->isDestroyed)
-    if (RaceProgressSlider* marker = playerProgress.get())
+    if (RaceProgressSlider* marker = hud.playerProgress.get())
       marker->UpdateProgress(startOpponentDistance != 0
                                  ? std::abs(distanceBetweenOpponentAndStart) / startOpponentDistance
                                  : 0);
@@ -294,8 +294,8 @@ void GameManager::Countdown() {
     if (RaceFlowLinks::Get().StartGameplayTutorial) RaceFlowLinks::Get().StartGameplayTutorial();
     isWaitingForStart = true;
     isTutorialTriggered = true;
-    if (preGameTimer) preGameTimer->SetText("");
-    if (preGameTimeFrame) preGameTimeFrame->SetActive(false);
+    if (hud.preGameTimer) hud.preGameTimer->SetText("");
+    if (hud.preGameTimeFrame) hud.preGameTimeFrame->SetActive(false);
     return;
   }
   if (isWaitingForStart) return;
@@ -309,10 +309,10 @@ void GameManager::Countdown() {
   currentTimerValue += Time::deltaTime();
   const float remaining = static_cast<float>(startGameTimerValue) - currentTimerValue;
   if (remaining <= 0) {
-    if (preGameTimer) preGameTimer->SetText("GO!");
+    if (hud.preGameTimer) hud.preGameTimer->SetText("GO!");
     StartRace();
-  } else if (preGameTimer) {
-    preGameTimer->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
+  } else if (hud.preGameTimer) {
+    hud.preGameTimer->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
   }
 }
 
@@ -331,7 +331,7 @@ void GameManager::Pause() {
   AudioSystem* audio = AudioSystem::Get();
   if (pause) {
     Messages::SendGameEvent("Unpause");
-    if (gameStarted && preGameTimeFrame) preGameTimeFrame->SetActive(false);
+    if (gameStarted && hud.preGameTimeFrame) hud.preGameTimeFrame->SetActive(false);
     pause = false;
     Time::SetTimeScale(1);
     if (audio) audio->SetListenerPause(false);
@@ -386,7 +386,7 @@ void GameManager::ShowTutorialLateStart() {
 
 void GameManager::TutorialEnableStart() {
   isWaitingForStart = false;
-  if (preGameTimeFrame) preGameTimeFrame->SetActive(true);
+  if (hud.preGameTimeFrame) hud.preGameTimeFrame->SetActive(true);
 }
 
 }  // namespace td

@@ -23,6 +23,7 @@
 #include "game/data/car_variables.h"
 #include "game/race/car_controller.h"
 #include "game/race/car_race_flow.h"
+#include "game/race/hud/race_hud.h"
 
 namespace td {
 
@@ -32,16 +33,8 @@ class CarModel;
 class CarsManager;
 class PlayerSettingsManager;
 class FollowCamera;
-class FeedbackPlayer;
-class Label;
-class LoadingView;
-class NitroBar;
-class NitroPedal;
 class Opponent;
-class RaceProgressSlider;
-class ResultView;
 class SpawnPoint;
-class Tachometer;
 
 class GameManager : public Component, public CarRaceFlow {
  public:
@@ -65,23 +58,10 @@ class GameManager : public Component, public CarRaceFlow {
   Ref<FollowCamera> virtualCamera;
   Ref<GameObject> startCamera;   // switched off at load
   Ref<GameObject> finishCamera;  // switched on near the finish
-  Ref<FeedbackPlayer> startFeedback, flipFeedback, finishFeedback, falstartFeedback, perfectChangeGearFeedback,
-      changeGearFeedback, startNitroFeedback;
-  // Played on every frame of the rollover warning, beside its buzz.
-  Ref<FeedbackPlayer> rolloverWarningFeedback;
-  Ref<GameObject> preGameTimeFrame;  // the frame around the countdown
-  Ref<Label> preGameTimer;           // countdown, "GO!" and the early-press warning
-  Ref<Label> reactionTimer;          // reaction time, shift hints and verdicts
-  Ref<Label> falstartTimer;          // "<seconds> too early!"
-  // The marker in opponentProgress shows the player's car, the one in playerProgress the
-  // opponent's; on the inverted side the two are exchanged at set-up.
-  Ref<RaceProgressSlider> playerProgress;
-  Ref<RaceProgressSlider> opponentProgress;
-  Ref<Tachometer> tachometer;
-  Ref<NitroBar> nitroBar;
-  Ref<NitroPedal> nitroPedal;
-  Ref<LoadingView> loadingView;
-  Ref<ResultView> resultView;
+  // The HUD the race flow drives: countdown, message line, progress markers, tachometer, nitro,
+  // loading and result views, and the feedback players (the names are the HUD's, see RaceHud).
+  // On the inverted side playerProgress and opponentProgress are exchanged at set-up.
+  RaceHud hud;
 
   // ---- State (the state the cars share lives in CarRaceFlow) ----
   Ref<CarController> playerController;

@@ -83,7 +83,7 @@ void GameManager::LoadPlayer() {
   PaintMaterialPtr paint = carsManager ? carsManager->GetPaint(playerCarData->paintKey) : nullptr;
   if (paint) {
     model->Paint(paint);
-    if (RaceProgressSlider* marker = opponentProgress.get())
+    if (RaceProgressSlider* marker = hud.opponentProgress.get())
       marker->Initialize(paint->GetColor(PaintMaterial::colorProperty));
   }
 
@@ -112,7 +112,7 @@ void GameManager::LoadOpponent() {
 
   if (currentOpponent->paint) {
     model->Paint(currentOpponent->paint);
-    if (RaceProgressSlider* marker = playerProgress.get())
+    if (RaceProgressSlider* marker = hud.playerProgress.get())
       marker->Initialize(currentOpponent->paint->GetColor(PaintMaterial::colorProperty));
   }
 

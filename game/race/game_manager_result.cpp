@@ -55,7 +55,7 @@ void GameManager::ShowWarning() {
   Time::SetTimeScale(0);
   currentTimerValue = 0;
   isWaitingForStart = true;
-  Label* label = preGameTimer.get();
+  Label* label = hud.preGameTimer.get();
   const float fontSize = label ? label->fontSize : 0;
   if (label) {
     label->fontSize = 40;
@@ -65,7 +65,7 @@ void GameManager::ShowWarning() {
     isWaitingForStart = false;
     // A player who paused during the warning stays paused.
     Time::SetTimeScale(pause ? 0.0f : 1.0f);
-    if (preGameTimer) preGameTimer->fontSize = fontSize;
+    if (hud.preGameTimer) hud.preGameTimer->fontSize = fontSize;
   });
 }
 
@@ -74,15 +74,15 @@ void GameManager::ShowFalstart() {
   loseReason = "failstart";
   const float early = static_cast<float>(startGameTimerValue) - currentTimerValue;
   RaceManager::raceStats.playerReactionTime = -early;
-  Show(falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", kRed);
+  Show(hud.falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", kRed);
   StartRoutineDisableGamePopup();
 }
 
 // ---- The launch ----
 
 void GameManager::CheckStart() {
-  if (preGameTimer)
-    if (GameObject* frame = preGameTimer->gameObject()->parent()) frame->SetActive(false);
+  if (hud.preGameTimer)
+    if (GameObject* frame = hud.preGameTimer->gameObject()->parent()) frame->SetActive(false);
   playerMoved = true;
   PlayFeedback(Feedback::Start);
 
@@ -97,7 +97,7 @@ void GameManager::CheckStart() {
     playerController->currentSpeed = 0;
     color = {0.7f, 1, 0.5f, 1};
   }
-  if (tachometer) tachometer->UpdateGear(1);
+  if (hud.tachometer) hud.tachometer->UpdateGear(1);
 
   float& recorded = RaceManager::raceStats.playerReactionTime;
   recorded = reaction;
@@ -120,7 +120,7 @@ void GameManager::StopRoutineDisableGamePopup() {
 
 Routine GameManager::DisableGamePopup() {
   co_await WaitForSeconds(1.2f);
-  if (reactionTimer) reactionTimer->SetText("");
+  if (hud.reactionTimer) hud.reactionTimer->SetText("");
 }
 
 // ---- The end of the player's race ----
@@ -172,7 +172,7 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
   stats.startType = playerPerfectStart ? StartType::Perfect : playerGoodStart ? StartType::Good : StartType::Regular;
   stats.playerShiftsTime = changingGearsTime;
 
-  if (resultView) resultView->SetWinner(isLocalPlayerWinner);
+  if (hud.resultView) hud.resultView->SetWinner(isLocalPlayerWinner);
   if (isLocalPlayerWinner)
     loseReason = "null";
   else

@@ -91,7 +91,7 @@ void BuildGameplayScene(Scene&) {
   FollowCamera* finishCamera =
       CreateVirtualCamera("FinishCamera", flags, {-14.5f, strip::kSurfaceY + 3.4f, -12}, {8, 35, 0}, 45, false);
 
-  RaceHud hud = BuildRaceHud();
+  const RaceHud hud = BuildRaceHud();
 
   GameObject* flow = GameObject::Create("GameManager");
   flow->AddComponent<SceneryLoader>();
@@ -112,25 +112,7 @@ void BuildGameplayScene(Scene&) {
   race->virtualCamera = followCamera;
   race->startCamera = startCamera->gameObject();
   race->finishCamera = finishCamera->gameObject();
-  race->startFeedback = hud.startFeedback;
-  race->flipFeedback = hud.flipFeedback;
-  race->finishFeedback = hud.finishFeedback;
-  race->falstartFeedback = hud.falstartFeedback;
-  race->perfectChangeGearFeedback = hud.perfectChangeGearFeedback;
-  race->changeGearFeedback = hud.changeGearFeedback;
-  race->startNitroFeedback = hud.startNitroFeedback;
-  race->rolloverWarningFeedback = hud.rolloverWarningFeedback;
-  race->preGameTimeFrame = hud.preGameTimeFrame;
-  race->preGameTimer = hud.preGameTimer;
-  race->reactionTimer = hud.reactionTimer;
-  race->falstartTimer = hud.falstartTimer;
-  race->playerProgress = hud.playerProgress;
-  race->opponentProgress = hud.opponentProgress;
-  race->tachometer = hud.tachometer;
-  race->nitroBar = hud.nitroBar;
-  race->nitroPedal = hud.nitroPedal;
-  race->loadingView = hud.loadingView;
-  race->resultView = hud.resultView;
+  race->hud = hud;
 }
 
 }  // namespace td

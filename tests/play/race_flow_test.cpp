@@ -65,9 +65,9 @@ TEST(RaceStart, ReactionTimeGivesTheStartQuality) {
     EXPECT_FLOAT_EQ(RaceManager::raceStats.playerReactionTime, c.reaction);
     char expectedText[64];
     std::snprintf(expectedText, sizeof expectedText, "Reaction time: %.3f", static_cast<double>(c.reaction));
-    EXPECT_EQ(h.race().reactionTimer->text, expectedText);
-    EXPECT_EQ(h.race().reactionTimer->color, c.color);
-    EXPECT_FALSE(h.race().preGameTimeFrame->activeSelf());
+    EXPECT_EQ(h.race().hud.reactionTimer->text, expectedText);
+    EXPECT_EQ(h.race().hud.reactionTimer->color, c.color);
+    EXPECT_FALSE(h.race().hud.preGameTimeFrame->activeSelf());
 
     // The debug win key ends the race at once and records the start.
     Input::Get().PressKey(Key::W);
@@ -100,17 +100,17 @@ TEST(RaceStart, AnEarlyPressFreezesTheGameForTwoSecondsAndRestartsTheCountdown) 
   h.Gas(false);
   GameManager& race = h.race();
   EXPECT_EQ(Time::timeScale(), 0);
-  EXPECT_EQ(race.preGameTimer->text, "Too early! One more and you are disqualified");
-  EXPECT_EQ(race.preGameTimer->fontSize, 40);
+  EXPECT_EQ(race.hud.preGameTimer->text, "Too early! One more and you are disqualified");
+  EXPECT_EQ(race.hud.preGameTimer->fontSize, 40);
 
   h.game().StepSeconds(1.9);
   EXPECT_EQ(Time::timeScale(), 0) << "still frozen before two seconds of real time";
   EXPECT_EQ(race.currentTimerValue, 0);
   h.game().StepSeconds(0.2);
   EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_NE(race.preGameTimer->fontSize, 40);
+  EXPECT_NE(race.hud.preGameTimer->fontSize, 40);
   h.game().StepFrames(2);
-  EXPECT_EQ(race.preGameTimer->text, "3") << "the countdown starts over";
+  EXPECT_EQ(race.hud.preGameTimer->text, "3") << "the countdown starts over";
   EXPECT_FALSE(race.gameStarted);
 }
 
@@ -283,7 +283,7 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
     playerRegular = race.playerController->transform().position();
     opponentSpawn = race.opponentSpawnPoint->transform().position();
     right = race.opponentSpawnPoint->transform().right();
-    playerMarker = race.opponentProgress->gameObject()->name;
+    playerMarker = race.hud.opponentProgress->gameObject()->name;
     EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, -7);
   }
   RaceSetup invertedSetup = Regular();
@@ -299,7 +299,7 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
   // ...and the opponent 2.7 along the right of the player's old one.
   EXPECT_NEAR(race.opponentController->transform().position().x, playerRegular.x + 2.7f * right.x, 1e-3f);
   EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, 7);
-  EXPECT_NE(race.opponentProgress->gameObject()->name, playerMarker) << "the markers traded places";
+  EXPECT_NE(race.hud.opponentProgress->gameObject()->name, playerMarker) << "the markers traded places";
 }
 
 // ---- Pausing and leaving ----
@@ -390,7 +390,7 @@ TEST(RaceTutorial, RacesAloneWaitsForTheLessonAndTheWinKeyEndsIt) {
   GameManager& race = h.race();
   h.game().StepSeconds(1);
   EXPECT_FALSE(race.opponentController) << "no opponent in the tutorial race";
-  EXPECT_FALSE(race.playerProgress->gameObject()->activeSelf()) << "the opponent's marker is hidden";
+  EXPECT_FALSE(race.hud.playerProgress->gameObject()->activeSelf()) << "the opponent's marker is hidden";
   EXPECT_TRUE(race.isTutorialTriggered);
   EXPECT_TRUE(race.isWaitingForStart);
   h.game().StepSeconds(4);

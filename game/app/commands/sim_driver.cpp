@@ -54,7 +54,7 @@ void SimDriver::Nitro(bool down) {
   if (nitroDown == down) return;
   nitroDown = down;
   GameManager* race = GameManager::Instance();
-  Finger(race && race->nitroPedal ? race->nitroPedal->gameObject() : nullptr, kNitroFinger, down);
+  Finger(race && race->hud.nitroPedal ? race->hud.nitroPedal->gameObject() : nullptr, kNitroFinger, down);
 }
 
 void SimDriver::PlanGear(int gear) {

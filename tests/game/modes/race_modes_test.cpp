@@ -68,7 +68,7 @@ TEST(TournamentMode, TheLoadingScreenShowsThePhaseSoFarAndTheSecondRaceKeepsTheS
   TournamentStandIn phase(1, {DefinedStrings::RaceWon, DefinedStrings::RaceNotPlayed, DefinedStrings::RaceNotPlayed});
   RaceHarness h(Of(DefinedStrings::TournamentRace));
   ASSERT_TRUE(h.ToGrid());
-  LoadingView& loading = *h.race().loadingView;
+  LoadingView& loading = *h.race().hud.loadingView;
   EXPECT_EQ(loading.modeLabel->text, "TOURNAMENT");
   EXPECT_EQ(loading.backgroundImage->sprite, loading.tournamentBackground);
   LoadingPlayerPanel& player = *loading.playerPanel;
@@ -89,7 +89,7 @@ TEST(TournamentMode, TheThirdRaceOfAPhaseGoesBackToTheMenusWithItsWinner) {
   TournamentStandIn phase(2, {DefinedStrings::RaceWon, DefinedStrings::RaceLost, DefinedStrings::RaceNotPlayed});
   RaceHarness h(Of(DefinedStrings::TournamentRace));
   ASSERT_TRUE(h.ToGo());
-  LoadingPlayerPanel& player = *h.race().loadingView->playerPanel;
+  LoadingPlayerPanel& player = *h.race().hud.loadingView->playerPanel;
   EXPECT_TRUE(IndicatorShows(player, 0, player.wonTournament));
   EXPECT_TRUE(IndicatorShows(player, 1, player.lostTournament));
   WinNow(h);
@@ -124,7 +124,7 @@ TEST(CareerMode, UntilTheUpgradesLessonTheCareersFirstRivalIsRaced) {
     ASSERT_TRUE(h.ToGrid());
     const Opponent* expected = lessonDone ? RaceManager::currentRaceData->opponent : first;
     EXPECT_EQ(h.race().currentOpponent, expected);
-    EXPECT_EQ(h.race().loadingView->opponentPanel->nameLabel->text, expected->opponentName);
+    EXPECT_EQ(h.race().hud.loadingView->opponentPanel->nameLabel->text, expected->opponentName);
   }
   RaceFlowLinks::Get().careerFirstOpponent = nullptr;
 }

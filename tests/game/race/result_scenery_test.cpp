@@ -17,7 +17,7 @@ TEST_F(ResultBanner, TheBannerSaysWinOrLoseAndClosesAPopupThatIsUp) {
   UIPopup::RegisterTemplate("BannerTestPopup", [](UIPopup&) {});
   UIPopup* popup = UIPopup::GetPopup("BannerTestPopup");
   popup->Show(true);
-  ResultView* result = hud.resultView;
+  ResultView* result = hud.resultView.get();
 
   result->SetWinner(false);
   EXPECT_EQ(result->resultImage->sprite, result->loseSprite);
