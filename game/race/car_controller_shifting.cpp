@@ -38,13 +38,13 @@ void CarController::NextTransmission() {
     flow.perfectShifts += 1;
     StopAllRoutines();
     StartRoutine(AddSpeedAfterPerfectShift());
-    flow.SetMessage("Perfect Shift", {0, 1, 0, 1});
+    flow.ShowDrivingEvent(DrivingEvent::PerfectShift);
     flow.StartRoutineDisableGamePopup();
     flow.PlayFeedback(CarRaceFlow::Feedback::PerfectChangeGear);
   } else if (currentTacho >= -100 && currentTacho <= strip::kBadShiftEarly) {
     StopAllRoutines();
     StartRoutine(AddSpeedAfterBadShift());
-    flow.SetMessage("Bad Shift", {1, 0, 0, 1});
+    flow.ShowDrivingEvent(DrivingEvent::BadShift);
     flow.StartRoutineDisableGamePopup();
   } else {
     flow.ClearMessage();

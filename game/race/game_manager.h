@@ -105,7 +105,7 @@ class GameManager : public Component, public CarRaceFlow {
   void GameOver() override;
   void StartRoutineDisableGamePopup() override;
   void StopRoutineDisableGamePopup() override;
-  void SetMessage(const std::string& text, const glm::vec4& color) override;
+  void ShowDrivingEvent(DrivingEvent event) override;
   void ClearMessage() override;
   void ClearCountdownText() override;
   void UpdateRPM(int rpm) override;
@@ -164,6 +164,8 @@ class GameManager : public Component, public CarRaceFlow {
   Routine LeaveAfterResult(bool isLocalPlayerWinner);
 
   FeedbackPlayer* FeedbackOf(Feedback feedback) const;
+  // The message line: the reaction time and the driving events.
+  void SetMessage(const std::string& text, const glm::vec4& color);
 
   std::shared_ptr<CarData> playerCarData;
   bool resultReached = false;

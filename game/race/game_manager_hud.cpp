@@ -8,6 +8,7 @@
 #include "game/shell/audio_manager.h"
 #include "game/data/player_settings_manager.h"
 #include "game/race/game_manager.h"
+#include "game/race/hud/driving_messages.h"
 #include "game/race/hud/nitro_bar.h"
 #include "game/race/hud/nitro_pedal.h"
 #include "game/race/hud/tachometer.h"
@@ -20,6 +21,11 @@ void GameManager::SetMessage(const std::string& text, const glm::vec4& color) {
     label->color = color;
     label->SetText(text);
   }
+}
+
+void GameManager::ShowDrivingEvent(DrivingEvent event) {
+  const HudMessage message = DrivingMessage(event);
+  SetMessage(message.text, message.color);
 }
 
 void GameManager::ClearMessage() {
