@@ -57,6 +57,14 @@ GameManager* GameManager::Instance() {
   return instance.get();
 }
 
+// ---- Phases ----
+
+bool GameManager::MoveTo(RacePhase next) {
+  if (!CanMove(phase, next)) return false;
+  phase = next;
+  return true;
+}
+
 // ---- Set-up ----
 
 void GameManager::Awake() {
@@ -155,6 +163,7 @@ void GameManager::LoadGame() {
   } else {
     LoadOpponent();
   }
+  MoveTo(RacePhase::Countdown);
 }
 
 // ---- Pedals and keys ----
@@ -317,7 +326,10 @@ void GameManager::Countdown() {
 }
 
 void GameManager::StartRace() {
+  // The cars read "GO!" from the shared flag, which also follows a countdown the debug win key
+  // already ended.
   gameStarted = true;
+  MoveTo(RacePhase::Racing);
   Messages::SendGameEvent("StartRace");
   if (CarController* opponent = opponentController.get(); opponent && currentOpponent)
     opponent->StartReactionRoutine(
@@ -358,6 +370,7 @@ void GameManager::Restart() {
 }
 
 void GameManager::Exit() {
+  MoveTo(RacePhase::Left);
   StopAllRoutines();
   Time::SetTimeScale(1);
   RaceModes::Current().OnLeave();
@@ -381,6 +394,7 @@ void GameManager::ShowTutorialFalstart() {
 void GameManager::ShowTutorialLateStart() {
   currentTimerValue = 0;
   gameStarted = false;
+  MoveTo(RacePhase::Countdown);
   Messages::SendGameEvent("TutorialLateStart");
 }
 

@@ -6,8 +6,9 @@
 // result and hands over to the menus. The Gameplay scene builder creates it and wires its
 // references; the cars' driving models call back into it; the HUD feeds the pedals in.
 //
-// Phases: loading (set-up, then the start-up routine) -> countdown -> racing ("GO!") -> result
-// (GameOver) -> leaving ("EndRace", or the result popup between tournament races).
+// Phases (RacePhase, moved in MoveTo only): loading (set-up, the start-up routine, the spawn) ->
+// countdown (with the early-press warning and back) -> racing ("GO!") -> finished (GameOver) ->
+// result (ShowMenu) -> left (Exit, "EndRace"). What differs by mode is asked of the race's RaceMode.
 //
 // File index:
 //   game_manager.cpp         set-up, start-up, the frame, the countdown, pause and restart
@@ -24,6 +25,7 @@
 #include "game/race/car_controller.h"
 #include "game/race/car_race_flow.h"
 #include "game/race/hud/race_hud.h"
+#include "game/race/race_phase.h"
 
 namespace td {
 
@@ -64,6 +66,7 @@ class GameManager : public Component, public CarRaceFlow {
   RaceHud hud;
 
   // ---- State (the state the cars share lives in CarRaceFlow) ----
+  RacePhase phase = RacePhase::Loading;
   Ref<CarController> playerController;
   PlayerSettingsManager* playerSettingsManager = nullptr;  // the vibration switch
   bool isTutorial = false;
@@ -163,12 +166,14 @@ class GameManager : public Component, public CarRaceFlow {
   void ShowMenu(bool isLocalPlayerWinner);
   Routine LeaveAfterResult(bool isLocalPlayerWinner);
 
+  // The one place the phase changes; false (and no change) for a move the phases do not allow,
+  // such as a second GameOver from a car that flips after crossing the line.
+  bool MoveTo(RacePhase next);
   FeedbackPlayer* FeedbackOf(Feedback feedback) const;
   // The message line: the reaction time and the driving events.
   void SetMessage(const std::string& text, const glm::vec4& color);
 
   std::shared_ptr<CarData> playerCarData;
-  bool resultReached = false;
   RoutineHandle disableGamePopup;
   Subscriptions pedals;
   Subscription restartRequest;

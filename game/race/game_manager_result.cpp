@@ -55,6 +55,7 @@ void GameManager::ShowWarning() {
   Time::SetTimeScale(0);
   currentTimerValue = 0;
   isWaitingForStart = true;
+  MoveTo(RacePhase::Warning);
   Label* label = hud.preGameTimer.get();
   const float fontSize = label ? label->fontSize : 0;
   if (label) {
@@ -63,6 +64,7 @@ void GameManager::ShowWarning() {
   }
   InvokeRealtime(2000, [this, fontSize] {
     isWaitingForStart = false;
+    if (phase == RacePhase::Warning) MoveTo(RacePhase::Countdown);
     // A player who paused during the warning stays paused.
     Time::SetTimeScale(pause ? 0.0f : 1.0f);
     if (hud.preGameTimer) hud.preGameTimer->fontSize = fontSize;
@@ -127,6 +129,7 @@ Routine GameManager::DisableGamePopup() {
 
 void GameManager::GameOver() {
   StopFeedback(Feedback::Start);
+  MoveTo(RacePhase::Finished);
   hasPlayerFinished = true;
   if (playerController) playerController->Finish();
   const RaceStats& stats = RaceManager::raceStats;
@@ -160,8 +163,7 @@ Routine GameManager::ShowGameOverMenu() {
 
 void GameManager::ShowMenu(bool isLocalPlayerWinner) {
   // The debug win key can land after the regular result (or twice): one result per race.
-  if (resultReached) return;
-  resultReached = true;
+  if (!MoveTo(RacePhase::Result)) return;
 
   RaceStats& stats = RaceManager::raceStats;
   CarController* player = playerController.get();

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/messages.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
 #include "game/race/game_manager.h"
@@ -17,6 +20,7 @@
 #include "game/race/hud/pause_panel.h"
 #include "game/race/hud/race_progress_slider.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_phase.h"
 #include "game/race/spawn_point.h"
 #include "tests/support/race_harness.h"
 
@@ -155,6 +159,38 @@ TEST(RaceStart, WithoutASpawnPointNoCarIsSpawned) {
                            "There are not spawn points in the scene. Set them in the [GameManager] script."));
   EXPECT_FALSE(h.race().playerController);
   EXPECT_FALSE(h.race().opponentController);
+}
+
+// ---- The phases ----
+
+TEST(RacePhases, ARaceGoesThroughItsPhasesInOrderWithTheWarningAndBack) {
+  RaceHarness h(Regular(), [](Opponent& slow) { slow.minimumReactionTime = slow.maximumReactionTime = 20; });
+  std::vector<RacePhase> seen;
+  auto step = [&](const std::function<bool()>& until, int frames) {
+    return h.StepUntil([&] {
+      if (h.inRace() && (seen.empty() || seen.back() != h.race().phase)) seen.push_back(h.race().phase);
+      return until();
+    }, frames);
+  };
+  // The scene goes as "EndRace" is sent: the phase is read right then.
+  Subscription leaving = Messages::OnMessage().Subscribe([&](const UIMessage& m) {
+    if (m.name == "EndRace" && h.inRace()) seen.push_back(h.race().phase);
+  });
+  ASSERT_TRUE(step([&] { return h.inRace() && h.race().currentTimerValue > 1.2f; }, 60 * 10));
+  h.Gas(true);
+  ASSERT_TRUE(step([&] { return h.race().playerWarned; }, 5));
+  h.Gas(false);
+  ASSERT_TRUE(step([&] { return h.race().phase == RacePhase::Countdown; }, 60 * 3));
+  h.SeatBot();
+  ASSERT_TRUE(step([&] {
+    Scene* active = h.game().engine().scenes.GetActiveScene();
+    return active && active->buildIndex == 1;
+  }, 60 * 60));
+  const std::vector<RacePhase> expected{RacePhase::Loading, RacePhase::Countdown, RacePhase::Warning,
+                                        RacePhase::Countdown, RacePhase::Racing,    RacePhase::Finished,
+                                        RacePhase::Result,    RacePhase::Left};
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
 }
 
 // ---- The finish ----
