@@ -195,21 +195,7 @@ void GameManager::Update() {
   if (playerMoved && !pressGas && player && player->currentTransmission <= 5 && !hasPlayerFinished)
     changingGearsTime += dt;
 
-  if (GameActions::DebugWin().Pressed()) {
-    if (isTutorial) {
-      if (RaceFlowLinks::Get().ForceEndPart) RaceFlowLinks::Get().ForceEndPart("1_BasicSteeringPart");
-      RaceManager::isLocalPlayerWinner = true;
-      RaceManager::forceQuit = true;
-      Messages::SendGameEvent("Finish");
-      Exit();
-      return;
-    }
-    ShowMenu(true);
-  }
-  if (GameActions::Nitro().Pressed()) EnableNitro();
-  if (GameActions::Nitro().Released()) PauseNitro();
-  if (GameActions::Gas().Pressed()) pressGas = true;
-  if (GameActions::Gas().Released()) pressGas = false;
+  if (!ReadKeys()) return;
 
   CarController* opponent = opponentController.get();
   if (!player || (!opponent && !isTutorial)) return;
@@ -270,6 +256,25 @@ void GameManager::Update() {
       marker->UpdateProgress(startOpponentDistance != 0
                                  ? std::abs(distanceBetweenOpponentAndStart) / startOpponentDistance
                                  : 0);
+}
+
+bool GameManager::ReadKeys() {
+  if (GameActions::DebugWin().Pressed()) {
+    if (isTutorial) {
+      if (RaceFlowLinks::Get().ForceEndPart) RaceFlowLinks::Get().ForceEndPart("1_BasicSteeringPart");
+      RaceManager::isLocalPlayerWinner = true;
+      RaceManager::forceQuit = true;
+      Messages::SendGameEvent("Finish");
+      Exit();
+      return false;
+    }
+    ShowMenu(true);
+  }
+  if (GameActions::Nitro().Pressed()) EnableNitro();
+  if (GameActions::Nitro().Released()) PauseNitro();
+  if (GameActions::Gas().Pressed()) pressGas = true;
+  if (GameActions::Gas().Released()) pressGas = false;
+  return true;
 }
 
 void GameManager::UpdateCamera(float lead) {

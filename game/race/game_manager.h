@@ -14,6 +14,7 @@
 //   game_manager.cpp         set-up, start-up, the frame, the countdown, pause and restart
 //   game_manager_cars.cpp    spawning the cars and measuring distances
 //   game_manager_result.cpp  early presses, the start check, the end of the race and the result
+//   game_manager_hud.cpp     what the cars ask of the HUD, the sound, the haptics and the camera
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,7 +159,8 @@ class GameManager : public Component, public CarRaceFlow {
   void SetFinishCamera();
   void Countdown();
   void StartRace();
-  void ReadKeys();
+  // The keyboard's pedals and the debug win key; false when the win key has left a tutorial race.
+  bool ReadKeys();
   Routine DisableGamePopup();
   Routine ShowGameOverMenu();
   void PlayFinishSound();
