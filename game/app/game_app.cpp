@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
 #include "game/modes/race_modes_registry.h"
+#include "game/shell/game_actions.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
 
@@ -21,6 +22,7 @@ namespace td {
 
 GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
   Log::SetVerbose(opts.verbose);
+  GameActions::SetDevelopmentKeys(opts.dev);
   std::unique_ptr<Clock> clock;
   if (opts.manualClock)
     clock = std::make_unique<ManualClock>();

@@ -62,6 +62,9 @@ GameManager* GameManager::Instance() {
 bool GameManager::MoveTo(RacePhase next) {
   if (!CanMove(phase, next)) return false;
   phase = next;
+  // The countdown's "GO!" and the driving messages belong to the race: its end takes them away
+  // (a "Shift now!" must not outlive a rollover, nor "GO!" stand under the result banner).
+  if (next == RacePhase::Finished || next == RacePhase::Result) ClearRaceMessages();
   return true;
 }
 
@@ -113,7 +116,8 @@ void GameManager::Awake() {
     if (FollowCamera* follow = virtualCamera.get()) {
       follow->transform().SetPosition({13.05f, 1.2f, 333.52f});
       follow->transform().SetEulerAngles({16.69f, 575.4f, 0});
-      follow->transposer.followOffset = {-1, 2, 7};
+      // The chase stays behind the car on this lane too; only its lateral part is mirrored.
+      follow->transposer.followOffset = {1, 2, -7};
     }
   }
 
@@ -245,7 +249,7 @@ void GameManager::Update() {
         car->currentSpeed = 0;
         car->startDriving = true;
       }
-  } else {
+  } else if (phase < RacePhase::Finished) {
     Countdown();
   }
 
@@ -259,7 +263,7 @@ void GameManager::Update() {
 }
 
 bool GameManager::ReadKeys() {
-  if (GameActions::DebugWin().Pressed()) {
+  if (GameActions::DevelopmentKeys() && GameActions::DebugWin().Pressed()) {
     if (isTutorial) {
       if (RaceFlowLinks::Get().ForceEndPart) RaceFlowLinks::Get().ForceEndPart("1_BasicSteeringPart");
       RaceManager::isLocalPlayerWinner = true;
@@ -270,10 +274,11 @@ bool GameManager::ReadKeys() {
     }
     ShowMenu(true);
   }
-  if (GameActions::Nitro().Pressed()) EnableNitro();
-  if (GameActions::Nitro().Released()) PauseNitro();
-  if (GameActions::Gas().Pressed()) pressGas = true;
-  if (GameActions::Gas().Released()) pressGas = false;
+  // The keys press the on-screen pedals, so the pedal lights up whichever way it is pressed.
+  if (GameActions::Nitro().Pressed()) NitroPedal::IsPressed.Invoke(true);
+  if (GameActions::Nitro().Released()) NitroPedal::IsPressed.Invoke(false);
+  if (GameActions::Gas().Pressed()) GasPedal::IsPressed.Invoke(true);
+  if (GameActions::Gas().Released()) GasPedal::IsPressed.Invoke(false);
   return true;
 }
 
@@ -282,9 +287,12 @@ void GameManager::UpdateCamera(float lead) {
   if (!follow) return;
   const float dt = Time::deltaTime();
   const float c1 = std::clamp(lead < 0 ? lead / 3 : lead, -12.0f, 20.0f);
-  const float c2 = std::clamp(c1, -8.0f, 14.0f);
+  // The camera drifts sideways, away from the rival's lane while the rival leads; on the inverted
+  // side the rival's lane is on the car's other side, so the drift is mirrored. It always rides
+  // behind the car.
+  const float c2 = std::clamp(c1, -8.0f, 14.0f) * (isEnviroInverted ? -1.0f : 1.0f);
   glm::vec3& offset = follow->transposer.followOffset;
-  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), 2, isEnviroInverted ? 7.0f : -7.0f};
+  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), 2, -7.0f};
   const float k = c1 > 0 ? 32.0f : 15.0f;
   const float target = 36 + (k - 36) * std::min(std::abs(c1) / 10, 1.0f);
   if (std::abs(follow->fieldOfView - target) > 1) follow->fieldOfView = MoveTowards(follow->fieldOfView, target, dt);

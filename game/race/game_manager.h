@@ -172,8 +172,10 @@ class GameManager : public Component, public CarRaceFlow {
   // such as a second GameOver from a car that flips after crossing the line.
   bool MoveTo(RacePhase next);
   FeedbackPlayer* FeedbackOf(Feedback feedback) const;
-  // The message line: the reaction time and the driving events.
+  // The message line: the reaction time and the driving events; nothing once the race is over.
   void SetMessage(const std::string& text, const glm::vec4& color);
+  // Empties the countdown line and the message line and stops the message timer.
+  void ClearRaceMessages();
 
   std::shared_ptr<CarData> playerCarData;
   RoutineHandle disableGamePopup;

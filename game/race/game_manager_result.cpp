@@ -15,6 +15,7 @@
 #include "game/data/car_data.h"
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
+#include "game/race/hud/driving_messages.h"
 #include "game/race/hud/result_view.h"
 #include "game/race/hud/tachometer.h"
 #include "game/race/opponent.h"
@@ -41,9 +42,6 @@ void Show(Label* label, const std::string& text, glm::vec4 color) {
   label->SetText(text);
 }
 
-constexpr glm::vec4 kGreen{0, 1, 0, 1};
-constexpr glm::vec4 kRed{1, 0, 0, 1};
-
 }  // namespace
 
 // ---- Early presses ----
@@ -58,16 +56,21 @@ void GameManager::ShowWarning() {
   MoveTo(RacePhase::Warning);
   Label* label = hud.preGameTimer.get();
   const float fontSize = label ? label->fontSize : 0;
+  const glm::vec4 color = label ? label->color : glm::vec4(1.0f);
   if (label) {
     label->fontSize = 40;
+    label->color = ToneColor(MessageTone::Warning);
     label->SetText("Too early! One more and you are disqualified");
   }
-  InvokeRealtime(2000, [this, fontSize] {
+  InvokeRealtime(2000, [this, fontSize, color] {
     isWaitingForStart = false;
     if (phase == RacePhase::Warning) MoveTo(RacePhase::Countdown);
     // A player who paused during the warning stays paused.
     Time::SetTimeScale(pause ? 0.0f : 1.0f);
-    if (hud.preGameTimer) hud.preGameTimer->fontSize = fontSize;
+    if (hud.preGameTimer) {
+      hud.preGameTimer->fontSize = fontSize;
+      hud.preGameTimer->color = color;
+    }
   });
 }
 
@@ -76,7 +79,7 @@ void GameManager::ShowFalstart() {
   loseReason = "failstart";
   const float early = static_cast<float>(startGameTimerValue) - currentTimerValue;
   RaceManager::raceStats.playerReactionTime = -early;
-  Show(hud.falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", kRed);
+  Show(hud.falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", ToneColor(MessageTone::Bad));
   StartRoutineDisableGamePopup();
 }
 
@@ -89,22 +92,22 @@ void GameManager::CheckStart() {
   PlayFeedback(Feedback::Start);
 
   const float reaction = playerTime;
-  glm::vec4 color = kRed;
+  MessageTone tone = MessageTone::Bad;
   if (reaction < 0.5f) {
     playerPerfectStart = true;
     playerController->currentSpeed = 0;
-    color = kGreen;
+    tone = MessageTone::Good;
   } else if (reaction < 1) {
     playerGoodStart = true;
     playerController->currentSpeed = 0;
-    color = {0.7f, 1, 0.5f, 1};
+    tone = MessageTone::Fair;
   }
   if (hud.tachometer) hud.tachometer->UpdateGear(1);
 
   float& recorded = RaceManager::raceStats.playerReactionTime;
   recorded = reaction;
   if (recorded < 0.05f) recorded = Random::Range(0.0f, 0.033f);
-  SetMessage("Reaction time: " + Utils::GetTimeString_Thousandths(recorded), color);
+  SetMessage("Reaction time: " + Utils::GetTimeString_Thousandths(recorded), ToneColor(tone));
   StartRoutineDisableGamePopup();
 }
 

@@ -9,12 +9,14 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
 #include "game/race/game_manager.h"
+#include "game/race/hud/driving_messages.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tap.h"
 #include "game/race/hud/pause_panel.h"
@@ -45,19 +47,19 @@ void PlaceBeforeFinish(GameManager& race, CarController& car, float distance) {
 struct StartCase {
   float reaction;
   StartType expected;
-  glm::vec4 color;
+  MessageTone tone;
 };
 
 TEST(RaceStart, ReactionTimeGivesTheStartQuality) {
   const StartCase cases[] = {
-      {0.49f, StartType::Perfect, {0, 1, 0, 1}},
-      {0.5f, StartType::Good, {0.7f, 1, 0.5f, 1}},
-      {0.99f, StartType::Good, {0.7f, 1, 0.5f, 1}},
-      {1.0f, StartType::Regular, {1, 0, 0, 1}},
+      {0.49f, StartType::Perfect, MessageTone::Good},
+      {0.5f, StartType::Good, MessageTone::Fair},
+      {0.99f, StartType::Good, MessageTone::Fair},
+      {1.0f, StartType::Regular, MessageTone::Bad},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.reaction);
-    RaceHarness h(Regular());
+    RaceHarness h(Regular(), {}, WithDevelopmentKeys());
     ASSERT_TRUE(h.ToGo());
     h.Gas(true);
     // The car launches in the first physics step after the press reached the race flow; that step
@@ -70,7 +72,7 @@ TEST(RaceStart, ReactionTimeGivesTheStartQuality) {
     char expectedText[64];
     std::snprintf(expectedText, sizeof expectedText, "Reaction time: %.3f", static_cast<double>(c.reaction));
     EXPECT_EQ(h.race().hud.reactionTimer->text, expectedText);
-    EXPECT_EQ(h.race().hud.reactionTimer->color, c.color);
+    EXPECT_EQ(h.race().hud.reactionTimer->color, ToneColor(c.tone));
     EXPECT_FALSE(h.race().hud.preGameTimeFrame->activeSelf());
 
     // The debug win key ends the race at once and records the start.
@@ -159,6 +161,49 @@ TEST(RaceStart, WithoutASpawnPointNoCarIsSpawned) {
                            "There are not spawn points in the scene. Set them in the [GameManager] script."));
   EXPECT_FALSE(h.race().playerController);
   EXPECT_FALSE(h.race().opponentController);
+}
+
+TEST(RaceStart, TheWinKeyDoesNothingWithoutTheDevelopmentKeys) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  Input::Get().PressKey(Key::W);
+  h.game().StepFrames(1);
+  Input::Get().ReleaseKey(Key::W);
+  h.game().StepSeconds(2);
+  EXPECT_EQ(h.race().phase, RacePhase::Racing);
+  EXPECT_FALSE(RaceManager::raceStats.isRaceFinished);
+}
+
+// ---- Messages ----
+
+TEST(RaceMessages, ARolloverTakesTheShiftHintAway) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  h.Gas(true);
+  bool hinted = false;
+  ASSERT_TRUE(h.StepUntil([&] {
+    hinted = hinted || h.race().hud.reactionTimer->text == "Shift now!";
+    return RaceManager::raceStats.playerRollovered;
+  }, 60 * 20));
+  h.Gas(false);
+  ASSERT_TRUE(hinted) << "the hint was up while the gas was held";
+  h.game().StepFrames(1);
+  EXPECT_EQ(h.race().hud.reactionTimer->text, "");
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().phase == RacePhase::Result; }, 60 * 5));
+  EXPECT_EQ(h.race().hud.reactionTimer->text, "");
+}
+
+TEST(RaceMessages, TheResultTakesGoAway) {
+  RaceHarness h(Regular(), {}, WithDevelopmentKeys());
+  ASSERT_TRUE(h.ToGo());
+  h.game().StepFrames(1);
+  ASSERT_EQ(h.race().hud.preGameTimer->text, "GO!");
+  Input::Get().PressKey(Key::W);
+  h.game().StepFrames(1);
+  Input::Get().ReleaseKey(Key::W);
+  ASSERT_EQ(h.race().phase, RacePhase::Result);
+  EXPECT_EQ(h.race().hud.preGameTimer->text, "");
+  EXPECT_FALSE(h.race().hud.preGameTimeFrame->activeSelf());
 }
 
 // ---- The phases ----
@@ -320,7 +365,6 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
     opponentSpawn = race.opponentSpawnPoint->transform().position();
     right = race.opponentSpawnPoint->transform().right();
     playerMarker = race.hud.opponentProgress->gameObject()->name;
-    EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, -7);
   }
   RaceSetup invertedSetup = Regular();
   invertedSetup.side = RaceData::EnviroSide::Inverted;
@@ -334,8 +378,36 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
   EXPECT_NEAR(player.z, opponentSpawn.z + 2.7f * right.z, 1e-3f);
   // ...and the opponent 2.7 along the right of the player's old one.
   EXPECT_NEAR(race.opponentController->transform().position().x, playerRegular.x + 2.7f * right.x, 1e-3f);
-  EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, 7);
   EXPECT_NE(race.hud.opponentProgress->gameObject()->name, playerMarker) << "the markers traded places";
+}
+
+TEST(RaceLane, TheChaseCameraRidesBehindThePlayersCarOnBothLanesAllRace) {
+  for (RaceData::EnviroSide side : {RaceData::EnviroSide::Regular, RaceData::EnviroSide::Inverted}) {
+    SCOPED_TRACE(side == RaceData::EnviroSide::Regular ? "regular" : "inverted");
+    RaceSetup setup = Regular();
+    setup.side = side;
+    RaceHarness h(setup);
+    h.SeatBot();
+    ASSERT_TRUE(h.ToGo());
+    int framesChecked = 0;
+    float closestBehind = 1e9f, widest = 0;
+    // Until the finish camera takes over by the line.
+    ASSERT_TRUE(h.StepUntil([&] {
+      GameManager& race = h.race();
+      if (race.hasPlayerAlmostFinished) return true;
+      const CarController& car = *race.playerController;
+      const glm::vec3 toCamera = race.mainCamera->transform().position() - car.transform().position();
+      const glm::vec3 ahead = glm::normalize(car.drivingDirection);
+      closestBehind = std::min(closestBehind, -glm::dot(toCamera, ahead));
+      const glm::vec3 view = race.mainCamera->transform().forward();
+      widest = std::max(widest, std::acos(std::clamp(glm::dot(glm::normalize(view), ahead), -1.0f, 1.0f)));
+      ++framesChecked;
+      return false;
+    }, 60 * 60));
+    EXPECT_GT(framesChecked, 300);
+    EXPECT_GT(closestBehind, 4) << "the camera stays several metres behind the car";
+    EXPECT_LT(glm::degrees(widest), 60) << "and looks down the strip with it";
+  }
 }
 
 // ---- Pausing and leaving ----
@@ -421,7 +493,7 @@ TEST(RacePause, WithEnergyLeftTheRestartButtonSpendsOneAndRacesAgain) {
 TEST(RaceTutorial, RacesAloneWaitsForTheLessonAndTheWinKeyEndsIt) {
   RaceSetup setup = Regular();
   setup.type = "TUTORIAL";
-  RaceHarness h(setup);
+  RaceHarness h(setup, {}, WithDevelopmentKeys());
   ASSERT_TRUE(h.StepUntil([&] { return h.inRace() && h.race().playerController; }));
   GameManager& race = h.race();
   h.game().StepSeconds(1);

@@ -271,6 +271,19 @@ void BuildNitro(Parts& parts) {
   gauge->glowMaxRotation = -360 * kNitroSweep;
   gauge->UpdateNitro(1);
 
+  // What stays when the nitro button goes (nitro spent, or the race lost at the start): a dim,
+  // empty button inside the gauge, so the corner does not read as a broken ring.
+  RectTransform* spent = ui::CreateNode(bar->gameObject(), "NitroSpent", glm::vec2(kNitroButton));
+  spent->localRotation = -bar->localRotation;
+  Shape* hollow = spent->gameObject()->AddComponent<Shape>();
+  hollow->kind = Shape::Kind::Circle;
+  hollow->color = glm::vec4(0.08f, 0.10f, 0.16f, 0.75f);
+  hollow->borderColor = glm::vec4(1, 1, 1, 0.18f);
+  hollow->borderWidth = 4;
+  hollow->raycastTarget = false;
+  Text(spent->gameObject(), "Caption", "NITRO", 40, {200, 60}, {0, 10}, glm::vec4(1, 1, 1, 0.35f));
+  Text(spent->gameObject(), "Empty", "EMPTY", 24, {200, 30}, {0, -34}, glm::vec4(1, 1, 1, 0.35f));
+
   RectTransform* pedal = Corner(parts.root, "NitroPedal", {1, 0}, glm::vec2(kNitroButton), kNitroCentre);
   pedal->pivot = {0.5f, 0.5f};
   // Visible from the start (under the loading screen) so that pausing and resuming never brings
@@ -412,8 +425,16 @@ void BuildMessages(Parts& parts) {
                                  glm::vec4(0, 0, 0, 0.3f));
   shade->softness = 140;
   shade->raycastTarget = false;
+  // The plate behind the early-press warning, below the countdown's text so it stays behind it.
+  Shape* warningPlate = ui::CreateShape(frame->gameObject(), "WarningBackdrop", Shape::Kind::Rect, {10, 10},
+                                        glm::vec4(0.02f, 0.03f, 0.07f, 0));
+  warningPlate->softness = 6;
+  warningPlate->raycastTarget = false;
+  // One line: the warning is a sentence and reads as one.
   Label* timer = Text(frame->gameObject(), "PreGameTimer", "", 230, {1000, 300}, {0, 0});
-  timer->wrap = true;
+  LabelBackdrop* warningBack = warningPlate->gameObject()->AddComponent<LabelBackdrop>();
+  warningBack->label = R(timer);
+  warningBack->minLength = 4;
   LabelPunch* pop = timer->gameObject()->AddComponent<LabelPunch>();
   pop->punch = 0.45f;
   pop->duration = 0.4f;
