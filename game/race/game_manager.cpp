@@ -12,6 +12,7 @@
 #include "game/shell/game_actions.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/label.h"
@@ -49,6 +50,9 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 
 bool Is(const std::string& raceType, const char* name) { return raceType == name; }
+
+// Seconds "GO!" stays up for a player who has not launched yet.
+constexpr float kGoShownFor = 2.0f;
 
 }  // namespace
 
@@ -206,6 +210,9 @@ void GameManager::Update() {
 
   if (GameActions::Back().Pressed()) Pause();
 
+  // "GO!" gives way to the launch prompt when the player waits.
+  if (phase == RacePhase::Racing && !playerMoved && playerTime > kGoShownFor) ClearCountdownText();
+
   if (gameStarted) {
     if (!hasPlayerFinished) playerTime += dt;
     if (!hasOpponentFinished) opponentTime += dt;
@@ -311,6 +318,13 @@ void GameManager::SetFinishCamera() {
 
 // ---- Countdown ----
 
+bool GameManager::CameraSettling() const {
+  const Camera* camera = mainCamera.get();
+  const CameraBrain* brain = camera ? camera->GetComponent<CameraBrain>() : nullptr;
+  if (!brain || !virtualCamera || !virtualCamera->gameObject()->activeInHierarchy()) return false;
+  return brain->isBlending() || brain->activeVirtualCamera() != virtualCamera.get();
+}
+
 void GameManager::Countdown() {
   if (isTutorial && !isTutorialTriggered && currentTimerValue < 1e-4f) {
     if (RaceFlowLinks::Get().StartGameplayTutorial) RaceFlowLinks::Get().StartGameplayTutorial();
@@ -321,6 +335,8 @@ void GameManager::Countdown() {
     return;
   }
   if (isWaitingForStart) return;
+  // The count starts once the view has come to rest behind the cars, never over a moving shot.
+  if (currentTimerValue == 0 && CameraSettling()) return;
 
   if (currentTimerValue < 0.1f && Time::timeScale() != 0 && !countdownPlayed) {
     InvokeRealtime(150, [] { AudioManager::Play("countdown", 0.85f); });
@@ -343,6 +359,7 @@ void GameManager::StartRace() {
   // already ended.
   gameStarted = true;
   MoveTo(RacePhase::Racing);
+  if (hud.launchPrompt && !isTutorial) hud.launchPrompt->Show(true);
   Messages::SendGameEvent("StartRace");
   if (CarController* opponent = opponentController.get(); opponent && currentOpponent)
     opponent->StartReactionRoutine(

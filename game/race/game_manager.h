@@ -158,6 +158,8 @@ class GameManager : public Component, public CarRaceFlow {
   void UpdateCamera(float lead);
   void SetFinishCamera();
   void Countdown();
+  // The camera is still blending from the intro shot to the chase camera.
+  bool CameraSettling() const;
   void StartRace();
   // The keyboard's pedals and the debug win key; false when the win key has left a tutorial race.
   bool ReadKeys();

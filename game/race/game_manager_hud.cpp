@@ -38,6 +38,7 @@ void GameManager::ClearRaceMessages() {
   ClearMessage();
   ClearCountdownText();
   if (hud.preGameTimeFrame) hud.preGameTimeFrame->SetActive(false);
+  if (hud.launchPrompt) hud.launchPrompt->Show(false);
 }
 
 void GameManager::ClearCountdownText() {

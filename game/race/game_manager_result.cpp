@@ -89,6 +89,7 @@ void GameManager::CheckStart() {
   if (hud.preGameTimer)
     if (GameObject* frame = hud.preGameTimer->gameObject()->parent()) frame->SetActive(false);
   playerMoved = true;
+  if (hud.launchPrompt) hud.launchPrompt->Show(false);
   PlayFeedback(Feedback::Start);
 
   const float reaction = playerTime;

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
@@ -17,6 +18,7 @@
 #include "game/data/managers.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/driving_messages.h"
+#include "game/race/hud/launch_prompt.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tap.h"
 #include "game/race/hud/pause_panel.h"
@@ -172,6 +174,35 @@ TEST(RaceStart, TheWinKeyDoesNothingWithoutTheDevelopmentKeys) {
   h.game().StepSeconds(2);
   EXPECT_EQ(h.race().phase, RacePhase::Racing);
   EXPECT_FALSE(RaceManager::raceStats.isRaceFinished);
+}
+
+TEST(RaceStart, TheCountWaitsForTheCameraThenGoPromptsTheGasUntilTheLaunch) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.StepUntil([&] { return h.inRace() && h.race().phase == RacePhase::Countdown; }, 60 * 5));
+  const CameraBrain* brain = h.race().mainCamera->GetComponent<CameraBrain>();
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().currentTimerValue > 0; }, 60 * 3));
+  EXPECT_FALSE(brain->isBlending()) << "the count begins over a still view";
+
+  ASSERT_TRUE(h.ToGo());
+  h.game().StepFrames(1);
+  LaunchPrompt& prompt = *h.race().hud.launchPrompt;
+  EXPECT_TRUE(prompt.showing());
+  EXPECT_TRUE(prompt.bubble->gameObject()->activeInHierarchy());
+  h.game().StepSeconds(2.5);
+  EXPECT_EQ(h.race().hud.preGameTimer->text, "") << "\"GO!\" does not stay for ever";
+  EXPECT_TRUE(prompt.showing()) << "the prompt waits for the player";
+
+  // The key lights the on-screen pedal as a finger would.
+  Shape* lit = h.race().hud.gasPedal->gameObject()->Find("Lit")->GetComponent<Shape>();
+  h.Gas(true);
+  h.game().StepSeconds(0.3);
+  EXPECT_GT(lit->borderColor.a, 0.5f);
+  EXPECT_TRUE(h.race().playerMoved);
+  EXPECT_FALSE(prompt.showing());
+  EXPECT_FALSE(prompt.bubble->gameObject()->activeInHierarchy());
+  h.Gas(false);
+  h.game().StepSeconds(0.5);
+  EXPECT_LT(lit->borderColor.a, 0.1f);
 }
 
 // ---- Messages ----

@@ -320,6 +320,35 @@ void BuildNitro(Parts& parts) {
 
 // ---- Gas pedal ----
 
+// The launch prompt: a glow around the pedal and a bubble above it, hidden until "GO!".
+void BuildLaunchPrompt(Parts& parts, RectTransform* pedal) {
+  const ui::Theme& t = ui::theme();
+  Shape* glow = ui::CreateStretched(pedal->gameObject(), "PromptGlow", {-40, -40, -40, -40})->gameObject()->AddComponent<Shape>();
+  glow->color = glm::vec4(0.0f);
+  glow->cornerRadius = 80;
+  glow->borderColor = WithAlpha(t.accent, 0);
+  glow->borderWidth = 30;
+  glow->softness = 30;
+  glow->additive = true;
+  glow->raycastTarget = false;
+
+  RectTransform* bubble = ui::CreateNode(pedal->gameObject(), "PromptBubble", {300, 112}, {-25, 270});
+  Shape* plate = bubble->gameObject()->AddComponent<Shape>();
+  plate->color = glm::vec4(0.02f, 0.03f, 0.07f, 0.85f);
+  plate->cornerRadius = 28;
+  plate->borderColor = WithAlpha(t.accent, 0.9f);
+  plate->borderWidth = 4;
+  plate->raycastTarget = false;
+  Text(bubble->gameObject(), "Hold", "HOLD GAS", 44, {290, 54}, {0, 20}, t.accent);
+  Text(bubble->gameObject(), "How", "Up key or touch", 26, {290, 34}, {0, -26}, t.text, false);
+  bubble->gameObject()->SetActive(false);
+
+  LaunchPrompt* prompt = pedal->gameObject()->AddComponent<LaunchPrompt>();
+  prompt->glow = R(glow);
+  prompt->bubble = R(bubble);
+  parts.hud.launchPrompt = prompt;
+}
+
 void BuildGasPedal(Parts& parts) {
   RectTransform* node = Corner(parts.root, "GasPedal", {1, 0}, {250, 380}, {-50, 40});
   AddView(node->gameObject(), "GasPedal", true, Slide({1, 0}, 0.45f), Fade(0.25f));
@@ -363,6 +392,8 @@ void BuildGasPedal(Parts& parts) {
     Tweens::KillTweensOf(edge.get());
     TweenBorderAlpha(edge.get(), pressed ? 0.9f : 0, pressed ? 0.08f : 0.25f);
   });
+
+  BuildLaunchPrompt(parts, node);
 }
 
 // ---- Progress ----
