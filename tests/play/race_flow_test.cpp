@@ -2,6 +2,7 @@
 // rollovers, the lane, pausing and leaving, and what the result reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/race/game_manager.h"
 #include "game/race/hud/driving_messages.h"
 #include "game/race/hud/launch_prompt.h"
+#include "game/race/hud/shift_light_bar.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tap.h"
 #include "game/race/hud/pause_panel.h"
@@ -203,6 +205,30 @@ TEST(RaceStart, TheCountWaitsForTheCameraThenGoPromptsTheGasUntilTheLaunch) {
   h.Gas(false);
   h.game().StepSeconds(0.5);
   EXPECT_LT(lit->borderColor.a, 0.1f);
+}
+
+TEST(RaceShiftLight, TheLampsAboveTheCarCountDownToTheWindowAndStandTallInIt) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  ShiftLightBar* bar = FindObjectOfType<ShiftLightBar>();
+  ASSERT_NE(bar, nullptr);
+  h.Gas(true);
+  std::vector<int> litOnTheWay;
+  ASSERT_TRUE(h.StepUntil([&] {
+    if (bar->light->Current() == ShiftLight::Zone::Inside) return true;
+    const int lit = bar->LitLamps();
+    if (litOnTheWay.empty() || litOnTheWay.back() != lit) litOnTheWay.push_back(lit);
+    return false;
+  }, 60 * 10));
+  h.game().StepFrames(1);
+  ASSERT_GE(litOnTheWay.size(), 3u) << "the lamps light in steps";
+  EXPECT_EQ(litOnTheWay.front(), 0);
+  EXPECT_TRUE(std::is_sorted(litOnTheWay.begin(), litOnTheWay.end()));
+  EXPECT_EQ(bar->LitLamps(), static_cast<int>(bar->lamps.size()));
+  // In the window the lamps change shape, not only colour.
+  const glm::vec2 size = bar->lamps.front()->GetComponent<RectTransform>()->sizeDelta;
+  EXPECT_GT(size.y, size.x);
+  h.Gas(false);
 }
 
 // ---- Messages ----

@@ -29,6 +29,7 @@
 #include "game/race/hud/label_punch.h"
 #include "game/race/hud/race_links.h"
 #include "game/race/hud/shift_light.h"
+#include "game/race/hud/shift_light_bar.h"
 
 namespace td {
 
@@ -112,6 +113,7 @@ struct Parts {
   Shape* redEdges = nullptr;
   Shape* blueEdges = nullptr;
   Shape* whiteFlash = nullptr;
+  ShiftLight* shiftLight = nullptr;  // the dial's own, read by the lamps above the car
 };
 
 // ---- Tachometer ----
@@ -179,8 +181,6 @@ void BuildTachometer(Parts& parts) {
     tick->localRotation = rot;
     tick->GetComponent<Shape>()->cornerRadius = 3;
     tick->GetComponent<Shape>()->raycastTarget = false;
-    Text(dial, "Rpm" + std::to_string(k), std::to_string(k), 40, {70, 50}, OnDial(rot, ringR - 74),
-         k >= 7 ? t.stop : glm::vec4(1, 1, 1, 0.85f));
     if (k < 8) {
       const float half = tach->NeedleAngle(k * 1000.0f + 500);
       RectTransform* minor = ui::CreateShape(dial, "Minor" + std::to_string(k), Shape::Kind::Rect, {4, 16},
@@ -190,7 +190,6 @@ void BuildTachometer(Parts& parts) {
       minor->GetComponent<Shape>()->raycastTarget = false;
     }
   }
-  Text(dial, "RpmUnit", "x1000 RPM", 22, {200, 30}, {0, 118}, t.textDim, false);
 
   // The needle turns about the dial's centre; drawn pointing up at rotation 0.
   RectTransform* pivot = ui::CreateNode(dial, "NeedlePivot", {10, 10});
@@ -205,11 +204,17 @@ void BuildTachometer(Parts& parts) {
   needle->shadowOffset = {0, -4};
   needle->raycastTarget = false;
   tach->arrowRotationHandle = R(pivot);
+  // The numbers lie over the needle, so the needle resting at idle never hides the "1".
+  for (int k = 0; k <= 8; ++k)
+    Text(dial, "Rpm" + std::to_string(k), std::to_string(k), 40, {70, 50}, OnDial(tach->NeedleAngle(k * 1000.0f), ringR - 74),
+         k >= 7 ? t.stop : glm::vec4(1, 1, 1, 0.85f));
+  Text(dial, "RpmUnit", "x1000 RPM", 22, {200, 30}, {0, 118}, t.textDim, false);
   ShiftLight* light = node->gameObject()->AddComponent<ShiftLight>();
   light->tachometer = R(tach);
   light->halo = R(halo);
   light->goColor = t.go;
   light->overColor = t.stop;
+  parts.shiftLight = light;
 
   Shape* hub = ui::CreateShape(dial, "Hub", Shape::Kind::Circle, {150, 150}, HexColor("#2B3450"));
   hub->gradient = true;
@@ -223,11 +228,37 @@ void BuildTachometer(Parts& parts) {
   tach->gear = R(gear);
   Text(hub->gameObject(), "GearCaption", "GEAR", 20, {150, 30}, {0, -52}, t.textDim);
 
-  Label* speed = Text(dial, "Speed", "0", 92, {300, 100}, {0, -150});
+  // Low enough and small enough that three digits clear the "0" and the "8" beside them.
+  Label* speed = Text(dial, "Speed", "0", 74, {220, 84}, {0, -164});
   tach->speed = R(speed);
-  Text(dial, "SpeedUnit", "MPH", 28, {200, 36}, {0, -208}, t.textDim);
+  Text(dial, "SpeedUnit", "MPH", 26, {200, 32}, {0, -212}, t.textDim);
 
   parts.hud.tachometer = tach;
+}
+
+// The row of shift lamps, top centre under the progress bar: where the eye is, on the car.
+void BuildShiftLightBar(Parts& parts) {
+  const ui::Theme& t = ui::theme();
+  constexpr int kLamps = 8;
+  constexpr float kPitch = 58;
+  RectTransform* node = Corner(parts.root, "ShiftLights", {0.5f, 1}, {kLamps * kPitch + 30, 58}, {0, -164});
+  // It comes and goes with the tachometer it repeats.
+  AddView(node->gameObject(), "ShiftLights", true, Fade(0.25f), Fade(0.25f));
+  Shape* plate = node->gameObject()->AddComponent<Shape>();
+  plate->color = glm::vec4(0.02f, 0.03f, 0.07f, 0.6f);
+  plate->cornerRadius = 29;
+  plate->raycastTarget = false;
+  ShiftLightBar* bar = node->gameObject()->AddComponent<ShiftLightBar>();
+  bar->light = R(parts.shiftLight);
+  bar->nearColor = t.gold;
+  bar->goColor = t.go;
+  bar->overColor = t.stop;
+  for (int i = 0; i < kLamps; ++i) {
+    Shape* lamp = ui::CreateShape(node->gameObject(), "Lamp" + std::to_string(i), Shape::Kind::Rect, bar->lampSize,
+                                  bar->offColor, {(i - (kLamps - 1) * 0.5f) * kPitch, 0});
+    lamp->raycastTarget = false;
+    bar->lamps.push_back(R(lamp));
+  }
 }
 
 // ---- Nitro ----
@@ -479,9 +510,9 @@ void BuildMessages(Parts& parts) {
     pill->raycastTarget = false;
     return pill->gameObject()->AddComponent<LabelBackdrop>();
   };
-  LabelBackdrop* messageBack = backdrop("MessageBackdrop", {0, 250});
+  LabelBackdrop* messageBack = backdrop("MessageBackdrop", {0, 215});
   LabelBackdrop* falstartBack = backdrop("FalstartBackdrop", {0, 150});
-  Label* message = Text(node->gameObject(), "ReactionTimer", "", 70, {1400, 100}, {0, 250});
+  Label* message = Text(node->gameObject(), "ReactionTimer", "", 70, {1400, 100}, {0, 215});
   messageBack->label = R(message);
   LabelPunch* punch = message->gameObject()->AddComponent<LabelPunch>();
   punch->bigText = "Perfect Shift";
@@ -815,8 +846,8 @@ void BuildLoadingScreen(Parts& parts) {
 // ---- UI flow ----
 
 NavigationController* BuildFlow(GameObject* parent) {
-  const std::vector<std::string> race = {"Race/Tachometer", "Race/NitroBar", "Race/GasPedal", "Race/PauseButton",
-                                         "Race/RaceProgress", "Race/RaceMessages"};
+  const std::vector<std::string> race = {"Race/Tachometer", "Race/ShiftLights", "Race/NitroBar", "Race/GasPedal",
+                                         "Race/PauseButton", "Race/RaceProgress", "Race/RaceMessages"};
   std::vector<std::string> paused = race;
   paused.push_back("Race/PausePanel");
   NavigationGraph g;
@@ -854,6 +885,7 @@ RaceHud BuildRaceHud() {
 
   BuildProgress(parts);
   BuildTachometer(parts);
+  BuildShiftLightBar(parts);
   BuildNitro(parts);
   BuildGasPedal(parts);
   BuildPauseButton(parts);
