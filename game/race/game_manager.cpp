@@ -14,7 +14,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
 #include "game/shell/audio_manager.h"
@@ -53,6 +52,9 @@ bool Is(const std::string& raceType, const char* name) { return raceType == name
 
 // Seconds "GO!" stays up for a player who has not launched yet.
 constexpr float kGoShownFor = 2.0f;
+
+// Seconds the finish camera takes to catch up with the braking car.
+constexpr float finishCameraLag = 1.4f;
 
 }  // namespace
 
@@ -308,10 +310,17 @@ void GameManager::UpdateCamera(float lead) {
 void GameManager::SetFinishCamera() {
   if (GameObject* camera = finishCamera.get()) {
     camera->SetActive(true);
-    // It stands beside the line and turns to keep the player's car in view as it goes through.
-    if (auto* rig = camera->GetComponent<FollowCamera>(); rig && playerController)
+    // Down the strip from the player's car, on the side away from the rival, looking back: both
+    // cars come over the line towards the camera, and it drifts on with the player's car as that
+    // brakes, to stand before it when it stops under the result banner.
+    if (auto* rig = camera->GetComponent<FollowCamera>(); rig && playerController) {
+      const glm::vec3 ahead = glm::normalize(playerController->drivingDirection);
+      rig->transposer.bindingMode = FollowCamera::Transposer::BindingMode::WorldSpace;
+      rig->transposer.followOffset = glm::vec3(isEnviroInverted ? 3.2f : -3.2f, 2.2f, 0) + ahead * 24.0f;
+      rig->transposer.damping = glm::vec3(finishCameraLag);
+      rig->Follow(playerController->gameObject());
       rig->LookAt(playerController->gameObject());
-    TweenLocalMoveBy(camera->transform, {10, 0, 0}, 4).SetEase(Ease::Linear);
+    }
   }
   if (finishBillboard) finishBillboard->transform.SetLocalEulerAngles({0, 90, 0});
 }

@@ -168,6 +168,9 @@ class GameManager : public Component, public CarRaceFlow {
   void PlayFinishSound();
   bool RivalCrashedOut() const;
   void ShowMenu(bool isLocalPlayerWinner);
+  // Seconds the player's car crossed the line ahead of the rival's (negative: behind); nothing when
+  // the race did not end on the line for both, or the rival stands still short of it.
+  std::optional<float> FinishMargin() const;
   Routine LeaveAfterResult(bool isLocalPlayerWinner);
 
   // The one place the phase changes; false (and no change) for a move the phases do not allow,

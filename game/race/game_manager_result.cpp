@@ -2,6 +2,7 @@
 // quality, the finish, the winner, the statistics and the hand-over to the menus.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -179,6 +180,13 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
   stats.playerShiftsTime = changingGearsTime;
 
   if (hud.resultView) hud.resultView->SetWinner(isLocalPlayerWinner);
+  if (Label* label = hud.finishMargin.get()) {
+    const std::optional<float> margin = FinishMargin();
+    char text[32] = "";
+    if (margin) std::snprintf(text, sizeof text, "%+.2f s", static_cast<double>(*margin));
+    label->color = ToneColor(isLocalPlayerWinner ? MessageTone::Good : MessageTone::Bad);
+    label->SetText(text);
+  }
   if (isLocalPlayerWinner)
     loseReason = "null";
   else
@@ -204,6 +212,19 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
   RaceManager::isLocalPlayerWinner = isLocalPlayerWinner;
   RaceModes::Current().OnResult(isLocalPlayerWinner);
   StartRoutine(LeaveAfterResult(isLocalPlayerWinner));
+}
+
+std::optional<float> GameManager::FinishMargin() const {
+  const RaceStats& stats = RaceManager::raceStats;
+  if (isTutorial || playerFalstarted || stats.playerRollovered || !hasPlayerFinished) return std::nullopt;
+  if (hasOpponentFinished) return stats.opponentTime - playerTime;
+  // The rival is still short of the line: its time there at the speed it has now.
+  const CarController* rival = opponentController.get();
+  if (!rival || rival->isDestroyed || rival->currentSpeed <= 0 || !finishFlag) return std::nullopt;
+  const float metresPerSecond = rival->currentSpeed * CarController::kMetresPerSecondPerSpeed;
+  const float left = glm::dot(finishFlag->transform.position() - rival->transform().position(),
+                              glm::normalize(rival->drivingDirection));
+  return opponentTime + left / metresPerSecond - playerTime;
 }
 
 Routine GameManager::LeaveAfterResult(bool isLocalPlayerWinner) {

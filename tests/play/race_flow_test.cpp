@@ -300,6 +300,9 @@ TEST(RacePhases, ARaceGoesThroughItsPhasesInOrderWithTheWarningAndBack) {
 TEST(RaceFinish, FinishingAheadWinsAndTheAnalyticsRecordSaysNull) {
   RaceHarness h(Regular(), [](Opponent& slow) { slow.minimumReactionTime = slow.maximumReactionTime = 20; });
   h.SeatBot();
+  ASSERT_TRUE(h.StepUntil([&] { return h.inRace() && h.race().phase == RacePhase::Result; }, 60 * 60));
+  // The rival still stands at the start: no time to tell a margin by.
+  EXPECT_EQ(h.race().hud.finishMargin->text, "");
   ASSERT_TRUE(h.ToMenus(60 * 60));
   EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
   EXPECT_TRUE(RaceManager::raceStats.isRaceFinished);
@@ -322,6 +325,12 @@ TEST(RaceFinish, FinishingBehindLosesOnTime) {
   const float rivalTime = RaceManager::raceStats.opponentTime;
   EXPECT_GT(rivalTime, 5);
   h.SeatBot();
+  // The banner tells by how much.
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().phase == RacePhase::Result; }, 60 * 90));
+  char margin[32];
+  std::snprintf(margin, sizeof margin, "%+.2f s", static_cast<double>(rivalTime - h.race().playerTime));
+  EXPECT_EQ(h.race().hud.finishMargin->text, margin);
+  EXPECT_EQ(margin[0], '-');
   ASSERT_TRUE(h.ToMenus(60 * 90));
   EXPECT_FALSE(RaceManager::isLocalPlayerWinner);
   EXPECT_EQ(RaceManager::raceStats.loseReason, "time");

@@ -46,6 +46,7 @@ struct RaceHud {
   Ref<Label> preGameTimer;
   Ref<Label> reactionTimer;
   Ref<Label> falstartTimer;
+  Ref<Label> finishMargin;  // under the result banner: by how much the race was won or lost
 
   // Effects for the race flow's and the driving model's feedback references.
   Ref<FeedbackPlayer> startFeedback;            // the launch: a kick of the tachometer
