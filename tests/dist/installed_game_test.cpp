@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 // Installed under a prefix and started from another folder, with no hint where it lives, the game
 // must find its own content there (not the source tree it was built from), keep its saves under
-// $XDG_DATA_HOME, and name its version; the desktop's files must be where a desktop looks for them.
+// $XDG_DATA_HOME, and name its version; the desktop's files must be where a desktop looks for them,
+// and pass the desktop's own validators.
 TEST(InstalledGame, RunsFromAnotherFolderOnItsInstalledContent) {
   TempDir dir;
   const std::string prefix = dir.File("prefix");
@@ -25,6 +26,11 @@ TEST(InstalledGame, RunsFromAnotherFolderOnItsInstalledContent) {
                            "share/applications/org.tarmacdash.TarmacDash.desktop",
                            "share/metainfo/org.tarmacdash.TarmacDash.metainfo.xml"})
     EXPECT_TRUE(fs::exists(fs::path(prefix) / file)) << file;
+  const CommandResult desktop = RunCommand("desktop-file-validate " + prefix + "/share/applications/org.tarmacdash.TarmacDash.desktop");
+  EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
+  const CommandResult metainfo =
+      RunCommand("appstreamcli validate --no-net " + prefix + "/share/metainfo/org.tarmacdash.TarmacDash.metainfo.xml");
+  EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output;
 
   fs::create_directories(dir.File("elsewhere"));
   const std::string env = "cd " + dir.File("elsewhere") + " && env -u TD_CONTENT_DIR -u DISPLAY -u WAYLAND_DISPLAY" +
