@@ -33,6 +33,13 @@ int OpenedGeneration(const std::string& file) {
   return WholeGeneration(store);
 }
 
+// "rename <new file> prefs.json", the step after which the new contents are the live ones.
+bool RenamesOverTheLiveFile(const std::string& op) {
+  const std::string live = " prefs.json";
+  return op.rfind("rename ", 0) == 0 && op.size() > live.size() &&
+         op.compare(op.size() - live.size(), live.size(), live) == 0;
+}
+
 struct PreferenceStoreKill : ::testing::Test {
   TempDir dir;
   std::string file = dir.File("prefs.json");
@@ -66,8 +73,7 @@ TEST_F(PreferenceStoreKill, AKillAtEachStepOfASaveLeavesTheOldGenerationUntilThe
     ASSERT_EQ(opened, newFileIsLive ? onDisk + 1 : onDisk) << "killed before " << line.substr(8);
     onDisk = opened;
     const std::string op = line.substr(8);
-    newFileIsLive = newFileIsLive || (op.rfind("rename ", 0) == 0 && op.size() > 11 &&
-                                      op.compare(op.size() - 11, 11, " prefs.json") == 0);
+    newFileIsLive = newFileIsLive || RenamesOverTheLiveFile(op);
   }
   EXPECT_GE(stops, 6) << "a save writes, syncs, renames twice and syncs the directory";
   EXPECT_EQ(OpenedGeneration(file), onDisk + 1) << "the save that was not killed landed";
