@@ -4,8 +4,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
@@ -48,9 +52,20 @@ struct SaveWatcher {
   }
 };
 
+// The wallet a file holds, read as plain JSON: a second store on the directory would be a second
+// player of this profile.
 std::string Held(const std::string& file) {
   if (!fs::exists(file)) return "(missing)";
-  return PreferenceStore(file).GetString("Wallet", "(no wallet)");
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  return j.is_object() && j.contains("Wallet") && j["Wallet"].is_string() ? j["Wallet"].get<std::string>()
+                                                                          : "(no wallet)";
+}
+
+std::set<std::string> FilesIn(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
 }
 
 struct SaveOrder : ::testing::Test {
@@ -112,6 +127,7 @@ TEST_F(SaveOrder, ASaveFailingAtAnyStepKeepsTheOldContentsAndTheNextSaveWrites) 
     TwoSaves data;
     PreferenceStore store(data.file, data.files);
     store.SetString("Wallet", "third");
+    const std::set<std::string> before = FilesIn(data.dir.path());
     SaveWatcher watch;
     int failed = 0;
     data.files.before = [&](const std::string& op) {
@@ -125,10 +141,7 @@ TEST_F(SaveOrder, ASaveFailingAtAnyStepKeepsTheOldContentsAndTheNextSaveWrites) 
     EXPECT_EQ(Held(data.file), step.live);
     EXPECT_EQ(Held(data.file + ".bak"), step.backup);
     EXPECT_EQ(store.GetString("Wallet"), "third") << "the game goes on with its values";
-    for (const auto& entry : fs::directory_iterator(data.dir.path())) {
-      const std::string name = entry.path().filename().string();
-      EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.bak") << name << " is left behind";
-    }
+    for (const std::string& name : FilesIn(data.dir.path())) EXPECT_TRUE(before.count(name)) << name << " is left behind";
 
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(Held(data.file), "third");
