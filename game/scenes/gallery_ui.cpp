@@ -15,7 +15,9 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tap.h"
 #include "engine/ui/ui_view.h"
-#include "game/app/animated_toggle_button.h"
+#include "game/data/strip_rules.h"
+#include "game/shell/animated_toggle_button.h"
+#include "game/shell/game_icons.h"
 
 namespace td {
 
@@ -33,7 +35,7 @@ RectTransform* Place(Component* c, glm::vec2 anchor, glm::vec2 pos) {
 Icon* AddIcon(GameObject* parent, const std::string& name, IconKind kind, float size, glm::vec4 color, glm::vec2 pos) {
   RectTransform* rt = ui::CreateNode(parent, name, glm::vec2(size), pos);
   Icon* icon = rt->gameObject()->AddComponent<Icon>();
-  icon->kind = kind;
+  icon->icon = GameIcon(kind);
   icon->color = color;
   return icon;
 }
@@ -259,10 +261,10 @@ void BuildTachometer(GameObject* parent, glm::vec2 pos) {
     return a;
   };
   arc("Track", -70, 135, {1, 1, 1, 0.14f}, 18, 280);
-  arc("RedZone", -70, -46, theme().stop, 18, 280);
-  Shape* green = arc("GreenZone", -41, -15, theme().go, 22, 284);
+  arc("RedZone", -70, strip::kBadShiftEarly, theme().stop, 18, 280);
+  Shape* green = arc("GreenZone", strip::kPerfectShiftLate, strip::kPerfectShiftEarly, theme().go, 22, 284);
   green->softness = 2;
-  Shape* glow = arc("GreenGlow", -41, -15, WithAlpha(theme().go, 0.35f), 40, 300);
+  Shape* glow = arc("GreenGlow", strip::kPerfectShiftLate, strip::kPerfectShiftEarly, WithAlpha(theme().go, 0.35f), 40, 300);
   glow->softness = 14;
   glow->additive = true;
   for (int i = 0; i <= 8; ++i) {
