@@ -9,7 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/audio/engine_synth.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/sound_designs.h"
 
 namespace td {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/built_in_sounds.h"
+#include "game/sound/built_in_sounds.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/wav_file.h"

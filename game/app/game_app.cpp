@@ -1,7 +1,7 @@
 #include "game/app/game_app.h"
 
 #include "engine/audio/audio_system.h"
-#include "engine/audio/built_in_sounds.h"
+#include "game/sound/built_in_sounds.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/gamepad.h"

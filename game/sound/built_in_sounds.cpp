@@ -1,4 +1,4 @@
-#include "engine/audio/built_in_sounds.h"
+#include "game/sound/built_in_sounds.h"
 
 #include <chrono>
 #include <future>
@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_bank.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/sound_designs.h"
 #include "engine/core/log.h"
 
 namespace td {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/built_in_sounds.h"
 #include "engine/audio/sound_bank.h"
+#include "game/sound/built_in_sounds.h"
 #include "tests/engine/audio/signal.h"
 
 namespace td {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/dsp.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/sound_designs.h"
 
 // The menu music: eight bars of a relaxed electronic groove in A minor (Am7, Fmaj7, Cadd9, G, twice),
 // with four-on-the-floor drums, an off-beat bass, a pad that ducks under the kick and an arpeggio in

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/dsp.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/sound_designs.h"
 
 // The menus' sounds: clicks, the paint spray, the opponent draw and the alerts.
 namespace td::sounds {

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/dsp.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/sound_designs.h"
 
 // The sounds of the race: countdown, warnings, stingers and the car's mechanical noises.
 namespace td::sounds {
