@@ -154,9 +154,9 @@ unsigned AudioSystem::AcquireSource() {
       return 0;
     }
     device->allSources.push_back(source);
-    // Every sound of the game is heard from the listener's position: no distance, no panning.
+    // Every sound is placed round the listener (ahead unless a voice pans it), never by distance.
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
+    alSource3f(source, AL_POSITION, 0, 0, -1);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0);
     alSourcef(source, AL_MAX_GAIN, DecibelsToLinear(kMaxDecibels));
   }
@@ -168,6 +168,7 @@ void AudioSystem::ReleaseSource(unsigned source) {
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
   alSourcei(source, AL_LOOPING, AL_FALSE);
+  alSource3f(source, AL_POSITION, 0, 0, -1);
   device->freeSources.push_back(source);
 }
 

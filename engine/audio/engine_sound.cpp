@@ -19,8 +19,22 @@ void EngineSound::OnEnable() {
 
 void EngineSound::Begin() {
   synth = std::make_unique<EngineSynth>(settings, float(AudioSystem::kSampleRate));
-  voice.PlayStream(AudioSystem::kSampleRate,
-                   [this](float* samples, int count) { synth->Render(samples, count, rpm, masterVolume); });
+  if (idle) synth->FallToIdle();
+  // The stream asks for blocks as the device plays them, so each block carries the inputs as they
+  // are then: the latency of a change is the stream's queue, never more.
+  voice.PlayStream(AudioSystem::kSampleRate, [this](float* samples, int count) {
+    synth->SetDrive(speed, nitro);
+    synth->Render(samples, count, rpm, masterVolume);
+  });
+}
+
+void EngineSound::Shift() {
+  if (synth && !idle) synth->Shift();
+}
+
+void EngineSound::FallToIdle() {
+  idle = true;
+  if (synth) synth->FallToIdle();
 }
 
 void EngineSound::OnDisable() { voice.Stop(); }

@@ -35,8 +35,9 @@ inline float MaxJump(const std::vector<float>& s, size_t from = 0, size_t to = S
   return j;
 }
 
-// The strongest frequency (Hz) of `count` samples from `from` (Hann window, zero-padded FFT).
-inline float DominantFrequency(const std::vector<float>& s, size_t from, size_t count, int rate) {
+// Power spectrum of `count` samples from `from` (Hann window, zero-padded FFT of at least twice the
+// length): bin k is k * rate / (2 * (spectrum size)).
+inline std::vector<double> PowerSpectrum(const std::vector<float>& s, size_t from, size_t count) {
   size_t n = 1;
   while (n < count * 2) n <<= 1;
   std::vector<std::complex<double>> a(n);
@@ -59,10 +60,78 @@ inline float DominantFrequency(const std::vector<float>& s, size_t from, size_t 
       }
     }
   }
+  std::vector<double> p(n / 2);
+  for (size_t k = 0; k < p.size(); ++k) p[k] = std::norm(a[k]);
+  return p;
+}
+
+inline double BinHz(const std::vector<double>& spectrum, int rate) { return double(rate) / double(2 * spectrum.size()); }
+
+// The strongest frequency (Hz) of `count` samples from `from`.
+inline float DominantFrequency(const std::vector<float>& s, size_t from, size_t count, int rate) {
+  const auto p = PowerSpectrum(s, from, count);
   size_t best = 1;
-  for (size_t k = 1; k < n / 2; ++k)
-    if (std::abs(a[k]) > std::abs(a[best])) best = k;
-  return float(best) * float(rate) / float(n);
+  for (size_t k = 1; k < p.size(); ++k)
+    if (p[k] > p[best]) best = k;
+  return float(double(best) * BinHz(p, rate));
+}
+
+// The strongest peak between `lowHz` and `highHz`, placed between bins by a parabola through the
+// log powers of its neighbours (a few hundredths of a bin).
+inline double PeakFrequency(const std::vector<double>& p, int rate, double lowHz, double highHz) {
+  const double bin = BinHz(p, rate);
+  const size_t lo = std::max<size_t>(1, size_t(lowHz / bin)), hi = std::min(p.size() - 2, size_t(highHz / bin) + 1);
+  size_t best = lo;
+  for (size_t k = lo; k <= hi; ++k)
+    if (p[k] > p[best]) best = k;
+  const double a = std::log(p[best - 1] + 1e-30), b = std::log(p[best] + 1e-30), c = std::log(p[best + 1] + 1e-30);
+  const double shift = 0.5 * (a - c) / (a - 2 * b + c);
+  return (double(best) + (std::isfinite(shift) ? shift : 0)) * bin;
+}
+
+// The power between two frequencies.
+inline double BandPower(const std::vector<double>& p, int rate, double lowHz, double highHz) {
+  const double bin = BinHz(p, rate);
+  double sum = 0;
+  for (size_t k = 1; k < p.size(); ++k)
+    if (double(k) * bin >= lowHz && double(k) * bin < highHz) sum += p[k];
+  return sum;
+}
+
+inline double Decibels(double powerRatio) { return 10 * std::log10(std::max(powerRatio, 1e-30)); }
+
+// What a speaker that plays nothing below `cutHz` loses of the sound, in dB.
+inline double HighPassLossDb(const std::vector<float>& s, size_t from, size_t count, int rate, double cutHz = 400) {
+  const auto p = PowerSpectrum(s, from, count);
+  return -Decibels(BandPower(p, rate, cutHz, rate / 2.0) / BandPower(p, rate, 0, rate / 2.0));
+}
+
+inline double Mean(const std::vector<float>& s, size_t from = 0, size_t to = SIZE_MAX) {
+  double sum = 0;
+  to = std::min(to, s.size());
+  for (size_t i = from; i < to; ++i) sum += s[i];
+  return to > from ? sum / double(to - from) : 0.0;
+}
+
+// Peak over RMS in dB, the median over windows of `window` samples: how much the firings stand out
+// of the note (a square wave has 0 dB, a sine 3 dB).
+inline double CrestDb(const std::vector<float>& s, size_t from, size_t to, size_t window = 2205) {
+  std::vector<double> crest;
+  for (size_t w = from; w + window <= std::min(to, s.size()); w += window) {
+    const float rms = Rms(s, w, w + window);
+    if (rms > 0) crest.push_back(20 * std::log10(Peak(s, w, w + window) / rms));
+  }
+  if (crest.empty()) return 0;
+  std::sort(crest.begin(), crest.end());
+  return crest[crest.size() / 2];
+}
+
+// One channel of interleaved samples.
+inline std::vector<float> Channel(const std::vector<float>& interleaved, int channels, int channel) {
+  std::vector<float> out;
+  out.reserve(interleaved.size() / size_t(channels));
+  for (size_t i = size_t(channel); i < interleaved.size(); i += size_t(channels)) out.push_back(interleaved[i]);
+  return out;
 }
 
 // Reads a 16-bit PCM WAV file written by WriteWav into floats; empty when it is not one.
@@ -93,13 +162,13 @@ inline std::shared_ptr<const AudioClip> SineClip(float seconds, float hz = 440, 
   return AudioClip::FromFloat("sine", s, 1, AudioSystem::kSampleRate);
 }
 
-// An engine on the manual clock with an offline mono mix: Step() plays seconds of frames at 60 fps and
-// the samples pile up in audio().captured().
+// An engine on the manual clock with an offline mix (mono unless asked): Step() plays seconds of
+// frames at 60 fps and the samples pile up in audio().captured().
 class OfflineAudio {
  public:
-  explicit OfflineAudio(AudioOutput output = AudioOutput::Offline)
+  explicit OfflineAudio(AudioOutput output = AudioOutput::Offline, int channels = 1)
       : engine(std::make_unique<ManualClock>()),
-        system(engine.AddSystem(std::make_unique<AudioSystem>(output, 1))) {}
+        system(engine.AddSystem(std::make_unique<AudioSystem>(output, channels))) {}
   AudioSystem& audio() { return *system; }
   void Step(double seconds) {
     const int frames = int(std::lround(seconds * 60));
