@@ -9,47 +9,57 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/dsp.h"
 #include "engine/audio/sound_bank.h"
 #include "game/sound/sound_designs.h"
 #include "engine/core/log.h"
 
 namespace td {
 
+const std::vector<SoundRecipe>& BuiltInSoundRecipes() {
+  static const std::vector<SoundRecipe> recipes = {
+      {"Sounds/countdown", sounds::Countdown, 1, false},
+      {"Sounds/warning", sounds::Warning, 1, false},
+      {"Sounds/crowd", sounds::StartLineCrowd, 1, false},
+      {"Sounds/cheer", sounds::FinishCheer, 1, false},
+      {"Sounds/tyre squeal", sounds::TyreSqueal, 1, false},
+      {"Sounds/perfect shift", sounds::PerfectShiftCue, 1, false},
+      {"Sounds/perfect launch", sounds::PerfectLaunchCue, 1, false},
+      {"General/win", sounds::WinStinger, 1, false},
+      {"General/lose", sounds::LoseStinger, 1, false},
+      {"General/click", sounds::ButtonClick, 1, false},
+      {"General/popup", sounds::PopupWhoosh, 1, false},
+      {"General/enough currency", sounds::EnoughCurrencyClick, 1, false},
+      {"General/not enough currency", sounds::NotEnoughCurrencyClick, 1, false},
+      {"General/spray", sounds::Spray, 1, false},
+      {"General/draw", sounds::DrawTick, 1, false},
+      {"General/opponent found", sounds::OpponentFoundChime, 1, false},
+      {"Example Alerts/Game Notification 1", sounds::NotificationAlert, 1, false},
+      {"Car/gear change", sounds::GearChange, 1, false},
+      {"Car/nitro", sounds::NitroLoop, 1, true},
+      {"Car/scrape", sounds::ScrapeLoop, 1, true},
+      {"Music/menu", sounds::MenuMusicStereo, 2, true},
+      {"Music/race", sounds::RaceMusicStereo, 2, true},
+  };
+  return recipes;
+}
+
 namespace {
 using Set = std::vector<std::pair<std::string, std::shared_ptr<const AudioClip>>>;
 
 Set Synthesise() {
   const auto started = std::chrono::steady_clock::now();
-  struct Recipe {
-    const char* path;
-    std::vector<float> (*make)();
-    int channels;
-  };
-  const Recipe recipes[] = {
-      {"Sounds/countdown", sounds::Countdown, 1},
-      {"Sounds/warning", sounds::Warning, 1},
-      {"General/win", sounds::WinStinger, 1},
-      {"General/lose", sounds::LoseStinger, 1},
-      {"General/click", sounds::ButtonClick, 1},
-      {"General/enough currency", sounds::EnoughCurrencyClick, 1},
-      {"General/not enough currency", sounds::NotEnoughCurrencyClick, 1},
-      {"General/spray", sounds::Spray, 1},
-      {"General/draw", sounds::DrawTick, 1},
-      {"General/opponent found", sounds::OpponentFoundChime, 1},
-      {"Example Alerts/Game Notification 1", sounds::NotificationAlert, 1},
-      {"Car/gear change", sounds::GearChange, 1},
-      {"Car/nitro", sounds::NitroLoop, 1},
-      {"Car/scrape", sounds::ScrapeLoop, 1},
-      {"Music/menu", sounds::MenuMusicStereo, 2},
-  };
-  auto make = [](const Recipe& r) {
+  auto make = [](const SoundRecipe& r) {
     const std::string path = r.path;
-    return std::make_pair(path, AudioClip::FromFloat(path.substr(path.find('/') + 1), r.make(), r.channels,
+    std::vector<float> samples = r.make();
+    dsp::RemoveDc(samples, r.channels, r.loop, AudioSystem::kSampleRate);
+    if (!r.loop) dsp::FadeOutTail(samples, r.channels, AudioSystem::kSampleRate, 0.03f);
+    return std::make_pair(path, AudioClip::FromFloat(path.substr(path.find('/') + 1), samples, r.channels,
                                                      AudioSystem::kSampleRate));
   };
   // Each recipe is independent and pure, so they are made side by side on every core there is.
   std::vector<std::future<Set::value_type>> made;
-  for (const Recipe& r : recipes) made.push_back(std::async(std::launch::async, make, r));
+  for (const SoundRecipe& r : BuiltInSoundRecipes()) made.push_back(std::async(std::launch::async, make, r));
   Set set;
   for (auto& m : made) set.push_back(m.get());
   const double ms =

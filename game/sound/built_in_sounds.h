@@ -1,17 +1,30 @@
 #pragma once
 // The game's own sounds, synthesised once per run and registered in the SoundBank:
-//   Sounds/countdown, Sounds/warning                 (the race's AudioManager folder "Sounds")
-//   General/win, General/lose                        (the UI sound group "General")
-//   General/click, General/enough currency, General/not enough currency,
+//   Sounds/countdown, Sounds/warning, Sounds/crowd,   (the race's AudioManager folder "Sounds")
+//   Sounds/cheer, Sounds/tyre squeal, Sounds/perfect shift, Sounds/perfect launch
+//   General/win, General/lose, General/click,        (the UI sound group "General")
+//   General/popup, General/enough currency, General/not enough currency,
 //   General/spray, General/draw, General/opponent found
 //   Example Alerts/Game Notification 1               (the popups' show sound)
 //   Car/gear change, Car/nitro (loop), Car/scrape (loop)
-//   Music/menu (stereo loop)
+//   Music/menu, Music/race (stereo loops)
 // The engine note is not here: EngineSound makes it live from the RPM.
+#include <vector>
+
 namespace td {
 
+struct SoundRecipe {
+  const char* path;
+  std::vector<float> (*make)();
+  int channels;
+  bool loop;
+};
+// Every built-in sound's recipe, in the order they are registered.
+const std::vector<SoundRecipe>& BuiltInSoundRecipes();
+
 // Synthesises the set on the first call (a few tens of milliseconds) and registers it; later calls
-// register the same clips again at no cost.
+// register the same clips again at no cost. Every sound leaves with no DC, and every one-shot ends on
+// a short fade.
 void RegisterBuiltInSounds();
 
 }  // namespace td
