@@ -100,7 +100,14 @@ bool AudioVoice::Acquire() {
 
 void AudioVoice::Release() {
   if (source) {
-    system->ReleaseSource(source);
+    // A sound still heard fades out; a finished or silent one is freed at once. A fading stream
+    // takes its queued blocks with it, and this voice makes new ones if it streams again.
+    if (state == State::Playing && DeviceState() == AL_PLAYING) {
+      system->RetireSource(source, fill ? std::move(streamBuffers) : std::vector<unsigned>{});
+      streamBuffers.clear();
+    } else {
+      system->ReleaseSource(source);
+    }
     source = 0;
   }
   fill = nullptr;

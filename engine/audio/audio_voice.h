@@ -54,6 +54,8 @@ class AudioVoice {
   bool isPaused() const { return state == State::Paused; }
   // Seconds into the clip (0 when stopped).
   float time() const;
+  // False once the audio system it was made on has gone (a voice that outlives it does nothing).
+  bool attached() const { return system != nullptr; }
 
   // ---- Called by the AudioSystem ----
   void ApplyGain();

@@ -67,6 +67,22 @@ void RemoveDc(std::vector<float>& samples, int channels, bool loop, float rate) 
   }
 }
 
+void StartLoopQuietly(std::vector<float>& samples, int channels, float rate, float seconds) {
+  const size_t frames = samples.size() / size_t(std::max(channels, 1));
+  const size_t search = std::min(frames, size_t(seconds * rate));
+  size_t best = 0;
+  float quietest = INFINITY;
+  for (size_t i = 0; i < search; ++i) {
+    float level = 0;
+    for (int c = 0; c < channels; ++c) level += std::fabs(samples[i * size_t(channels) + size_t(c)]);
+    if (level < quietest) {
+      quietest = level;
+      best = i;
+    }
+  }
+  std::rotate(samples.begin(), samples.begin() + std::ptrdiff_t(best * size_t(channels)), samples.end());
+}
+
 void FadeOutTail(std::vector<float>& samples, int channels, float rate, float seconds) {
   const size_t frames = samples.size() / size_t(std::max(channels, 1));
   const size_t fade = std::min(frames, size_t(seconds * rate));

@@ -30,7 +30,8 @@ class EngineSound : public Component {
   // While nitro burns: a whump as it lights, a harder tone, a hissing tail when it ends.
   bool nitro = false;
 
-  // A gear change, heard as a short lift of the throttle (and a turbo's blow-off).
+  // A gear change, heard as a short lift of the throttle (and a turbo's blow-off): the level dips at
+  // once, with the gear's clack, and comes back within about 90 ms; the note softens as it does.
   void Shift();
   // The race is over for this car: the revs fall to idle over a second or two, whatever `rpm` says
   // from then on, and the note settles to a quiet idle at about a third of `masterVolume`.
@@ -50,11 +51,14 @@ class EngineSound : public Component {
   void OnEnable() override;
   // When disabled, deactivated or destroyed: the note stops.
   void OnDisable() override;
+  // Every frame, on real time: the level through a shift's dip.
+  void Update() override;
 
  private:
   void Begin();
   bool begun = false;
   bool idle = false;
+  float sinceShift = -1;  // real seconds since the last shift; negative: no dip running
   std::unique_ptr<EngineSynth> synth;
   AudioVoice voice;
 };

@@ -26,10 +26,10 @@ constexpr float kLimiterRate = 14;
 constexpr float kPopFall = 15000;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kPopLength = 0.004f;
-// The lift of a shift: the level and the load dip and come back within this many seconds, and the
-// level falls by this share at the bottom of the dip.
+// The lift of a shift: the load drops within kShiftClose and comes back within kShiftSeconds. (The
+// level's dip is EngineSound's, on the voice, where it lands with the clack.)
 constexpr float kShiftSeconds = 0.11f;
-constexpr float kShiftDip = 0.5f;
+constexpr float kShiftClose = 0.025f;
 // Nitro comes in with a whump and goes with a hissing tail.
 constexpr float kNitroAttack = 0.06f;
 constexpr float kNitroRelease = 0.45f;
@@ -188,17 +188,20 @@ float EngineSynth::Sample() {
   const float climb = (smoothedRpm - previousRpm) * rate;
   previousRpm = smoothedRpm;
 
-  // The lift of a shift: a raised-cosine dip that starts and ends smoothly.
+  // The lift of a shift: the throttle closes within a few hundredths of a second, with the clack,
+  // and opens again over the rest of the lift, both along smooth half cosines.
   float lift = 0;
   if (shiftTime >= 0) {
-    lift = 0.5f - 0.5f * dsp::FastSine(shiftTime / kShiftSeconds + 0.25f);
+    const float u = shiftTime < kShiftClose ? 0.5f * shiftTime / kShiftClose
+                                            : 0.5f + 0.5f * (shiftTime - kShiftClose) / (kShiftSeconds - kShiftClose);
+    lift = 0.5f - 0.5f * dsp::FastSine(u + 0.25f);
     shiftTime += 1 / rate;
     if (shiftTime >= kShiftSeconds) shiftTime = -1;
   }
   // Load: light at idle, more as the revs rise, most while they climb or while nitro burns; none
   // while they fall (a shift, a lift, braking) and none in the lift of a shift.
   const float revs = std::clamp((smoothedRpm - 800) / 7200, 0.0f, 1.0f);
-  float loadTarget = std::clamp(0.2f + 0.35f * revs + climb / kFullLoadClimb + 0.4f * nitroLevel, 0.0f, 1.0f);
+  float loadTarget = std::clamp(0.2f + 0.35f * revs + climb / kFullLoadClimb + 0.2f * nitroLevel, 0.0f, 1.0f);
   loadTarget *= 1 - lift;
   smoothedLoad += (loadTarget - smoothedLoad) * loadGlide;
 
@@ -237,9 +240,9 @@ float EngineSynth::Sample() {
   x += 0.5f * (0.5f + smoothedLoad) * resonance2.Bandpass(excitation);
   x += 0.8f * (0.4f + smoothedLoad) * resonance3.Bandpass(excitation);
   // The rasp: the exhaust's noise, in bursts with the firings, strongest under load and with nitro.
-  x += 2.0f * (1 + 0.6f * nitroLevel) * (0.3f + smoothedLoad) * rasp.Bandpass(n * (0.05f + excitation));
+  x += 1.6f * (1 + 0.3f * nitroLevel) * (0.3f + smoothedLoad) * rasp.Bandpass(n * (0.05f + excitation));
   // The intake breathes with revs and load; combustion hisses with each firing.
-  x += settings.intakeNoise * 0.8f * intake.Bandpass(n) * (0.2f + revs) * (0.25f + smoothedLoad + 0.5f * nitroLevel);
+  x += settings.intakeNoise * 0.8f * intake.Bandpass(n) * (0.2f + revs) * (0.25f + smoothedLoad + 0.2f * nitroLevel);
   x += 0.12f * mechanical.Bandpass(tick);
   x += RunningNoises(n);
   // A little saturation for the grit of a working engine, gentle enough to keep each firing's peak,
@@ -247,7 +250,7 @@ float EngineSynth::Sample() {
   const float drive = settings.gain * (0.9f + 0.5f * smoothedLoad);
   // A gentle top cut keeps the hiss from fizzing and the steps between samples small.
   const float y = dcBlock.Highpass(dsp::SoftClip(drive * top.Lowpass(x)));
-  return kOutputLevel * y * smoothedVolume * (1 - kShiftDip * lift);
+  return kOutputLevel * y * smoothedVolume;
 }
 
 }  // namespace td

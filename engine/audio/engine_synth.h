@@ -23,7 +23,8 @@ class EngineSynth {
   // The car's pace, 0..1 of its top speed (whine and wind), and whether nitro burns; held until
   // changed.
   void SetDrive(float speed, bool nitro);
-  // A gear change: the throttle lifts for a moment (load and level dip) and a turbo blows off.
+  // A gear change: the throttle lifts for a moment (the load dips, the note softens) and a turbo
+  // blows off.
   void Shift();
   // The race is over: the revs fall to idle, whatever the RPM target says from now on, and the note
   // settles to kIdleLevel of the volume target.

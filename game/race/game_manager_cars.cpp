@@ -19,6 +19,7 @@
 #include "game/race/opponent.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_sounds.h"
 #include "game/race/spawn_point.h"
 
 namespace td {
@@ -88,6 +89,7 @@ void GameManager::LoadPlayer() {
       marker->Initialize(paint->GetColor(PaintMaterial::colorProperty));
   }
 
+  car->engineSound->settings.turbo = TurboBoost(*playerCarData);
   playerController = car;
   raceTrackLenght = startPlayerDistance =
       CarHelper::Distance(GetCorrectTransform(*car), finishFlag ? finishFlag->transform.position() : glm::vec3(0.0f));
@@ -120,6 +122,9 @@ void GameManager::LoadOpponent() {
   const RaceStatTypes stats{powerStatType, accelerationStatType, gripStatType, gearStatType, nitroStatType};
   car->carInfo = CarHelper::CreateCarInfo(*carData, stats, true, RaceFlowLinks::Get().OpponentsAcceleration());
 
+  car->engineSound->settings.turbo = TurboBoost(*carData);
+  if (CarController* player = playerController.get())
+    car->engineSound->SetPan(RivalPan(player->transform().position(), car->transform().position(), car->drivingDirection));
   opponentTime = 0;
   opponentController = car;
   startOpponentDistance =

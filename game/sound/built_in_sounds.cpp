@@ -53,7 +53,10 @@ Set Synthesise() {
     const std::string path = r.path;
     std::vector<float> samples = r.make();
     dsp::RemoveDc(samples, r.channels, r.loop, AudioSystem::kSampleRate);
-    if (!r.loop) dsp::FadeOutTail(samples, r.channels, AudioSystem::kSampleRate, 0.03f);
+    if (r.loop)
+      dsp::StartLoopQuietly(samples, r.channels, AudioSystem::kSampleRate, 0.02f);
+    else
+      dsp::FadeOutTail(samples, r.channels, AudioSystem::kSampleRate, 0.03f);
     return std::make_pair(path, AudioClip::FromFloat(path.substr(path.find('/') + 1), samples, r.channels,
                                                      AudioSystem::kSampleRate));
   };

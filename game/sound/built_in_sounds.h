@@ -13,6 +13,10 @@
 
 namespace td {
 
+// The music tracks by their sound-bank paths: the menus' loop and the race's bed.
+inline constexpr const char* kMenuMusic = "Music/menu";
+inline constexpr const char* kRaceMusic = "Music/race";
+
 struct SoundRecipe {
   const char* path;
   std::vector<float> (*make)();
@@ -23,8 +27,8 @@ struct SoundRecipe {
 const std::vector<SoundRecipe>& BuiltInSoundRecipes();
 
 // Synthesises the set on the first call (a few tens of milliseconds) and registers it; later calls
-// register the same clips again at no cost. Every sound leaves with no DC, and every one-shot ends on
-// a short fade.
+// register the same clips again at no cost. Every sound leaves with no DC; every one-shot ends on a
+// short fade and every loop starts on a quiet sample.
 void RegisterBuiltInSounds();
 
 }  // namespace td

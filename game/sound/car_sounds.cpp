@@ -27,7 +27,7 @@ std::vector<float> GearChange() {
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = float(i) / kRate;
     const float n = noise.Next();
-    const float hit = AttackDecay(t, 0.0004f, 0.012f);
+    const float hit = AttackDecay(t, 0.0004f, 0.022f);
     float x = 0;
     for (int k = 0; k < 3; ++k) x += (1.0f - 0.2f * float(k)) * metal[k].Bandpass(n * hit);
     x += 0.8f * engage.Bandpass(n) * AttackDecay(t - 0.026f, 0.0004f, 0.007f);
@@ -35,7 +35,10 @@ std::vector<float> GearChange() {
     x += 0.25f * knock.Sine() * AttackDecay(t, 0.001f, 0.012f);
     out[i] = x;
   }
-  Normalize(out, 0.85f);
+  // Driven into saturation: a denser hit carries more of its level in its first few milliseconds.
+  Normalize(out, 1.0f);
+  for (float& x : out) x = SoftClip(4.0f * x);
+  Normalize(out, 0.8f);
   return out;
 }
 
@@ -74,18 +77,18 @@ std::vector<float> NitroLoop() {
   Svf hiss, hissTop, whoosh, roar, roar2, crackle;
   roar.Set(150, 0.7f, kRate);
   roar2.Set(420, 1.0f, kRate);
-  hiss.Set(5000, 0.5f, kRate);
+  hiss.Set(6500, 0.7f, kRate);
   hissTop.Set(9000, 0.7f, kRate);
   crackle.Set(1400, 1.5f, kRate);
   auto out = SeamlessLoop(seconds, [&](size_t i, float t) {
     const float x = white[i];
     if (i % 16 == 0)
-      whoosh.Set(1700 + 500 * std::sin(kTwoPi * 1 * t) + 250 * std::sin(kTwoPi * 3 * t + 1), 1.1f, kRate);
+      whoosh.Set(900 + 300 * std::sin(kTwoPi * 1 * t) + 150 * std::sin(kTwoPi * 3 * t + 1), 1.1f, kRate);
     const float breath = 0.85f + 0.15f * std::sin(kTwoPi * 2 * t);
     const float flutter = 0.8f + 0.2f * std::sin(kTwoPi * 9 * t);
     float y = 0.3f * hissTop.Lowpass(hiss.Bandpass(x)) + 0.5f * whoosh.Bandpass(x) * breath;
     y += 1.6f * roar.Lowpass(x) * flutter + 0.4f * roar2.Bandpass(x);
-    y += 6.0f * crackle.Bandpass(crackles[i]);
+    y += 3.0f * crackle.Bandpass(crackles[i]);
     return SoftClip(1.2f * y);
   });
   Normalize(out, 0.7f);

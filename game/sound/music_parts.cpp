@@ -41,7 +41,7 @@ std::vector<float> Kick() {
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = float(i) / kRate;
     osc.Advance(48 + 110 * std::exp(-t / 0.035f), kRate);
-    out[i] = SoftClip(1.6f * osc.Sine() * AttackDecay(t, 0.001f, 0.16f)) + 0.3f * noise.Next() * AttackDecay(t, 0.0002f, 0.002f);
+    out[i] = SoftClip(1.6f * osc.Sine() * AttackDecay(t, 0.001f, 0.16f)) + 0.15f * noise.Next() * AttackDecay(t, 0.0002f, 0.002f);
   }
   return out;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/dsp.h"
 #include "engine/core/engine.h"
 
 namespace td::test {
@@ -35,14 +36,9 @@ inline float MaxJump(const std::vector<float>& s, size_t from = 0, size_t to = S
   return j;
 }
 
-// Power spectrum of `count` samples from `from` (Hann window, zero-padded FFT of at least twice the
-// length): bin k is k * rate / (2 * (spectrum size)).
-inline std::vector<double> PowerSpectrum(const std::vector<float>& s, size_t from, size_t count) {
-  size_t n = 1;
-  while (n < count * 2) n <<= 1;
-  std::vector<std::complex<double>> a(n);
-  for (size_t i = 0; i < count && from + i < s.size(); ++i)
-    a[i] = s[from + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(count - 1)));
+// In-place FFT of a power-of-two length (inverse: unscaled, divide by the length).
+inline void Fft(std::vector<std::complex<double>>& a, bool inverse = false) {
+  const size_t n = a.size();
   for (size_t i = 1, j = 0; i < n; ++i) {
     size_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;
@@ -50,7 +46,7 @@ inline std::vector<double> PowerSpectrum(const std::vector<float>& s, size_t fro
     if (i < j) std::swap(a[i], a[j]);
   }
   for (size_t len = 2; len <= n; len <<= 1) {
-    const std::complex<double> w = std::polar(1.0, -2 * M_PI / double(len));
+    const std::complex<double> w = std::polar(1.0, (inverse ? 2 : -2) * M_PI / double(len));
     for (size_t i = 0; i < n; i += len) {
       std::complex<double> wk = 1;
       for (size_t k = 0; k < len / 2; ++k, wk *= w) {
@@ -60,9 +56,53 @@ inline std::vector<double> PowerSpectrum(const std::vector<float>& s, size_t fro
       }
     }
   }
+}
+
+// Power spectrum of `count` samples from `from` (Hann window, zero-padded FFT of at least twice the
+// length): bin k is k * rate / (2 * (spectrum size)).
+inline std::vector<double> PowerSpectrum(const std::vector<float>& s, size_t from, size_t count) {
+  size_t n = 1;
+  while (n < count * 2) n <<= 1;
+  std::vector<std::complex<double>> a(n);
+  for (size_t i = 0; i < count && from + i < s.size(); ++i)
+    a[i] = s[from + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(count - 1)));
+  Fft(a);
   std::vector<double> p(n / 2);
   for (size_t k = 0; k < p.size(); ++k) p[k] = std::norm(a[k]);
   return p;
+}
+
+// How surely `needle` sounds in `haystack` starting somewhere in [from, to): the best normalised
+// correlation over those starts (1: exactly it, however loud; near 0: not there), and where.
+struct Match {
+  double strength = 0;
+  size_t at = 0;
+};
+inline Match FindSound(const std::vector<float>& haystack, size_t from, size_t to, const std::vector<float>& needle) {
+  Match best;
+  const size_t m = needle.size();
+  if (m == 0 || from >= to || to + m > haystack.size()) return best;
+  const size_t span = to - from + m;
+  size_t n = 1;
+  while (n < span + m) n <<= 1;
+  std::vector<std::complex<double>> h(n), k(n);
+  for (size_t i = 0; i < span; ++i) h[i] = haystack[from + i];
+  for (size_t i = 0; i < m; ++i) k[i] = needle[i];
+  Fft(h);
+  Fft(k);
+  for (size_t i = 0; i < n; ++i) h[i] *= std::conj(k[i]);
+  Fft(h, true);
+  double needleEnergy = 0;
+  for (float x : needle) needleEnergy += double(x) * x;
+  double window = 0;  // energy of the haystack under the needle at the current start
+  for (size_t i = 0; i < m; ++i) window += double(haystack[from + i]) * haystack[from + i];
+  for (size_t lag = 0; lag < to - from; ++lag) {
+    const double c = h[lag].real() / double(n) / std::sqrt(needleEnergy * std::max(window, 1e-12));
+    if (c > best.strength) best = {c, from + lag};
+    const double out = haystack[from + lag], in = haystack[from + lag + m];
+    window += in * in - out * out;
+  }
+  return best;
 }
 
 inline double BinHz(const std::vector<double>& spectrum, int rate) { return double(rate) / double(2 * spectrum.size()); }
@@ -124,6 +164,17 @@ inline double CrestDb(const std::vector<float>& s, size_t from, size_t to, size_
   if (crest.empty()) return 0;
   std::sort(crest.begin(), crest.end());
   return crest[crest.size() / 2];
+}
+
+// The samples through a band-pass from `lowHz` to `highHz` (two 12 dB-per-octave slopes): a band's
+// level over time, short transients included (a spectrum's window would soften them).
+inline std::vector<float> BandLimited(const std::vector<float>& s, int rate, float lowHz, float highHz) {
+  dsp::Svf high, low;
+  high.Set(lowHz, 0.7071f, float(rate));
+  low.Set(highHz, 0.7071f, float(rate));
+  std::vector<float> out(s.size());
+  for (size_t i = 0; i < s.size(); ++i) out[i] = low.Lowpass(high.Highpass(s[i]));
+  return out;
 }
 
 // One channel of interleaved samples.

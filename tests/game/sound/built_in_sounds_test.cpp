@@ -43,8 +43,8 @@ TEST(BuiltInSounds, EverySoundIsAudibleCleanAndEndsWithoutACut) {
       EXPECT_GT(test::Peak(s), 0.3f) << r.path;
       EXPECT_LE(test::Peak(s), 0.9f) << r.path << " leaves headroom";
       EXPECT_LT(std::fabs(test::Mean(s)), 0.005) << r.path << " carries DC";
-      if (r.loop) continue;  // a loop starts where it ends instead (below)
       EXPECT_LT(std::fabs(s.front()), 0.05f) << r.path << " starts without a click";
+      if (r.loop) continue;  // a loop goes on where it began instead (below)
       // The last 10 ms have faded to almost nothing: no note is cut off.
       EXPECT_LT(test::Peak(s, s.size() - kRate / 100), 0.02f * test::Peak(s)) << r.path << " is cut off";
     }
@@ -58,10 +58,12 @@ TEST(BuiltInSounds, LoopsJoinTheirEndToTheirStartWithoutASeam) {
     auto clip = SoundBank::Find(r.path);
     for (int channel = 0; channel < clip->channels(); ++channel) {
       const auto s = Samples(*clip, channel);
-      // The step across the seam is no bigger than the steps the sound takes anyway.
-      const float seam = std::fabs(s.front() - s.back());
-      EXPECT_LE(seam, test::MaxJump(s)) << r.path;
-      EXPECT_LT(seam, 0.1f) << r.path;
+      // The step across the seam is one of the sound's ordinary steps: within four times the RMS of
+      // its sample-to-sample steps (a cut would be many times that).
+      double steps = 0;
+      for (size_t i = 1; i < s.size(); ++i) steps += double(s[i] - s[i - 1]) * (s[i] - s[i - 1]);
+      const double typical = std::sqrt(steps / double(s.size() - 1));
+      EXPECT_LT(std::fabs(s.front() - s.back()), 4 * typical) << r.path;
     }
   }
   // Eight bars at 125 beats a minute; four at 140.
