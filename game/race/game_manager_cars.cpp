@@ -11,6 +11,7 @@
 #include "game/car_models/car_model.h"
 #include "game/car_models/car_model_builder.h"
 #include "game/data/cars_manager.h"
+#include "game/data/strip_rules.h"
 #include "game/race/car_helper.h"
 #include "game/race/car_template.h"
 #include "game/race/defined_strings.h"
@@ -26,16 +27,14 @@ namespace td {
 
 namespace {
 
-// Spawn points stand a little above the tarmac; a car sits at this height whatever they say.
-constexpr float kSpawnHeight = -1.781f;
-
 glm::quat TurnAboutUp(float degrees) { return Transform::Euler({0, degrees, 0}); }
 
 }  // namespace
 
 Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const CarAsset& carAsset, Ref<CarModel>& carModel) {
   const glm::vec3 spawn = spawnPoint.transform().position();
-  glm::vec3 position{spawn.x, kSpawnHeight, spawn.z};
+  // Spawn points stand a little above the tarmac; a car sits on it whatever they say.
+  glm::vec3 position{spawn.x, strip::kSurfaceY, spawn.z};
   RaycastHit hit;
   if (Physics::Raycast(spawn, {0, -1, 0}, hit)) {
     position.x = hit.point.x;
@@ -85,7 +84,7 @@ void GameManager::LoadPlayer() {
   PaintMaterialPtr paint = carsManager ? carsManager->GetPaint(playerCarData->paintKey) : nullptr;
   if (paint) {
     model->Paint(paint);
-    if (RaceProgressSlider* marker = opponentProgress.get())
+    if (RaceProgressSlider* marker = hud.opponentProgress.get())
       marker->Initialize(paint->GetColor(PaintMaterial::colorProperty));
   }
 
@@ -115,7 +114,7 @@ void GameManager::LoadOpponent() {
 
   if (currentOpponent->paint) {
     model->Paint(currentOpponent->paint);
-    if (RaceProgressSlider* marker = playerProgress.get())
+    if (RaceProgressSlider* marker = hud.playerProgress.get())
       marker->Initialize(currentOpponent->paint->GetColor(PaintMaterial::colorProperty));
   }
 
@@ -123,8 +122,10 @@ void GameManager::LoadOpponent() {
   car->carInfo = CarHelper::CreateCarInfo(*carData, stats, true, RaceFlowLinks::Get().OpponentsAcceleration());
 
   car->engineSound->settings.turbo = TurboBoost(*carData);
-  if (CarController* player = playerController.get())
-    car->engineSound->SetPan(RivalPan(player->transform().position(), car->transform().position(), car->drivingDirection));
+  if (CarController* player = playerController.get()) {
+    const Transform& facing = GetCorrectTransform(*player);
+    car->engineSound->SetPan(RivalPan(facing.position(), car->transform().position(), facing.right()));
+  }
   opponentTime = 0;
   opponentController = car;
   startOpponentDistance =

@@ -34,11 +34,10 @@ float TurboBoost(const CarData& car) {
   return levels > 0 ? std::clamp(float(level) / float(levels), 0.0f, 1.0f) : 0.0f;
 }
 
-float RivalPan(const glm::vec3& player, const glm::vec3& rival, const glm::vec3& drivingDirection) {
-  const glm::vec3 right = glm::cross(drivingDirection, glm::vec3(0, 1, 0));
-  const float length = glm::length(right);
+float RivalPan(const glm::vec3& player, const glm::vec3& rival, const glm::vec3& playerRight) {
+  const float length = glm::length(playerRight);
   if (length < 1e-4f) return 0;
-  return std::clamp(kPanPerMetre * glm::dot(rival - player, right / length), -kMostPan, kMostPan);
+  return std::clamp(kPanPerMetre * glm::dot(rival - player, playerRight / length), -kMostPan, kMostPan);
 }
 
 }  // namespace td

@@ -12,8 +12,9 @@ class CarData;
 void PlayLaunchSounds(bool perfectStart, bool goodStart);
 // 0 (no turbo fitted) to 1 (the turbo at its last level), from the car's upgrade of "Turbo".
 float TurboBoost(const CarData& car);
-// The rival's place for the listener behind the player's car: toward the side of its lane, -1 left
-// to 1 right, never hard over (it races a few metres away, not at the listener's ear).
-float RivalPan(const glm::vec3& player, const glm::vec3& rival, const glm::vec3& drivingDirection);
+// The rival's place for the listener behind the player's car, whose right-hand side is `playerRight`:
+// toward the side of its lane, -1 left to 1 right, never hard over (it races a few metres away, not
+// at the listener's ear).
+float RivalPan(const glm::vec3& player, const glm::vec3& rival, const glm::vec3& playerRight);
 
 }  // namespace td

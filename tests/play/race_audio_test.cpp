@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/engine_sound.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/ui/ui_tap.h"
 #include "game/app/commands/race_audio_render.h"
+#include "game/race/car_controller.h"
+#include "game/race/game_manager.h"
 #include "game/sound/built_in_sounds.h"
 #include "tests/engine/audio/signal.h"
 #include "tests/support/race_harness.h"
@@ -96,6 +99,26 @@ TEST_F(RaceAudio, TheMixNeverClipsCarriesNoDcAndClicksOnlyWhereAHitIsMeant) {
       from = At(shift + 0.05);
     }
     EXPECT_LE(MaxJump(*channel, from), 0.3f);
+  }
+}
+
+TEST(RaceSounds, TheRivalsEngineIsHeardFromItsLaneAndTheTurboFromTheUpgrade) {
+  struct Case {
+    RaceData::EnviroSide side;
+    bool rivalOnTheLeft;  // the regular side puts the rival's lane on the player's left
+  };
+  for (const Case& c : {Case{RaceData::EnviroSide::Regular, true}, Case{RaceData::EnviroSide::Inverted, false}}) {
+    RaceSetup setup;
+    setup.side = c.side;
+    setup.levels = {{"Turbo", 4}};
+    RaceHarness h(setup);
+    ASSERT_TRUE(h.ToGrid());
+    const EngineSound* rival = h.race().opponentController->engineSound.get();
+    const EngineSound* player = h.race().playerController->engineSound.get();
+    EXPECT_EQ(rival->pan() < -0.3f, c.rivalOnTheLeft);
+    EXPECT_EQ(rival->pan() > 0.3f, !c.rivalOnTheLeft);
+    EXPECT_EQ(player->pan(), 0.0f);
+    EXPECT_FLOAT_EQ(player->settings.turbo, 0.5f);  // level 4 of 8
   }
 }
 
