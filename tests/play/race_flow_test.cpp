@@ -145,7 +145,7 @@ TEST(RaceStart, ASecondEarlyPressIsAFalseStartThatLoses) {
   char expectedLine[64];
   std::snprintf(expectedLine, sizeof expectedLine, "%.3f too early!", static_cast<double>(left));
   EXPECT_EQ(h.race().hud.falstartTimer->text, expectedLine);
-  EXPECT_EQ(h.race().hud.falstartTimer->color, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(h.race().hud.falstartTimer->color, ToneColor(MessageTone::Bad));
   EXPECT_EQ(h.race().loseReason, "failstart");
 
   ASSERT_TRUE(h.ToMenus());

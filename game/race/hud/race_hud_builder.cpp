@@ -631,12 +631,12 @@ void BuildResult(Parts& parts) {
   glow->raycastTarget = false;
   Image* banner = ui::CreateImage(node->gameObject(), "Banner", {1100, 260}, hud_art::ResultBanner(true));
   banner->raycastTarget = false;
-  // The margin on its plate under the ribbon, coloured by the result.
+  // The margin on its plate above the ribbon, coloured by the result: below it stands the car.
   Shape* plate = ui::CreateShape(node->gameObject(), "MarginBackdrop", Shape::Kind::Rect, {10, 10},
-                                 glm::vec4(0.02f, 0.03f, 0.07f, 0), {0, -175});
+                                 glm::vec4(0.02f, 0.03f, 0.07f, 0), {0, 180});
   plate->softness = 6;
   plate->raycastTarget = false;
-  Label* margin = Text(node->gameObject(), "Margin", "", 60, {600, 80}, {0, -175});
+  Label* margin = Text(node->gameObject(), "Margin", "", 60, {600, 80}, {0, 180});
   LabelBackdrop* marginBack = plate->gameObject()->AddComponent<LabelBackdrop>();
   marginBack->label = R(margin);
   parts.hud.finishMargin = margin;
