@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "game/app/game_app.h"
 #include "tests/support/temp_dir.h"
-#include "tools/race/race_session.h"
-#include "tools/race/sim_driver.h"
+#include "game/app/commands/race_session.h"
+#include "game/app/commands/sim_driver.h"
 
 namespace td {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
+#include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
 
 namespace td {
@@ -46,10 +47,16 @@ bool GameApp::Boot() {
   RegisterBuiltInSounds();
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
+  ApplyGameTheme();
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
-  RegisterScenes(*this);
+  SceneContext context;
+  context.managers = managers.get();
+  context.hudPreview = opts.hudPreview;
+  context.scenery = opts.scenery;
+  context.sceneryView = opts.sceneryView;
+  RegisterScenes(eng->scenes, context);
   const std::string first = opts.gallery ? "Gallery" : !opts.firstScene.empty() ? opts.firstScene : eng->scenes.NameOf(0);
   return eng->scenes.LoadSceneImmediate(first) != nullptr;
 }

@@ -4,9 +4,9 @@
 
 #include "game/app/game_app.h"
 #include "game/app/version.h"
-#include "game/race/car_info_report.h"
+#include "game/app/commands/car_info_report.h"
 #include "game/race/hud/hud_preview.h"
-#include "tools/race/race_commands.h"
+#include "game/app/commands/race_commands.h"
 
 int main(int argc, char** argv) {
   td::GameOptions options;

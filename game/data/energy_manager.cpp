@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/storage/date_time.h"
-#include "game/app/frame_update_host.h"
+#include "game/shell/frame_update_host.h"
 
 namespace td {
 namespace {

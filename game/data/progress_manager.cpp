@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/app/frame_update_host.h"
+#include "game/shell/frame_update_host.h"
 #include "game/data/managers.h"
 #include "game/data/tutorial_progress.h"
 

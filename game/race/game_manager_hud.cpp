@@ -5,7 +5,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_sound.h"
-#include "game/app/audio_manager.h"
+#include "game/shell/audio_manager.h"
 #include "game/data/player_settings_manager.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/nitro_bar.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/messages.h"
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_sound.h"
-#include "game/app/audio_manager.h"
+#include "game/shell/audio_manager.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
 #include "game/race/defined_strings.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "engine/render/body_mesh.h"
+#include "game/car_models/body_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/fake_shadow.h"

@@ -15,7 +15,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tap.h"
 #include "engine/ui/ui_view.h"
-#include "game/app/animated_toggle_button.h"
+#include "game/shell/animated_toggle_button.h"
+#include "game/shell/game_icons.h"
 
 namespace td {
 
@@ -33,7 +34,7 @@ RectTransform* Place(Component* c, glm::vec2 anchor, glm::vec2 pos) {
 Icon* AddIcon(GameObject* parent, const std::string& name, IconKind kind, float size, glm::vec4 color, glm::vec2 pos) {
   RectTransform* rt = ui::CreateNode(parent, name, glm::vec2(size), pos);
   Icon* icon = rt->gameObject()->AddComponent<Icon>();
-  icon->kind = kind;
+  icon->icon = GameIcon(kind);
   icon->color = color;
   return icon;
 }

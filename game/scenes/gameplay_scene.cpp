@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
-#include "game/app/audio_manager.h"
+#include "game/shell/audio_manager.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/cars_manager.h"
 #include "game/data/managers.h"
@@ -58,7 +58,7 @@ void CreateAudioManager() {
 
 }  // namespace
 
-void BuildGameplayScene(GameApp&, Scene&) {
+void BuildGameplayScene(Scene&) {
   CreateAudioManager();
 
   GameObject* track = GameObject::Create("Track");

@@ -44,7 +44,7 @@ std::string Times() {
 
 }  // namespace
 
-void BuildMenuPlaceholderScene(GameApp&, Scene&) {
+void BuildMenuPlaceholderScene(Scene&) {
   Canvas* canvas = ui::CreateCanvas("Canvas");
   GameObject* root = canvas->gameObject();
 

@@ -1,7 +1,6 @@
 #include "game/scenes/scenes.h"
 
 #include "engine/core/engine.h"
-#include "game/app/game_app.h"
 #include "game/race/hud/hud_preview.h"
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/gameplay_scene.h"
@@ -13,20 +12,19 @@
 
 namespace td {
 
-void RegisterScenes(GameApp& app) {
-  SceneManager& scenes = app.engine().scenes;
-  scenes.Register("Startup", 0, [&app](Scene& s) { BuildStartupScene(app, s); });
-  scenes.Register("Menu", 1, [&app](Scene& s) { BuildMenuPlaceholderScene(app, s); });
-  scenes.Register("Gameplay", 2, [&app](Scene& s) { BuildGameplayScene(app, s); });
+void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
+  scenes.Register("Startup", 0, [managers = context.managers](Scene& s) { BuildStartupScene(*managers, s); });
+  scenes.Register("Menu", 1, [](Scene& s) { BuildMenuPlaceholderScene(s); });
+  scenes.Register("Gameplay", 2, [](Scene& s) { BuildGameplayScene(s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });
-  scenes.Register("HudPreview", -1, [&app](Scene& s) { BuildHudPreviewScene(s, app.options().hudPreview); });
+  scenes.Register("HudPreview", -1, [moment = context.hudPreview](Scene& s) { BuildHudPreviewScene(s, moment); });
   scenes.Register(kDaySceneryName, 4, [](Scene& s) { BuildScenery(s, false); });
   scenes.Register(kNightSceneryName, 5, [](Scene& s) { BuildScenery(s, true); });
-  scenes.Register(kSceneryPreviewName, -1, [&app](Scene& s) {
+  scenes.Register(kSceneryPreviewName, -1, [context](Scene& s) {
     SceneryView view = SceneryView::Start;
-    ParseSceneryView(app.options().sceneryView, view);
-    BuildSceneryPreview(s, app.options().scenery == "night", view);
+    ParseSceneryView(context.sceneryView, view);
+    BuildSceneryPreview(s, context.scenery == "night", view);
   });
 }
 

@@ -8,8 +8,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/data/car_catalogue.h"
-#include "game/data/car_model.h"
-#include "game/data/car_model_builder.h"
+#include "game/car_models/car_model.h"
+#include "game/car_models/car_model_builder.h"
 
 namespace td {
 

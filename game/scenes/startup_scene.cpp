@@ -1,13 +1,13 @@
 #include "game/scenes/startup_scene.h"
 
 #include "engine/core/engine.h"
-#include "game/app/frame_update_host.h"
-#include "game/app/game_app.h"
+#include "game/shell/frame_update_host.h"
+#include "game/data/manager_assets.h"
 #include "game/data/managers.h"
 
 namespace td {
 
-void BuildStartupScene(GameApp& app, Scene&) {
+void BuildStartupScene(ManagerAssets& managers, Scene&) {
   GameObject::Create("Startup");
 
   // The first registry survives every scene load, so the one frame-update host that ticks the
@@ -15,7 +15,7 @@ void BuildStartupScene(GameApp& app, Scene&) {
   // tutorial reset) brings a registry that stands down, and no second host.
   const bool first = Managers::Instance() == nullptr;
   GameObject* registry = GameObject::Create("Managers");
-  registry->AddComponent<Managers>()->soManagers = app.managerAssets().soManagers;
+  registry->AddComponent<Managers>()->soManagers = managers.soManagers;
   if (first) registry->AddComponent<FrameUpdateHost>();
 }
 

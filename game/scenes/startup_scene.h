@@ -1,7 +1,7 @@
 #pragma once
 namespace td {
-class GameApp;
+class ManagerAssets;
 class Scene;
 // Build index 0: the managers registry and the start-up component live here.
-void BuildStartupScene(GameApp& app, Scene& scene);
+void BuildStartupScene(ManagerAssets& managers, Scene& scene);
 }  // namespace td

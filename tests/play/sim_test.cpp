@@ -4,7 +4,7 @@
 
 #include "game/race/race_manager.h"
 #include "tests/support/race_harness.h"
-#include "tools/race/time_slip.h"
+#include "game/app/commands/time_slip.h"
 
 namespace td::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/race/opponent_catalogue.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
-#include "tools/race/sim_driver.h"
+#include "game/app/commands/sim_driver.h"
 
 namespace td::test {
 

@@ -10,7 +10,7 @@
 #include "game/race/opponent.h"
 #include "game/race/race_result.h"
 #include "tests/support/game_harness.h"
-#include "tools/race/race_session.h"
+#include "game/app/commands/race_session.h"
 
 namespace td {
 class GameManager;

@@ -3,7 +3,7 @@
 // handed on as class-wide notifications to whoever listens.
 #include "engine/core/event.h"
 #include "engine/ui/pointer_events.h"
-#include "game/app/view.h"
+#include "game/shell/view.h"
 
 namespace td {
 

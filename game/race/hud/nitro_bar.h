@@ -3,7 +3,7 @@
 // left (0..1) every physics step; in the tutorial race the gauge takes itself away when created.
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/app/view.h"
+#include "game/shell/view.h"
 
 namespace td {
 

@@ -3,7 +3,7 @@
 // hide it when the nitro is spent; in the tutorial race it takes itself away when created.
 #include "engine/core/event.h"
 #include "engine/ui/pointer_events.h"
-#include "game/app/view.h"
+#include "game/shell/view.h"
 
 namespace td {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pause button at the top of the race screen. It shows only once the tutorial's driving
 // lessons are done (a first race must not be paused out of its lesson).
-#include "game/app/view.h"
+#include "game/shell/view.h"
 
 namespace td {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/app/view.h"
+#include "game/shell/view.h"
 
 namespace td {
 

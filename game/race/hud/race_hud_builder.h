@@ -11,7 +11,7 @@
 // show and hide the pause panel, "Finish" takes the pedals away and shows the banner.
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "game/app/loading_view.h"
+#include "game/shell/loading_view.h"
 #include "engine/feedback/feedback_player.h"
 #include "game/race/hud/gas_pedal.h"
 #include "game/race/hud/nitro_bar.h"

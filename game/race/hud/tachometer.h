@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shape.h"
-#include "game/app/view.h"
+#include "game/shell/view.h"
 #include "engine/feedback/feedback_player.h"
 
 namespace td {

@@ -1,7 +1,7 @@
 #include "game/scenes/scenery/scenery_preview.h"
 
 #include "engine/core/engine.h"
-#include "engine/render/body_mesh.h"
+#include "game/car_models/body_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/fake_shadow.h"

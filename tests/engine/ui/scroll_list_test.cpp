@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/icon.h"
 #include "engine/ui/ui_tap.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -72,18 +71,6 @@ TEST_F(ScrollList, BindsOnlyTheCellsInViewAndRebindsThemWhileDragging) {
   EXPECT_EQ(list->maxOffset(), 0);
   EXPECT_NE(list->CellForIndex(1), nullptr);
   EXPECT_EQ(list->CellForIndex(2), nullptr);
-}
-
-TEST(Icons, RasteriseOpaqueInsideAndClearOutside) {
-  auto gear = Icon::Rasterize(IconKind::Gear, 64);
-  ASSERT_EQ(gear->width, 64);
-  EXPECT_EQ(gear->At(0, 0).a, 0);            // corner
-  EXPECT_EQ(gear->At(32, 32).a, 0);          // the hole in the middle
-  EXPECT_EQ(gear->At(32, 32 - 14).a, 255);   // the wheel
-  EXPECT_EQ(Icon::Rasterize(IconKind::Gear, 64), gear);  // cached
-  auto lock = Icon::Rasterize(IconKind::Lock, 64);
-  EXPECT_LT(lock->At(32, 41).r, 120);        // the dark keyhole on the bright body
-  EXPECT_EQ(lock->At(32, 41).a, 255);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "game/app/frame_update_host.h"
+#include "game/shell/frame_update_host.h"
 
 namespace td::test {
 

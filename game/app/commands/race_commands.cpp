@@ -1,0 +1,206 @@
+#include "game/app/commands/race_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "game/race/game_manager.h"
+#include "game/app/game_app.h"
+#include "game/data/car_catalogue.h"
+#include "game/race/opponent.h"
+#include "game/race/opponent_catalogue.h"
+#include "game/app/commands/race_session.h"
+#include "game/app/commands/sim_driver.h"
+
+namespace td {
+
+namespace {
+
+// A profile of its own for one command, removed when the command ends.
+class ThrowawayProfile {
+ public:
+  explicit ThrowawayProfile(GameOptions& options) {
+    if (!options.dataDir.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarmacdash-race-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    path = pattern;
+    options.dataDir = path;
+  }
+  ~ThrowawayProfile() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  ThrowawayProfile(const ThrowawayProfile&) = delete;
+  ThrowawayProfile& operator=(const ThrowawayProfile&) = delete;
+
+ private:
+  std::string path;
+};
+
+// Presses Escape once the race clock reaches a moment (scripted screenshots of the pause panel).
+class PauseAt : public Component {
+ public:
+  float seconds = 0;
+  void Update() override {
+    GameManager* race = GameManager::Instance();
+    if (pressed) {
+      Input::Get().ReleaseKey(Key::Escape);
+      Destroy(this);
+    } else if (race && race->gameStarted && race->playerTime >= seconds) {
+      Input::Get().PressKey(Key::Escape);
+      pressed = true;
+    }
+  }
+
+ private:
+  bool pressed = false;
+};
+
+// Puts a bot at the pedals of every race scene that loads.
+class BotSeat {
+ public:
+  BotSeat(Engine& engine, DriverSkill skill) {
+    loads = engine.scenes.sceneLoaded.Subscribe([skill](Scene& scene, LoadSceneMode) {
+      if (scene.name != "Gameplay") return;
+      GameObject* bot = GameObject::Create("SimDriver");
+      bot->AddComponent<SimDriver>()->skill = skill;
+    });
+  }
+
+ private:
+  Subscription loads;
+};
+
+void AddRaceOptions(CLI::App* command, std::string& car, std::string& opponent, int& length, bool& night) {
+  command->add_option("--car", car, "The player's car, by name");
+  command->add_option("--opponent", opponent, "The rival, by name");
+  command->add_option("--length", length, "250 (1/4 mile), 500 (1/2 mile) or 1000 (1 mile)")
+      ->check(CLI::IsMember({250, 500, 1000}));
+  command->add_flag("--night", night, "Race the city by night");
+}
+
+}  // namespace
+
+RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
+  race = cli.add_subcommand("race", "Play one race in a window");
+  race->fallthrough();
+  AddRaceOptions(race, car, opponent, length, night);
+  race->add_option("--type", type, "The race type")->check(CLI::IsMember({"QUICK RACE", "CAREER", "BET RACE", "TOURNAMENT"}));
+  race->add_option("--driver", driver, "Let a bot drive: perfect, good, average or beginner");
+  race->add_option("--side", side, "The player's lane: regular, inverted or random")
+      ->check(CLI::IsMember({"regular", "inverted", "random"}));
+  race->add_option("--pause-at", pauseAt, "Press Escape when the race clock reaches SECONDS (scripted screenshots)");
+  race->add_flag("--fixed-clock", fixedClock,
+                 "Every frame is 1/60 s of game time whatever the wall clock says, so --frames N always "
+                 "stops at the same moment of the race (scripted screenshots)");
+
+  sim = cli.add_subcommand("sim", "Simulate races headless with a bot at the pedals");
+  sim->fallthrough();
+  AddRaceOptions(sim, car, opponent, length, night);
+  sim->add_option("--levels", levels, "Upgrade levels, PART=LEVEL,...");
+  sim->add_option("--driver", simDriver, "perfect, good, average or beginner")
+      ->check(CLI::IsMember({"perfect", "good", "average", "beginner"}));
+  sim->add_option("--runs", runs, "How many races")->check(CLI::PositiveNumber);
+  sim->add_flag("--json", json, "One JSON object a line");
+  sim->add_flag("--list-cars", listCars, "Print the cars, one a line, and stop");
+  sim->add_flag("--list-opponents", listOpponents, "Print the opponents, one a line, and stop");
+}
+
+bool RaceCommands::Chosen() const { return race->parsed() || sim->parsed(); }
+
+int RaceCommands::Run() { return race->parsed() ? RunRace() : RunSim(); }
+
+int RaceCommands::RunRace() {
+  std::optional<DriverSkill> skill;
+  if (!driver.empty() && !(skill = DriverSkill::Named(driver))) {
+    std::fprintf(stderr, "race: no driver skill named \"%s\"\n", driver.c_str());
+    return 2;
+  }
+  ThrowawayProfile profile(options);
+  if (fixedClock) options.manualClock = true;
+  GameApp app(options);
+  if (!app.Boot()) return 1;
+  RaceSetup setup;
+  setup.car = car;
+  setup.opponent = opponent;
+  setup.length = length;
+  setup.night = night;
+  setup.type = type;
+  setup.side = side == "regular"    ? RaceData::EnviroSide::Regular
+               : side == "inverted" ? RaceData::EnviroSide::Inverted
+                                    : RaceData::EnviroSide::Random;
+  RaceSession session(app);
+  std::string error;
+  if (!session.Prepare(setup, error)) {
+    std::fprintf(stderr, "race: %s\n", error.c_str());
+    return 2;
+  }
+  std::unique_ptr<BotSeat> bot;
+  if (skill) bot = std::make_unique<BotSeat>(app.engine(), *skill);
+  Subscription pause;
+  if (pauseAt >= 0)
+    pause = app.engine().scenes.sceneLoaded.Subscribe([this](Scene& scene, LoadSceneMode) {
+      if (scene.name == "Gameplay") GameObject::Create("PauseAt")->AddComponent<PauseAt>()->seconds = pauseAt;
+    });
+  session.StartFirstRace();
+  return app.Run();
+}
+
+int RaceCommands::RunSim() {
+  GameOptions simOptions = options;
+  simOptions.headless = true;
+  simOptions.manualClock = true;
+  simOptions.audio = false;
+  if (!simOptions.seed) simOptions.seed = 1;
+  ThrowawayProfile profile(simOptions);
+  Log::SetQuiet(!simOptions.verbose);
+  GameApp app(simOptions);
+  if (!app.Boot()) return 1;
+
+  if (listCars || listOpponents) {
+    if (listCars)
+      for (const CarAsset* asset : CarCatalogue::Current().availableCars) std::cout << asset->carName << "\n";
+    if (listOpponents)
+      for (const auto& rival : OpponentCatalogue::Current().opponents) std::cout << rival->opponentName << "\n";
+    return 0;
+  }
+
+  RaceSetup setup;
+  setup.car = car;
+  setup.opponent = opponent;
+  setup.length = length;
+  setup.night = night;
+  std::string error;
+  if (!levels.empty() && !ParseLevels(levels, setup.levels, error)) {
+    std::fprintf(stderr, "sim: --levels: %s\n", error.c_str());
+    return 2;
+  }
+  RaceSession session(app);
+  if (!session.Prepare(setup, error)) {
+    std::fprintf(stderr, "sim: %s\n", error.c_str());
+    return 2;
+  }
+  BotSeat bot(app.engine(), *DriverSkill::Named(simDriver));
+  std::vector<RaceOutcome> outcomes;
+  for (int run = 1; run <= runs; ++run) {
+    if (run == 1)
+      session.StartFirstRace();
+    else
+      session.StartNextRace();
+    outcomes.push_back(session.RunToResult());
+    if (json)
+      std::cout << OutcomeJson(outcomes.back()).dump() << "\n";
+    else
+      std::cout << FormatTimeSlip(run, outcomes.back());
+  }
+  // The JSON lines stay one record each; the summary goes beside them.
+  if (runs > 1) (json ? std::cerr : std::cout) << FormatSummary(outcomes);
+  std::cout.flush();
+  return 0;
+}
+
+}  // namespace td

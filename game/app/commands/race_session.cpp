@@ -1,0 +1,134 @@
+#include "game/app/commands/race_session.h"
+
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "game/app/game_app.h"
+#include "game/data/car_catalogue.h"
+#include "game/data/car_data.h"
+#include "game/data/car_variables.h"
+#include "game/data/managers.h"
+#include "game/data/player_inventory.h"
+#include "game/race/opponent.h"
+#include "game/race/opponent_catalogue.h"
+#include "game/race/race_manager.h"
+
+namespace td {
+
+bool ParseLevels(const std::string& text, std::vector<std::pair<std::string, int>>& levels, std::string& error) {
+  std::stringstream list(text);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    const size_t eq = item.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == item.size()) {
+      error = "expected PART=LEVEL, got \"" + item + "\"";
+      return false;
+    }
+    const std::string number = item.substr(eq + 1);
+    size_t used = 0;
+    int level = -1;
+    try {
+      level = std::stoi(number, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used != number.size() || level < 0) {
+      error = "the level of " + item.substr(0, eq) + " must be a whole number of 0 or more";
+      return false;
+    }
+    levels.emplace_back(item.substr(0, eq), level);
+  }
+  return true;
+}
+
+bool RaceSession::Prepare(const RaceSetup& wanted, std::string& error) {
+  setup = wanted;
+  const CarCatalogue& cars = CarCatalogue::Current();
+  if (setup.car.empty() && !cars.availableCars.empty()) setup.car = cars.availableCars.front()->carName;
+  if (!cars.FindCar(setup.car)) {
+    error = "no car named \"" + setup.car + "\" (see --list-cars)";
+    return false;
+  }
+  for (const auto& [part, level] : setup.levels) {
+    const CarUpgradablePart* found = cars.FindPart(part);
+    if (!found) {
+      error = "no upgradable part named \"" + part + "\"";
+      return false;
+    }
+    if (level > found->maxUpgradeLevel) {
+      error = part + " goes up to level " + std::to_string(found->maxUpgradeLevel);
+      return false;
+    }
+  }
+  const OpponentCatalogue& rivals = OpponentCatalogue::Current();
+  if (setup.opponent.empty() && !rivals.opponents.empty()) setup.opponent = rivals.opponents.front()->opponentName;
+  const Opponent* opponent = setup.rival ? setup.rival : rivals.Find(setup.opponent);
+  if (!opponent) {
+    error = "no opponent named \"" + setup.opponent + "\" (see --list-opponents)";
+    return false;
+  }
+  if (setup.length != 250 && setup.length != 500 && setup.length != 1000) {
+    error = "the length is 250, 500 or 1000";
+    return false;
+  }
+  race = std::make_shared<RaceData>();
+  race->opponent = opponent;
+  race->raceLength = setup.length;
+  race->enviroType = setup.night ? RaceData::EnviroType::CityNight : RaceData::EnviroType::CityDay;
+  race->enviroSide = setup.side;
+  return true;
+}
+
+void RaceSession::GiveCar() {
+  const CarCatalogue& cars = CarCatalogue::Current();
+  PlayerInventory* inventory = Managers::FindManager<PlayerInventory>();
+  std::shared_ptr<CarData> car;
+  if (inventory)
+    for (const std::shared_ptr<CarData>& owned : inventory->Data().cars)
+      if (owned->carAssetKey == setup.car) car = owned;
+  if (!car) {
+    car = std::make_shared<CarData>(*cars.FindCar(setup.car));
+    if (inventory) inventory->AddCar(car);
+  } else if (!setup.levels.empty()) {
+    // Trying levels must not upgrade a car the player owns: race a copy of it.
+    car = std::make_shared<CarData>(*car);
+  }
+  for (const auto& [part, level] : setup.levels) car->GetUpgradeData(*cars.FindPart(part)).upgradeLevel = level;
+  // The race drives the selected car; a profile without an inventory still races it.
+  CarVariables::Instance().selectedCarForRace.SetValue(car);
+}
+
+void RaceSession::StartFirstRace() {
+  GiveCar();
+  SceneManager& scenes = game.engine().scenes;
+  scenes.LoadSceneImmediate(scenes.NameOf(1));
+  // One frame so that the menu's navigation takes up the race flow's scene changes.
+  game.RunFrame();
+  RaceManager::StartRace(race, setup.type);
+}
+
+void RaceSession::StartNextRace() { RaceManager::RestartRace(true); }
+
+RaceOutcome RaceSession::RunToResult(int maxFrames) {
+  SceneManager& scenes = game.engine().scenes;
+  bool inRace = false;
+  RaceOutcome outcome;
+  outcome.opponentName = race->opponent->opponentName;
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    game.RunFrame();
+    Scene* active = scenes.GetActiveScene();
+    if (!active) continue;
+    if (active->name == "Gameplay") inRace = true;
+    if (inRace && active->buildIndex == 1) {
+      outcome.stats = RaceManager::raceStats;
+      outcome.isLocalPlayerWinner = RaceManager::isLocalPlayerWinner;
+      outcome.finished = outcome.stats.isRaceFinished;
+      return outcome;
+    }
+  }
+  outcome.stats = RaceManager::raceStats;
+  outcome.finished = false;
+  return outcome;
+}
+
+}  // namespace td

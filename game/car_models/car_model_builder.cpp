@@ -1,0 +1,238 @@
+#include "game/car_models/car_model_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/physics/box_collider.h"
+#include "game/car_models/body_mesh.h"
+#include "engine/render/fake_shadow.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/data/car_asset.h"
+#include "game/car_models/car_model.h"
+#include "game/car_models/colorable_element.h"
+
+namespace td {
+
+namespace {
+
+constexpr int kArchSteps = 10;
+
+GameObject* Part(const char* name, MeshPtr mesh, std::vector<MaterialPtr> materials, GameObject* parent) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->AddComponent<MeshFilter>(std::move(mesh));
+  g->AddComponent<MeshRenderer>(std::move(materials));
+  return g;
+}
+
+// The authored outline with an arch cut over each wheel, and the glass segments renumbered to match.
+BodyProfile ProfileOf(const CarModelDescription& d) {
+  BodyProfile p;
+  const float sill = d.profile[0].y;
+  const float r = d.wheelRadius + kArchGap;
+  const float alpha = std::asin(std::clamp((sill - d.wheelRadius) / r, -1.0f, 1.0f));
+  p.outline.push_back(d.profile[0]);
+  for (float axle : {d.rearAxle, d.frontAxle})
+    for (int k = 0; k <= kArchSteps; ++k) {
+      const float a = (glm::pi<float>() - alpha) + (2 * alpha - glm::pi<float>()) * k / kArchSteps;
+      p.outline.push_back({axle + r * std::cos(a), d.wheelRadius + r * std::sin(a)});
+    }
+  const int inserted = 2 * (kArchSteps + 1);
+  p.outline.insert(p.outline.end(), d.profile.begin() + 1, d.profile.end());
+  for (int g : d.glassSegments) p.glassSegments.push_back(g == 0 ? 0 : g + inserted);
+
+  float zMin = d.profile[0].x, zMax = d.profile[0].x, top = 0;
+  for (const glm::vec2& q : d.profile) {
+    zMin = std::min(zMin, q.x);
+    zMax = std::max(zMax, q.x);
+    top = std::max(top, q.y);
+  }
+  const float half = d.width * 0.5f;
+  p.halfWidth = {{zMin, half * 0.9f}, {zMin + 0.4f, half}, {zMax - 0.5f, half}, {zMax, half * 0.86f}};
+  float belt = top * 0.62f;
+  if (!d.windows.empty()) {
+    belt = d.windows[0].y;
+    for (const glm::vec2& w : d.windows) belt = std::min(belt, w.y);
+    belt -= 0.02f;
+  }
+  p.beltLine = belt;
+  p.roofInset = std::max(0.0f, (d.width - d.roofWidth) * 0.5f);
+  p.bevel = d.bevel;
+  p.windowOutline = d.windows;
+  return p;
+}
+
+// The side stripe as a texture over the body's height; plain white (no change to the paint) elsewhere.
+Texture StripeTexture(const CarModelDescription::Stripe& stripe, float height) {
+  auto b = std::make_shared<Bitmap>();
+  b->width = 4;
+  b->height = 128;
+  b->pixels.assign(static_cast<size_t>(b->width * b->height * 4), 255);
+  for (int row = 0; row < b->height; ++row) {
+    // Rows climb with v: row 0 is the ground line.
+    const float y = height * (static_cast<float>(row) + 0.5f) / static_cast<float>(b->height);
+    if (y < stripe.bottom || y > stripe.top) continue;
+    for (int x = 0; x < b->width; ++x)
+      for (int c = 0; c < 3; ++c)
+        b->pixels[static_cast<size_t>((row * b->width + x) * 4 + c)] =
+            static_cast<uint8_t>(std::lround(stripe.color[c] * 255.0f));
+  }
+  return b;
+}
+
+void MapSideUvs(Mesh& mesh, float zMin, float length, float height) {
+  for (Vertex& v : mesh.vertices) v.uv = {(v.position.z - zMin) / length, v.position.y / height};
+  ++mesh.version;
+}
+
+ColorableElement* MakePaintable(GameObject* part, int slot, GameObject* model) {
+  auto* e = part->AddComponent<ColorableElement>();
+  e->bodyRenderer = part->GetComponent<MeshRenderer>();
+  e->materialIndex = slot;
+  model->GetComponent<CarModel>()->colorableElements.push_back(e);
+  return e;
+}
+
+void BuildWheels(const CarModelDescription& d, CarModel& model, GameObject* root) {
+  auto tyre = LitMaterial({0.05f, 0.05f, 0.055f, 1}, 0, 0.3f, "Tyre");
+  auto rim = LitMaterial({0.32f, 0.33f, 0.35f, 1}, 0.9f, 0.6f, "Rim");
+  auto spokes = LitMaterial({0.82f, 0.83f, 0.85f, 1}, 1, 0.85f, "Spokes");
+  auto brake = LitMaterial({0.12f, 0.12f, 0.13f, 1}, 0.8f, 0.5f, "Hub");
+  MeshPtr tyreMesh = MeshBuilder::Cylinder(d.wheelRadius, d.wheelWidth, 28, d.wheelWidth * 0.3f, 3);
+  MeshPtr rimMesh = MeshBuilder::Cylinder(d.wheelRadius * 0.64f, d.wheelWidth + 0.012f, 24, 0.015f, 1);
+  // Spokes and hub stand proud of the rim face so they read from the side.
+  MeshPtr spokeMesh = MeshBuilder::Box({d.wheelWidth + 0.05f, d.wheelRadius * 0.14f, d.wheelRadius * 1.22f});
+  MeshPtr discMesh = MeshBuilder::Cylinder(d.wheelRadius * 0.18f, d.wheelWidth + 0.07f, 16);
+  struct Corner {
+    const char* name;
+    float x, z;
+    Ref<GameObject> CarModel::*slot;
+  };
+  const float x = d.track * 0.5f;
+  for (const Corner& c : {Corner{"WheelRL", -x, d.rearAxle, &CarModel::wheelRL},
+                          Corner{"WheelRR", x, d.rearAxle, &CarModel::wheelRR},
+                          Corner{"WheelFL", -x, d.frontAxle, &CarModel::wheelFL},
+                          Corner{"WheelFR", x, d.frontAxle, &CarModel::wheelFR}}) {
+    GameObject* wheel = GameObject::Create(c.name, root);
+    wheel->transform.localPosition = {c.x, d.wheelRadius, c.z};
+    Part("Tyre", tyreMesh, {tyre}, wheel);
+    Part("Rim", rimMesh, {rim}, wheel);
+    Part("Disc", discMesh, {brake}, wheel);
+    for (float angle : {0.0f, 60.0f, 120.0f})
+      Part("Spoke", spokeMesh, {spokes}, wheel)->transform.SetLocalEulerAngles({angle, 0, 0});
+    model.*c.slot = wheel;
+  }
+}
+
+// How far forward (or, with `back`, backward) the body reaches at a height.
+float FaceAt(const std::vector<glm::vec2>& outline, float y, bool back) {
+  float z = back ? 1e9f : -1e9f;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
+    const float cz = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+    z = back ? std::min(z, cz) : std::max(z, cz);
+  }
+  return z;
+}
+
+void BuildLights(const CarModelDescription& d, const BodyProfile& profile, float zMin, float zMax, GameObject* root) {
+  const std::vector<glm::vec2>& outline = profile.outline;
+  auto head = GlowMaterial({1.0f, 0.96f, 0.86f, 1}, 2.0f, "HeadLight");
+  auto tail = GlowMaterial({1.0f, 0.07f, 0.04f, 1}, 1.8f, "TailLight");
+  auto grille = LitMaterial({0.04f, 0.04f, 0.045f, 1}, 0.3f, 0.55f, "Grille");
+  const float lampX = d.width * 0.3f;
+  // Lamps sit just under the hood and deck lines (below the windows on a hatch or a wagon), flush
+  // with the nose and the tail.
+  const float yHead = std::min(ProfileTopAt(outline, zMax - 0.35f) - 0.1f, profile.beltLine - 0.1f);
+  const float yTail = std::min(ProfileTopAt(outline, zMin + 0.3f) - 0.1f, profile.beltLine - 0.08f);
+  const float zHead = FaceAt(outline, yHead, false) - 0.02f;
+  const float zTail = FaceAt(outline, yTail, true) + 0.02f;
+  MeshPtr headMesh = MeshBuilder::RoundedBox({0.3f, 0.08f, 0.12f}, 0.03f, 2);
+  MeshPtr tailMesh = MeshBuilder::RoundedBox({0.34f, 0.09f, 0.12f}, 0.03f, 2);
+  for (float side : {-1.0f, 1.0f}) {
+    Part("HeadLight", headMesh, {head}, root)->transform.localPosition = {side * lampX, yHead, zHead};
+    Part("TailLight", tailMesh, {tail}, root)->transform.localPosition = {side * lampX, yTail, zTail};
+  }
+  const float yGrille = std::max(d.profile[0].y + 0.08f, yHead - 0.16f);
+  Part("Grille", MeshBuilder::RoundedBox({d.width * 0.42f, 0.1f, 0.1f}, 0.03f, 2), {grille}, root)
+      ->transform.localPosition = {0, yGrille, FaceAt(outline, yGrille, false) - 0.04f};
+}
+
+void BuildExhausts(const CarModelDescription& d, GameObject* root) {
+  auto steel = LitMaterial({0.55f, 0.55f, 0.58f, 1}, 1, 0.7f, "Exhaust");
+  MeshPtr pipe = MeshBuilder::Cylinder(0.045f, 0.22f, 16, 0.01f, 1);
+  for (const glm::vec3& p : d.nitroPositions) {
+    GameObject* e = Part("Exhaust", pipe, {steel}, root);
+    e->transform.localPosition = p + glm::vec3(0, 0, 0.08f);
+    e->transform.SetLocalEulerAngles({0, 90, 0});  // the cylinder's axis along the car
+  }
+}
+
+void BuildSpoiler(const CarModelDescription& d, const std::vector<glm::vec2>& outline, const MaterialPtr& base,
+                  GameObject* root) {
+  const CarModelDescription::Spoiler& s = *d.spoiler;
+  const float span = std::max(0.6f, d.roofWidth);
+  GameObject* wing = Part("Spoiler", MeshBuilder::RoundedBox({span, 0.05f, s.chord}, 0.02f, 2), {base}, root);
+  wing->transform.localPosition = {0, s.height, s.x};
+  MakePaintable(wing, 0, root);
+  const float foot = ProfileTopAt(outline, s.x);
+  const float postHeight = std::max(0.02f, s.height - foot);
+  auto dark = LitMaterial({0.06f, 0.06f, 0.07f, 1}, 0.2f, 0.5f, "SpoilerPost");
+  for (float side : {-1.0f, 1.0f})
+    Part("SpoilerPost", MeshBuilder::Box({0.04f, postHeight, s.chord * 0.5f}), {dark}, root)->transform.localPosition =
+        {side * span * 0.33f, foot + postHeight * 0.5f - 0.01f, s.x};
+}
+
+}  // namespace
+
+CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent) {
+  const CarModelDescription& d = asset.modelTemplate;
+  GameObject* root = GameObject::Create(asset.carName, parent);
+  auto* model = root->AddComponent<CarModel>();
+  model->nitroPositions = d.nitroPositions;
+
+  const BodyProfile profile = ProfileOf(d);
+  float zMin = d.profile[0].x, zMax = d.profile[0].x, height = 0;
+  for (const glm::vec2& q : d.profile) {
+    zMin = std::min(zMin, q.x);
+    zMax = std::max(zMax, q.x);
+    height = std::max(height, q.y);
+  }
+
+  // The body's own material only carries its decal; painting puts the colour on top.
+  auto base = LitMaterial({1, 1, 1, 1}, 0, 0.6f, "BodyBase");
+  if (d.stripe) base->SetTexture("_BaseMap", StripeTexture(*d.stripe, height));
+  auto glass = LitMaterial({0.04f, 0.05f, 0.07f, 1}, 0.2f, 0.95f, "Glass");
+  glass->SetFloat("_ClearCoat", 1);
+  MeshPtr bodyMesh = BuildBodyMesh(profile);
+  MapSideUvs(*bodyMesh, zMin, zMax - zMin, height);
+  GameObject* body = Part("Body", bodyMesh, {base, glass}, root);
+  MakePaintable(body, 0, root);
+
+  BuildWheels(d, *model, root);
+  BuildLights(d, profile, zMin, zMax, root);
+  BuildExhausts(d, root);
+  if (d.spoiler) BuildSpoiler(d, profile.outline, base, root);
+
+  const Bounds bounds = bodyMesh->bounds();
+  auto* collider = root->AddComponent<BoxCollider>();
+  collider->center = bounds.center();
+  collider->size = bounds.size();
+  collider->SetEnabled(false);  // the driving model switches it on when the car rolls over
+  model->carCollider = collider;
+
+  GameObject* shadow = GameObject::Create("FakeShadow", root);
+  auto* fake = shadow->AddComponent<FakeShadow>();
+  fake->size = {d.width + 0.45f, (zMax - zMin) + 0.6f};
+  fake->offset = {0, 0.02f, (zMin + zMax) * 0.5f};
+  shadow->SetActive(false);
+  model->fakeShadow = shadow;
+
+  if (asset.initialCarPaint) model->Paint(asset.initialCarPaint);
+  return model;
+}
+
+}  // namespace td

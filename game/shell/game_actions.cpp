@@ -1,0 +1,25 @@
+#include "game/shell/game_actions.h"
+
+namespace td {
+
+const InputAction& GameActions::Gas() {
+  static const InputAction action({Key::Up}, {GamepadButton::A, GamepadButton::RightTrigger});
+  return action;
+}
+
+const InputAction& GameActions::Nitro() {
+  static const InputAction action({Key::N}, {GamepadButton::X, GamepadButton::RightShoulder});
+  return action;
+}
+
+const InputAction& GameActions::Back() {
+  static const InputAction action({Key::Escape}, {GamepadButton::Start, GamepadButton::Back});
+  return action;
+}
+
+const InputAction& GameActions::DebugWin() {
+  static const InputAction action({Key::W}, {});
+  return action;
+}
+
+}  // namespace td

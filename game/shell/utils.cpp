@@ -1,0 +1,14 @@
+#include "game/shell/utils.h"
+
+#include <cstdio>
+
+namespace td::Utils {
+
+std::string GetTimeString_MM_SS(int time) {
+  if (time < 0) time = 0;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", (time / 60) % 60, time % 60);
+  return text;
+}
+
+}  // namespace td::Utils
