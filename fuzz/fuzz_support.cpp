@@ -12,14 +12,21 @@ namespace fs = std::filesystem;
 namespace td::fuzz {
 
 const std::string& ScratchDir() {
-  static const std::string dir = [] {
+  // Removed when the process ends; the folder outlives every input.
+  struct Scratch {
+    std::string path;
+    ~Scratch() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static const Scratch dir{[] {
     const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string();
     std::string pattern = base + "/td-fuzz-XXXXXX";
     if (!::mkdtemp(pattern.data())) Broken("cannot make a scratch folder under " + base);
-    std::atexit([] { fs::remove_all(ScratchDir()); });
     return pattern;
-  }();
-  return dir;
+  }()};
+  return dir.path;
 }
 
 std::vector<std::pair<std::string, std::string>> SplitFiles(std::string_view input) {

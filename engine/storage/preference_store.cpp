@@ -345,10 +345,9 @@ void PreferenceStore::RemoveStaleTemporaries() {
 
 void PreferenceStore::Load() {
   lock = std::make_unique<ProfileLock>(filePath + ".lock");
+  // The owner says what a profile in use means for it (the game refuses to start).
   if (lock->state() == ProfileLock::State::InUse) {
     profileInUse = true;
-    Log::Error("The profile in " + DirectoryOf(filePath) +
-               " is in use by another game; this one reads it but saves nothing");
   } else if (!lock->held()) {
     Log::Warning("Cannot lock the profile (" + lock->problem() + "); another game could use it at the same time");
   }

@@ -173,7 +173,7 @@ TEST_F(StoreHazards, ASecondStoreOnAProfileInUseReadsButNeverWrites) {
     EXPECT_EQ(second.GetString("Wallet"), "54321 cash, three cars");
     second.SetString("Wallet", "the second game's");
     EXPECT_FALSE(second.Save());
-    EXPECT_EQ(log.Count(LogLevel::Error, "in use by another game"), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Cannot save preferences to " + file + ": the profile is in use by another game"), 1);
     EXPECT_EQ(ReadText(file), before);
   }
   first->SetString("Wallet", "the first game's");

@@ -84,10 +84,8 @@ TEST_F(PreferenceStoreTest, ValuesSurviveASaveAndReopen) {
   EXPECT_EQ(store.GetString("volume", "d"), "d");
   store.DeleteAll();
   EXPECT_TRUE(store.Save());
-  EXPECT_TRUE(log.Lines().empty());
-  // A second store on the same file while the first is open reads it, saying it will not save.
   EXPECT_FALSE(PreferenceStore(file).HasKey("Wallet"));
-  EXPECT_EQ(log.Count(LogLevel::Error, "is in use by another game"), 1);
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(PreferenceStoreTest, AFirstStartIsEmptyAndQuiet) {
