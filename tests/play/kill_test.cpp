@@ -133,7 +133,9 @@ TEST(KillTheGame, EveryKillLeavesTheLastCompletedSaveOrTheOneItInterrupted) {
     }
     ASSERT_TRUE(game.Wait());
     const bool finished = !game.killedBy(SIGKILL);
-    if (finished) EXPECT_EQ(game.status(), 0) << game.Errors();
+    if (finished) {
+      EXPECT_EQ(game.status(), 0) << game.Errors();
+    }
     const bool insideSave = killed && !finished && TemporaryLeft(dir);
 
     std::set<std::string> before = owned, after = owned;
