@@ -42,89 +42,97 @@ Kind KindAt(const std::string& file) {
 
 // Reads a whole regular file; false with errno set when it cannot be opened or read. Opening does
 // not block, whatever was put at the name since it was looked at.
-bool ReadAll(const std::string& file, std::string& out) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+bool ReadAll(FileOps& files, const std::string& file, std::string& out) {
+  const int fd = files.Open(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
   if (fd < 0) return false;
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+    files.Close(fd);
     errno = EISDIR;
     return false;
   }
   out.clear();
   char buffer[16384];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = files.Read(fd, buffer, sizeof buffer);
     if (n > 0) {
       out.append(buffer, static_cast<size_t>(n));
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
       const int error = errno;
-      ::close(fd);
+      files.Close(fd);
       errno = error;
       return false;
     }
   }
-  ::close(fd);
+  files.Close(fd);
   return true;
 }
 
-// Writes and syncs `text` to an open new file, closing it; on failure `step` says what failed and
-// errno why.
-bool WriteDurably(int fd, const std::string& text, const char*& step) {
+// Creates `file`, which must not exist, and writes and syncs `text` to it; on failure `step` says
+// what failed and errno why.
+bool WriteDurably(FileOps& files, const std::string& file, const std::string& text, const char*& step) {
+  step = "create";
+  const int fd = files.Open(file, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
   step = "write";
   size_t done = 0;
   while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    const ssize_t n = files.Write(fd, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
-      ::close(fd);
+      files.Close(fd);
       errno = error;
       return false;
     }
     done += static_cast<size_t>(n);
   }
   step = "sync";
-  if (::fsync(fd) != 0) {
+  if (files.Fsync(fd) != 0) {
     const int error = errno;
-    ::close(fd);
+    files.Close(fd);
     errno = error;
     return false;
   }
   step = "close";
-  return ::close(fd) == 0;
+  return files.Close(fd) == 0;
 }
 
-bool SyncDirectory(const std::string& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool SyncDirectory(FileOps& files, const std::string& dir) {
+  const int fd = files.Open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
+  const bool ok = files.Fsync(fd) == 0;
   const int error = errno;
-  ::close(fd);
+  files.Close(fd);
   errno = error;
   return ok;
 }
 
-bool Exists(const std::string& file) {
-  struct stat st{};
-  return ::lstat(file.c_str(), &st) == 0;
-}
-
 // The first "<file>.corrupt-N" that is free.
-std::string FreeAsideName(const std::string& file) {
+std::string FreeAsideName(FileOps& files, const std::string& file) {
   for (int n = 1;; ++n) {
     std::string aside = file + ".corrupt-" + std::to_string(n);
-    if (!Exists(aside)) return aside;
+    if (!files.Exists(aside)) return aside;
   }
+}
+
+// A temporary name no other process or save uses: this process's id and a count of its saves. It
+// is created exclusively, so a leftover of a dead process with the same id fails one save, not two
+// files; the next open with the lock held removes the leftover.
+std::string NewTemporaryName(const std::string& file) {
+  static unsigned long saves = 0;
+  return file + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++saves);
 }
 
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::string path) : filePath(std::move(path)) { Load(); }
+PreferenceStore::PreferenceStore(std::string path, FileOps& fileOps) : filePath(std::move(path)), files(&fileOps) {
+  Load();
+}
 
 PreferenceStore::~PreferenceStore() {
   if (current == this) current = nullptr;
@@ -241,28 +249,24 @@ bool PreferenceStore::Save() {
   const std::string text = values.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
   // A name of its own, so that no other writer (a game that ignored the lock, an old version) can
   // rename our half-written file into place, or we theirs.
-  std::vector<char> name(filePath.begin(), filePath.end());
-  for (char c : std::string(".tmp-XXXXXX")) name.push_back(c);
-  name.push_back('\0');
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  const std::string temp(name.data());
-  if (fd < 0) return refuse("create " + temp + ": " + ErrorText(errno));
-  ::fchmod(fd, 0644);
+  const std::string temp = NewTemporaryName(filePath);
   const char* step = "";
   auto fail = [&](const std::string& what) {
-    ::unlink(temp.c_str());
+    // A file that could not be created is not ours to remove.
+    if (std::string(step) != "create") files->Unlink(temp);
     return refuse(what);
   };
-  if (!WriteDurably(fd, text, step)) return fail(std::string(step) + " " + temp + ": " + ErrorText(errno));
+  if (!WriteDurably(*files, temp, text, step))
+    return fail(std::string(step) + " " + temp + ": " + ErrorText(errno));
   std::string problem;
   if (!ClearTheWay(filePath, problem)) return fail(problem);
   if (!backupMustStay) {
     if (!ClearTheWay(backupPath(), problem)) return fail(problem);
-    if (::rename(filePath.c_str(), backupPath().c_str()) != 0 && errno != ENOENT)
+    if (files->Rename(filePath, backupPath()) != 0 && errno != ENOENT)
       return fail("keep " + backupPath() + ": " + ErrorText(errno));
   }
-  if (::rename(temp.c_str(), filePath.c_str()) != 0) return fail("rename " + temp + ": " + ErrorText(errno));
-  if (!SyncDirectory(DirectoryOf(filePath))) return refuse("sync the directory: " + ErrorText(errno));
+  if (files->Rename(temp, filePath) != 0) return fail("rename " + temp + ": " + ErrorText(errno));
+  if (!SyncDirectory(*files, DirectoryOf(filePath))) return refuse("sync the directory: " + ErrorText(errno));
   dirty = false;
   return true;
 }
@@ -277,7 +281,7 @@ PreferenceStore::ReadResult PreferenceStore::ReadFile(const std::string& file, s
     return ReadResult::NotAFile;
   }
   std::string text;
-  if (!ReadAll(file, text)) {
+  if (!ReadAll(*files, file, text)) {
     if (errno == ENOENT) return ReadResult::Missing;
     problem = errno == EISDIR ? "it is not a regular file" : ErrorText(errno);
     return errno == EISDIR ? ReadResult::NotAFile : ReadResult::Unreadable;
@@ -303,10 +307,9 @@ void PreferenceStore::DropDeepValues(const std::string& file, const std::string&
   if (deep.empty()) return;
   std::string kept = "nowhere";
   if (!profileInUse) {
-    kept = FreeAsideName(file);
-    const int fd = ::open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    kept = FreeAsideName(*files, file);
     const char* step = "";
-    if (fd < 0 || !WriteDurably(fd, text, step)) {
+    if (!WriteDurably(*files, kept, text, step)) {
       Log::Error("Cannot copy " + file + " aside as " + kept + ": " + ErrorText(errno));
       kept = "nowhere";
     }
@@ -320,8 +323,8 @@ void PreferenceStore::DropDeepValues(const std::string& file, const std::string&
 }
 
 bool PreferenceStore::SetAside(const std::string& file, std::string& aside) {
-  aside = FreeAsideName(file);
-  if (::rename(file.c_str(), aside.c_str()) == 0) return true;
+  aside = FreeAsideName(*files, file);
+  if (files->Rename(file, aside) == 0) return true;
   Log::Error("Cannot set aside " + file + ": " + ErrorText(errno));
   return false;
 }
@@ -338,7 +341,7 @@ void PreferenceStore::RemoveStaleTemporaries() {
     if (name.rfind(prefix, 0) != 0) continue;
     const std::string path = (live.parent_path() / name).string();
     struct stat st{};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) files->Unlink(path);
   }
   ::closedir(dir);
 }

@@ -18,6 +18,7 @@
 #include "game/race/race_manager.h"
 #include "game/race/race_result.h"
 #include "tests/game/race/race_fixture.h"
+#include "tests/support/source_content.h"
 #include "tests/support/temp_dir.h"
 
 namespace td {
@@ -226,7 +227,7 @@ TEST(Opponent, CarIsBuiltOnceWithItsPaintAndLevels) {
 }
 
 TEST(Opponent, ContentErrorsNameTheRivalsFileAndPath) {
-  const std::string dir = std::string(std::getenv("TD_SOURCE_DIR")) + "/content";
+  const std::string dir = test::SourceContentDir();
   auto cars = CarCatalogue::Load(dir);
   struct Case {
     std::function<void(nlohmann::json&)> change;
@@ -264,7 +265,7 @@ TEST(Opponent, ContentErrorsNameTheRivalsFileAndPath) {
 }
 
 TEST(Opponent, ShippedRivalsSpanEasyToHard) {
-  const std::string dir = std::string(std::getenv("TD_SOURCE_DIR")) + "/content";
+  const std::string dir = test::SourceContentDir();
   auto cars = CarCatalogue::Load(dir);
   auto rivals = OpponentCatalogue::Load(dir, *cars);
   ASSERT_GE(rivals->opponents.size(), 24u);
