@@ -3,7 +3,7 @@
 // in one JSON file in the data directory.
 //
 // Reading and writing go to memory; Save() writes the file, atomically and durably: the contents
-// go to a temporary file with a name of its own ("<file>.tmp-XXXXXX"), which is synced; the current
+// go to a temporary file with a name of its own ("<file>.tmp-PID-N"), which is synced; the current
 // file becomes the previous generation "<file>.bak"; the temp file is renamed over the live one and
 // the directory is synced. A crash or power loss at any instant leaves the old or the new contents
 // (a kill between the two renames leaves only the backup, which loading then uses).
