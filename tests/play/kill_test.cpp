@@ -131,7 +131,7 @@ TEST(KillTheGame, EveryKillLeavesTheLastCompletedSaveOrTheOneItInterrupted) {
       game.Signal(SIGKILL);
       killed = true;
     }
-    ASSERT_TRUE(game.Wait());
+    ASSERT_TRUE(game.Wait()) << game.Where() << game.Errors();
     const bool finished = !game.killedBy(SIGKILL);
     if (finished) {
       EXPECT_EQ(game.status(), 0) << game.Errors();
@@ -155,6 +155,9 @@ TEST(KillTheGame, EveryKillLeavesTheLastCompletedSaveOrTheOneItInterrupted) {
     kills += !finished;
     killsInsideSaves += insideSave;
     owned = loaded;
+    if ((round + 1) % 100 == 0)
+      std::printf("%d runs so far: %d killed (%d inside a save), %d completed\n", round + 1, kills, killsInsideSaves,
+                  completed);
   }
   // Kills aimed at the save that never landed inside one would prove nothing about it.
   EXPECT_GT(killsInsideSaves, 0);

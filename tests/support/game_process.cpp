@@ -79,6 +79,11 @@ bool GameProcess::Wait(std::chrono::milliseconds timeout) {
   return true;
 }
 
+std::string GameProcess::Where() const {
+  const std::string proc = "/proc/" + std::to_string(child);
+  return "waiting in " + ReadText(proc + "/wchan") + "\n" + ReadText(proc + "/stack") + ReadText(proc + "/status").substr(0, 200);
+}
+
 std::string GameProcess::Output() const { return ReadText(files.File("stdout")); }
 std::string GameProcess::Errors() const { return ReadText(files.File("stderr")); }
 

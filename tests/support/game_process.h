@@ -34,6 +34,8 @@ class GameProcess {
   bool killedBy(int signal) const { return endedBySignal == signal; }
   std::string Output() const;
   std::string Errors() const;
+  // Where a child that does not end is waiting, from the kernel (for the failure message).
+  std::string Where() const;
 
  private:
   TempDir files;
