@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "engine/platform/crash_report.h"
 #include "engine/platform/quit_signals.h"
 #include "game/app/game_app.h"
 #include "game/app/option_checks.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
   cli.failure_message([](const CLI::App*, const CLI::Error& e) {
     return std::string("tarmacdash: ") + e.what() + " (see --help)\n";
   });
-  cli.set_version_flag("--version", std::string("tarmacdash ") + td::kGameVersion);
+  const std::string buildName = std::string("tarmacdash ") + td::kGameVersion + " (commit " + td::kGameCommit + ")";
+  cli.set_version_flag("--version", buildName);
   cli.add_option("--data-dir", options.dataDir, "Where saves live (default $XDG_DATA_HOME/tarmacdash)")
       ->check(checks::NotEmpty("a folder"));
   cli.add_option("--content-dir", options.contentDir, "Where the game's content folder is")
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     // --help and --version end here too, with status 0; a mistake is a usage error.
     return cli.exit(e) == 0 ? 0 : 2;
   }
+  td::InstallCrashReporter(td::ResolveDataDir(options), buildName);
   if (raceCommands.Chosen()) return raceCommands.Run();
   if (showroom->parsed()) options.firstScene = "Showroom";
   if (!options.scenery.empty()) options.firstScene = "SceneryPreview";
