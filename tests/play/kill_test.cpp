@@ -106,8 +106,9 @@ TEST(KillTheGame, EveryKillLeavesTheLastCompletedSaveOrTheOneItInterrupted) {
     const std::string dir = data->path();
     const std::string car = kCars[round % kCars.size()];
     SCOPED_TRACE("round " + std::to_string(round) + ", " + car);
-    if (rounds > 100 && round % 7 == 3) {
-      // The long campaign's hostile disk: something that is not a file where the backup goes.
+    // The long campaign's hostile disk: something that is not a file where the backup goes. Not
+    // when a kill between a save's renames left the backup as the only copy of the progress.
+    if (rounds > 100 && round % 7 == 3 && fs::exists(dir + "/prefs.json")) {
       fs::remove(dir + "/prefs.json.bak");
       if (round % 2) fs::create_directory(dir + "/prefs.json.bak");
       else mkfifo((dir + "/prefs.json.bak").c_str(), 0644);
