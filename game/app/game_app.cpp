@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
+#include "game/modes/race_modes_registry.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
 
@@ -51,6 +52,7 @@ bool GameApp::Boot() {
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
+  RegisterRaceModes();
   SceneContext context;
   context.managers = managers.get();
   context.hudPreview = opts.hudPreview;

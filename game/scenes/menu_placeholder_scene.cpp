@@ -7,16 +7,13 @@
 #include "engine/ui/ui_factory.h"
 #include "game/race/opponent.h"
 #include "game/race/race_manager.h"
+#include "game/shell/utils.h"
 
 namespace td {
 
 namespace {
 
-std::string Seconds(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f s", static_cast<double>(value));
-  return text;
-}
+std::string Seconds(float value) { return Utils::GetTimeString_Thousandths(value) + " s"; }
 
 std::string Verdict() {
   const RaceStats& stats = RaceManager::raceStats;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "tests/support/source_content.h"
+
 namespace td::test {
 
 GameHarness::GameHarness(GameOptions options) : opts(std::move(options)) {
@@ -14,8 +16,7 @@ GameHarness::GameHarness(GameOptions options) : opts(std::move(options)) {
   opts.headless = true;
   opts.manualClock = true;
   if (!opts.seed) opts.seed = 1;
-  if (opts.contentDir.empty())
-    if (const char* src = std::getenv("TD_SOURCE_DIR")) opts.contentDir = std::string(src) + "/content";
+  if (opts.contentDir.empty()) opts.contentDir = SourceContentDir();
   Start();
 }
 
