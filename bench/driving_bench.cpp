@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "game/race/race_manager.h"
-#include "game/scenes/scenery/strip_layout.h"
+#include "game/data/strip_rules.h"
 #include "tests/game/race/race_flow_stand_in.h"
 
 namespace td {
@@ -23,7 +23,7 @@ void BM_DrivingModelMile(benchmark::State& state) {
   Log::SetQuiet(true);
   RaceManager::raceType = "QUICK RACE";
   RaceManager::currentRaceData = nullptr;
-  const float mile = strip_layout::kFinishPerRaceUnit * 1000;
+  const float mile = strip::kFinishPerRaceUnit * 1000;
   long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -40,8 +40,9 @@ void BM_DrivingModelMile(benchmark::State& state) {
     state.ResumeTiming();
     while ((player.transform().position().z < mile || rival.transform().position().z < mile) &&
            !player.isDestroyed && !rival.isDestroyed) {
-      // Release in the perfect window, press again on the next step.
-      track->flow->pressGas = !(player.currentTacho <= -20 && player.currentTacho >= -40 && track->flow->pressGas);
+      // Release inside the perfect window, press again on the next step.
+      const bool inWindow = player.currentTacho < strip::kPerfectShiftEarly - 2 && player.currentTacho > strip::kPerfectShiftLate + 2;
+      track->flow->pressGas = !(inWindow && track->flow->pressGas);
       track->Steps(1);
       ++steps;
     }
