@@ -1,6 +1,5 @@
 #include "engine/audio/built_in_sounds.h"
 
-#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -16,16 +15,17 @@
 namespace td {
 
 namespace {
-using Set = std::vector<std::pair<std::string, std::shared_ptr<const AudioClip>>>;
+using Set = std::vector<std::pair<std::string, SoundBank::PendingClip>>;
 
-Set Synthesise() {
-  const auto started = std::chrono::steady_clock::now();
+// Each recipe is independent and pure, so they are made side by side on worker threads while the
+// game starts; the bank waits for a clip only if it is asked for before it is done.
+Set StartSynthesis() {
   struct Recipe {
     const char* path;
     std::vector<float> (*make)();
     int channels;
   };
-  const Recipe recipes[] = {
+  static constexpr Recipe recipes[] = {
       {"Sounds/countdown", sounds::Countdown, 1},
       {"Sounds/warning", sounds::Warning, 1},
       {"General/win", sounds::WinStinger, 1},
@@ -42,26 +42,22 @@ Set Synthesise() {
       {"Car/scrape", sounds::ScrapeLoop, 1},
       {"Music/menu", sounds::MenuMusicStereo, 2},
   };
-  auto make = [](const Recipe& r) {
-    const std::string path = r.path;
-    return std::make_pair(path, AudioClip::FromFloat(path.substr(path.find('/') + 1), r.make(), r.channels,
-                                                     AudioSystem::kSampleRate));
-  };
-  // Each recipe is independent and pure, so they are made side by side on every core there is.
-  std::vector<std::future<Set::value_type>> made;
-  for (const Recipe& r : recipes) made.push_back(std::async(std::launch::async, make, r));
   Set set;
-  for (auto& m : made) set.push_back(m.get());
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  Log::Info("Synthesised " + std::to_string(set.size()) + " sounds in " + std::to_string(int(ms + 0.5)) + " ms");
+  for (const Recipe& r : recipes) {
+    const std::string path = r.path;
+    auto make = [path, r]() -> std::shared_ptr<const AudioClip> {
+      return AudioClip::FromFloat(path.substr(path.find('/') + 1), r.make(), r.channels, AudioSystem::kSampleRate);
+    };
+    set.emplace_back(path, std::async(std::launch::async, make).share());
+  }
+  Log::Info("Synthesising " + std::to_string(set.size()) + " sounds off the main thread");
   return set;
 }
 }  // namespace
 
 void RegisterBuiltInSounds() {
-  static const Set set = Synthesise();
-  for (const auto& [path, clip] : set) SoundBank::Register(path, clip);
+  static const Set set = StartSynthesis();
+  for (const auto& [path, clip] : set) SoundBank::RegisterPending(path, clip);
 }
 
 }  // namespace td

@@ -10,8 +10,9 @@
 // The engine note is not here: EngineSound makes it live from the RPM.
 namespace td {
 
-// Synthesises the set on the first call (a few tens of milliseconds) and registers it; later calls
-// register the same clips again at no cost.
+// Starts synthesising the set on worker threads on the first call (a few tens of milliseconds of
+// work) and registers the clips at once, still being made; a clip asked for before it is done is
+// waited for. Later calls register the same clips again at no cost.
 void RegisterBuiltInSounds();
 
 }  // namespace td
