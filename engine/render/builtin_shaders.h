@@ -1,7 +1,7 @@
 #pragma once
 // GLSL bodies of the renderer's own passes (not material shaders): particles and trails, the fake
-// shadow blob, the 2D overlay, and the pass that puts an off-screen scene on the window (scaled, and
-// with the edge-smoothing filter that stands in for multisampling on software GL). Used by the renderer only.
+// shadow blob, the 2D overlay, and the pass that puts an off-screen scene on the window (scaled).
+// Used by the renderer only.
 #include <string>
 
 namespace td::builtin {

@@ -435,9 +435,7 @@ void main() {
 }
 )";
 
-// Puts the off-screen scene on the window, scaled with bilinear filtering. With SMOOTH_EDGES it is also
-// the anti-aliasing of software GL (which shades every sample of a multisampled target): where the
-// brightness changes sharply, blend along the edge.
+// Puts the off-screen scene on the window, scaled with bilinear filtering.
 const char* const kPresentVertex = R"(
 out vec2 vUv;
 void main() {
@@ -451,33 +449,7 @@ const char* const kPresentFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
-uniform vec2 uTexel;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-void main() {
-  vec3 color = texture(uScene, vUv).rgb;
-#ifdef SMOOTH_EDGES
-  ivec2 last = textureSize(uScene, 0) - 1;
-  ivec2 c = clamp(ivec2(vUv / uTexel), ivec2(0), last);
-  vec3 nw = texelFetch(uScene, clamp(c + ivec2(-1, 1), ivec2(0), last), 0).rgb;
-  vec3 ne = texelFetch(uScene, clamp(c + ivec2(1, 1), ivec2(0), last), 0).rgb;
-  vec3 sw = texelFetch(uScene, clamp(c + ivec2(-1, -1), ivec2(0), last), 0).rgb;
-  vec3 se = texelFetch(uScene, clamp(c + ivec2(1, -1), ivec2(0), last), 0).rgb;
-  float lm = Luma(color), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
-  float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
-  float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
-  if (hi - lo >= max(0.04, hi * 0.12)) {
-    // The edge runs across the steepest change of brightness.
-    vec2 dir = vec2((lnw + lne) - (lsw + lse), (lnw + lsw) - (lne + lse));
-    float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
-    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
-    vec3 a = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb + texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
-    vec3 b = 0.5 * a + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
-    float lb = Luma(b);
-    color = (lb < lo || lb > hi) ? a : b;
-  }
-#endif
-  fragColor = vec4(color, 1.0);
-}
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 }  // namespace builtin
