@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu_resources.h"
@@ -72,8 +73,11 @@ Renderer::Renderer(bool hasGl, RenderProfile requested) {
                                                        : RenderProfile::Full;
   // A quarter fewer pixels in each direction nearly halves the cost of software GL; the overlay and
   // its text stay at full resolution.
-  if (activeProfile == RenderProfile::Software) resolutionScale = 0.75f;
-
+  if (activeProfile == RenderProfile::Software) {
+    resolutionScale = 0.75f;
+    if (softwareGl)
+      Log::Notice("Drawing with a software rasteriser (" + glName + "): the 3D scene renders at 3/4 resolution");
+  }
   scenePass = std::make_unique<ScenePass>(*gpu);
   overlayPass = std::make_unique<OverlayPass>(*gpu);
 }
