@@ -91,7 +91,13 @@ void GameApp::StartVideo() {
     window = Window::Create({opts.windowWidth, opts.windowHeight, opts.fullscreen});
     if (!window) eng->headless = true;
   }
-  auto* renderer = eng->AddSystem(std::make_unique<Renderer>(window != nullptr));
+  const std::optional<RenderProfile> profile = RenderProfileNamed(opts.glProfile);
+  if (!profile) Log::Warning("Unknown renderer profile \"" + opts.glProfile + "\"; choosing one for this GL");
+  auto* renderer =
+      eng->AddSystem(std::make_unique<Renderer>(window != nullptr, profile.value_or(RenderProfile::Automatic)));
+  if (renderer->hasGpu())
+    Log::Info("Renderer: " + renderer->glRenderer() + ", " + NameOf(renderer->profile()) + " profile" +
+              (opts.glProfile == "auto" ? " (chosen for this GL)" : " (asked for)"));
   renderer->SetScreenSize({opts.windowWidth, opts.windowHeight});
   if (!window) {
     if (!opts.screenshot.empty()) Log::Warning("No window: the screenshot " + opts.screenshot + " is not taken");

@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
          "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit")
       ->check(checks::NotEmpty("a file name"));
+  cli.add_option("--gl-profile", options.glProfile,
+                 "How the renderer spends its pixels: auto (software on software GL), full or software")
+      ->check(checks::OneOf("auto, full, software"));
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
   cli.add_option("--scenery", options.scenery, "Show a race scenery through the race camera: day or night")
       ->check(checks::OneOf("day, night"));
