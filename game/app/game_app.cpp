@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
+#include "game/modes/character_popups.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
 
@@ -48,6 +49,7 @@ bool GameApp::Boot() {
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
+  RegisterCharacterPopups();
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
