@@ -34,6 +34,11 @@ GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
 GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Boot() {
+  std::string scriptError;
+  if (!script.Parse(opts.taps, opts.keys, scriptError)) {
+    Log::Error(scriptError);
+    return false;
+  }
   dataDirectory = ResolveDataDir(opts);
   contentDirectory = ResolveContentDir(opts);
   Log::Info("Data directory: " + dataDirectory);
@@ -85,6 +90,7 @@ void GameApp::StartVideo() {
 
 bool GameApp::RunFrame() {
   if (ManualClock* m = eng->manualClock()) m->Advance(opts.fixedFrameTime);
+  if (!script.empty()) script.BeforeFrame(eng->time.frameCount);
   eng->Step();
   return !eng->quitRequestedFlag();
 }

@@ -5,11 +5,13 @@
 #include "engine/ui/ui_factory.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
+#include "game/menus/menu_popups.h"
 #include "game/menus/top_bar_view.h"
 
 namespace td {
 
 void BuildMenuScene(Scene&, const SceneContext& context) {
+  RegisterMenuPopups();
   Canvas* canvas = ui::CreateCanvas("MenuCanvas");
   GameObject* root = canvas->gameObject();
   BuildMenuBackdrop(root);

@@ -2,16 +2,24 @@
 // buttons and their explanations, and coming back from a race.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/storage/preference_store.h"
 #include "engine/ui/label.h"
+#include "engine/ui/messages.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_tap.h"
 #include "engine/ui/ui_view.h"
 #include "game/data/managers.h"
+#include "game/data/player_settings_manager.h"
 #include "game/data/progress_manager.h"
 #include "game/data/wallet.h"
 #include "game/race/race_manager.h"
+#include "game/menus/settings_view.h"
 #include "game/shell/loading_circle.h"
 #include "tests/support/race_harness.h"
 
@@ -139,6 +147,88 @@ TEST_F(Menus, AnUnlockedModeLosesItsPadlockTheNextTimeTheModesShow) {
   Settle();
   EXPECT_FALSE(ui::FindNode(std::string(kModes) + "BET RACE/Padlock")->activeSelf());
   EXPECT_TRUE(ui::FindNode(std::string(kModes) + "PVP RACE/Padlock")->activeSelf()) << "never playable";
+}
+
+// ---- Settings ----
+
+float Decibels(const char* parameter) {
+  float db = 1;
+  AudioSystem::Get()->mixer().GetFloat(parameter, db);
+  return db;
+}
+
+TEST_F(Menus, SettingsSwitchesReachTheMixerAndTheSavedRecord) {
+  const std::string rows = "PopupCanvas/Settings/Container/Panel/";
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/TopBar/Bar/SettingsButton"));
+  Settle();
+  EXPECT_EQ(Text(rows + "Version"), "v:0.1.0");
+  EXPECT_EQ(Text(rows + "Music/Switch/Label"), "ON");
+
+  ASSERT_TRUE(ui::Tap(rows + "Music/Switch"));
+  game.StepFrames(1);
+  EXPECT_EQ(Decibels("MusicVolume"), kSilentDecibels);
+  EXPECT_EQ(Decibels("SFXVolume"), 0);
+  Label* music = ui::FindNode(rows + "Music/Switch/Label")->GetComponent<Label>();
+  EXPECT_EQ(music->text, "OFF");
+  EXPECT_EQ(music->color, glm::vec4(1.0f)) << "white on the switched-off colour";
+  EXPECT_EQ(ui::FindNode(rows + "Music/Switch")->GetComponent<Shape>()->color,
+            UIPopup::LastShown()->GetComponent<SettingsView>()->disabledColor);
+  ASSERT_TRUE(ui::Tap(rows + "Sound/Switch"));
+  game.StepFrames(1);
+  EXPECT_EQ(Decibels("SFXVolume"), kSilentDecibels);
+
+  // Kept through a focus loss and a new start: the start-up applies it to the mixer again.
+  game.Focus(false);
+  game.Reboot();
+  game.StepSeconds(1.0);
+  EXPECT_FALSE(Managers::GetManager<PlayerSettingsManager>()->Data().musicEnabled);
+  EXPECT_FALSE(Managers::GetManager<PlayerSettingsManager>()->Data().soundEnabled);
+  EXPECT_EQ(Decibels("MusicVolume"), kSilentDecibels);
+
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/TopBar/Bar/SettingsButton"));
+  Settle();
+  EXPECT_EQ(Text(rows + "Music/Switch/Label"), "OFF");
+  ASSERT_TRUE(ui::Tap(rows + "ResetButton"));
+  game.StepFrames(1);
+  for (const char* row : {"Sound", "Music", "Vibration"}) EXPECT_EQ(Text(rows + row + "/Switch/Label"), "ON") << row;
+  EXPECT_EQ(Decibels("MusicVolume"), 0);
+  EXPECT_EQ(Decibels("SFXVolume"), 0);
+
+  // Back closes the popup.
+  Input::Get().PressKey(Key::Escape);
+  game.StepFrames(1);
+  Input::Get().ReleaseKey(Key::Escape);
+  Settle();
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
+  EXPECT_EQ(ActiveNode(), "MAIN MENU");
+}
+
+TEST_F(Menus, TheHiddenSequenceOfFiveTapsAsksForTheDebugOptionsAndAWrongTapStartsOver) {
+  const std::string rows = "PopupCanvas/Settings/Container/Panel/";
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/TopBar/Bar/SettingsButton"));
+  Settle();
+  SettingsView* settings = UIPopup::LastShown()->GetComponent<SettingsView>();
+  int asked = 0;
+  Subscription heard = Messages::OnMessage().Subscribe([&](const UIMessage& m) { asked += m.name == "ShowDebugOptions"; });
+  auto tap = [&](SettingsView::DebugTap t) {
+    ASSERT_TRUE(ui::Tap(rows + (t == SettingsView::DebugTap::Sound ? "Sound/Icon" : "Vibration/Icon")));
+  };
+  tap(SettingsView::DebugTap::Sound);
+  tap(SettingsView::DebugTap::Vibrations);  // out of sequence
+  EXPECT_EQ(settings->soundDebugTappedCount + settings->vibrationsDebugTappedCount, 0);
+  for (SettingsView::DebugTap t : SettingsView::kDebugSequence) tap(t);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(settings->soundDebugTappedCount + settings->vibrationsDebugTappedCount, 0);
+}
+
+TEST_F(Menus, RateUsHandsTheFixedStoreLinkToThePlatform) {
+  LogCapture log;
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/TopBar/Bar/SettingsButton"));
+  Settle();
+  ASSERT_TRUE(ui::Tap("PopupCanvas/Settings/Container/Panel/RateButton"));
+  Settle();
+  ASSERT_TRUE(ui::Tap("PopupCanvas/RateMe/Container/Panel/RateUsButton"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Headless: not opening market://details?id=com.velmora.tarmacdash"));
 }
 
 // ---- Coming back from a race ----
