@@ -1,6 +1,7 @@
 #include "game/scenes/menu_scene.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
 #include "game/menus/menu_builders.h"
@@ -27,8 +28,10 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildTopBar(views, *context.managers);
 
   // The graph enters its start node once the scene has started, with every view above in place.
-  auto* navigation = ui::CreateNode(root, "Navigation")->gameObject()->AddComponent<NavigationController>();
-  navigation->graph = MenuContent::Current().navigation;
+  GameObject* navigationNode = ui::CreateNode(root, "Navigation")->gameObject();
+  navigationNode->AddComponent<NavigationController>()->graph = MenuContent::Current().navigation;
+  // The menus are played by keyboard and gamepad too.
+  navigationNode->AddComponent<KeyboardNavigationScope>();
 }
 
 }  // namespace td
