@@ -15,6 +15,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
 #include "game/modes/character_popups.h"
+#include "game/modes/race_modes_registry.h"
 #include "game/shell/game_actions.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
@@ -62,6 +63,7 @@ bool GameApp::Boot() {
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
+  RegisterRaceModes();
   SceneContext context;
   context.managers = managers.get();
   context.hudPreview = opts.hudPreview;
