@@ -4,6 +4,7 @@
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
+#include "game/menus/canvas_adjuster.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
 #include "game/menus/menu_popups.h"
@@ -26,6 +27,10 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   // The modes' views go here, between the mode selection and the top bar, with the popups they
   // register ("ResultPopup"): each mode's builder takes `views` and the context.
   BuildTopBar(views, *context.managers);
+
+  // A 4:3 screen shows the menus at their full width; the game's name grows into the extra height.
+  auto* adjuster = root->AddComponent<CanvasAdjuster>();
+  if (GameObject* logo = root->Find("Safe/MainMenu/Logo")) adjuster->transformsToScaleUp.emplace_back(RectTransform::Of(logo));
 
   // The graph enters its start node once the scene has started, with every view above in place.
   GameObject* navigationNode = ui::CreateNode(root, "Navigation")->gameObject();
