@@ -136,6 +136,11 @@ TEST(RaceStart, ASecondEarlyPressIsAFalseStartThatLoses) {
   h.Gas(false);
   EXPECT_FLOAT_EQ(RaceManager::raceStats.playerReactionTime, -left);
   EXPECT_LT(RaceManager::raceStats.playerReactionTime, 0);
+  char expectedLine[64];
+  std::snprintf(expectedLine, sizeof expectedLine, "%.3f too early!", static_cast<double>(left));
+  EXPECT_EQ(h.race().hud.falstartTimer->text, expectedLine);
+  EXPECT_EQ(h.race().hud.falstartTimer->color, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(h.race().loseReason, "failstart");
 
   ASSERT_TRUE(h.ToMenus());
   const RaceStats& stats = RaceManager::raceStats;

@@ -118,17 +118,13 @@ TEST_F(TachometerHud, TheDialLightsUpInTheGreenZoneAndWarnsPastIt) {
   ShiftLight* light = tach->GetComponent<ShiftLight>();
   using Zone = ShiftLight::Zone;
   tach->UpdateGear(3);
-  float from = 0, to = 0;
-  Tachometer::PerfectShiftRpm(3, from, to);
+  // Above first gear the car reports 8000 RPM at the gear's top speed, and a perfect shift is the
+  // needle between -15 and -41 of its sweep from 135 over 205 degrees: 5854 to 6868 RPM.
   const struct {
     int rpm;
     Zone zone;
-  } cases[] = {{0, Zone::Below},
-               {800, Zone::Below},
-               {static_cast<int>(from) - 200, Zone::Below},
-               {static_cast<int>((from + to) / 2), Zone::Inside},
-               {static_cast<int>(to) + 200, Zone::Past},
-               {8000, Zone::Past}};
+  } cases[] = {{0, Zone::Below},    {800, Zone::Below},   {5830, Zone::Below}, {5880, Zone::Inside},
+               {6360, Zone::Inside}, {6840, Zone::Inside}, {6890, Zone::Past},  {8000, Zone::Past}};
   for (const auto& c : cases) {
     tach->UpdateRPM(c.rpm);
     EXPECT_EQ(light->Current(), c.zone) << c.rpm;
