@@ -8,6 +8,8 @@
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
 #include "game/menus/menu_popups.h"
+#include "game/menus/new_mode_announcement.h"
+#include "game/menus/show_view_event_sender.h"
 #include "game/menus/top_bar_view.h"
 
 namespace td {
@@ -22,11 +24,14 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   GameObject* views = safe->gameObject();
 
   // ---- The views, in drawing order ----
-  BuildMainMenu(views);
+  ShowViewEventSender* raceButton = BuildMainMenu(views);
   BuildRaceTypeSelection(views);
   // The modes' views go here, between the mode selection and the top bar, with the popups they
   // register ("ResultPopup"): each mode's builder takes `views` and the context.
-  BuildTopBar(views, *context.managers);
+  TopBarView* topBar = BuildTopBar(views, *context.managers);
+  raceButton->topBarView = Ref<TopBarView>(topBar);
+  // A mode unlocked by a career race is announced once its result screen has closed.
+  root->AddComponent<ShowPopupWhenNewModeUnlocked>();
 
   // A 4:3 screen shows the menus at their full width; the game's name grows into the extra height.
   auto* adjuster = root->AddComponent<CanvasAdjuster>();

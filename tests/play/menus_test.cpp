@@ -20,6 +20,7 @@
 #include "game/data/progress_manager.h"
 #include "game/data/wallet.h"
 #include "game/race/race_manager.h"
+#include "game/menus/new_mode_announcement.h"
 #include "game/menus/settings_view.h"
 #include "game/shell/loading_circle.h"
 #include "tests/support/race_harness.h"
@@ -148,6 +149,41 @@ TEST_F(Menus, AnUnlockedModeLosesItsPadlockTheNextTimeTheModesShow) {
   Settle();
   EXPECT_FALSE(ui::FindNode(std::string(kModes) + "BET RACE/Padlock")->activeSelf());
   EXPECT_TRUE(ui::FindNode(std::string(kModes) + "PVP RACE/Padlock")->activeSelf()) << "never playable";
+}
+
+TEST_F(Menus, ANewModeIsAnnouncedAfterACareerResultClosesAndItsButtonOpensTheMode) {
+  Event<> resultClosed;
+  ShowPopupWhenNewModeUnlocked* announcement = nullptr;
+  {
+    BuildScope scope;
+    announcement = GameObject::Create("Announcement")->AddComponent<ShowPopupWhenNewModeUnlocked>();
+    announcement->resultViewHidden = &resultClosed;
+  }
+  std::vector<std::string> sent;
+  Subscription heard = Messages::OnMessage().Subscribe([&](const UIMessage& m) { sent.push_back(m.name); });
+  Managers::GetManager<ProgressManager>()->UnlockBettingMode();
+  RaceManager::raceType = "QUICK RACE";
+  resultClosed.Invoke();
+  EXPECT_FALSE(UIPopup::AnyPopupVisible()) << "only a career result announces";
+  RaceManager::raceType = "CAREER";
+  resultClosed.Invoke();
+  Settle();
+  ASSERT_TRUE(UIPopup::AnyPopupVisible());
+  const std::string panel = "PopupCanvas/DecisionPopup/Container/Panel/";
+  EXPECT_EQ(Text(panel + "Name"), "PARKER");
+  EXPECT_EQ(Text(panel + "Title"), "New mode unlocked!");
+  EXPECT_EQ(Text(panel + "Text"), "You drive better and better! You've unlocked the new mode BET RACE!");
+  EXPECT_EQ(Text(panel + "Left/Label"), "Go to BET RACE");
+  EXPECT_EQ(Text(panel + "Right/Label"), "OK");
+  EXPECT_TRUE(announcement->recentlyUnlockedMode.empty()) << "announced once";
+  ASSERT_TRUE(ui::Tap(panel + "Left"));
+  Settle();
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "ShowBetting"), sent.end());
+  resultClosed.Invoke();
+  Settle();
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
+  RaceManager::raceType.clear();
 }
 
 // ---- Keyboard and gamepad ----
