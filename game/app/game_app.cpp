@@ -67,6 +67,7 @@ bool GameApp::Boot() {
   SceneContext context;
   context.managers = managers.get();
   context.hudPreview = opts.hudPreview;
+  context.menuPreview = opts.menuPreview;
   context.scenery = opts.scenery;
   context.sceneryView = opts.sceneryView;
   RegisterScenes(eng->scenes, context);

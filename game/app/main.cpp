@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/app/game_app.h"
+#include "game/menus/menu_preview.h"
 #include "game/shell/game_version.h"
 #include "game/app/commands/car_info_report.h"
 #include "game/race/hud/hud_preview.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   cli.add_option("--scenery-view", options.sceneryView, "Where --scenery looks from: start, race or finish")
       ->check(CLI::IsMember({"start", "race", "finish"}));
   cli.add_flag("!--no-ui", options.drawUi, "Draw the 3D scene without the UI over it");
+  cli.add_option("--menu-preview", options.menuPreview,
+                 std::string("Show the menus with one of their rarer popups up (") + td::kMenuPreviewMoments + ")");
   cli.add_option("--hud-preview", options.hudPreview,
                  std::string("Show the race HUD frozen in one moment (") + td::kHudPreviewMoments + ")");
   std::string infoCar, infoLevels;

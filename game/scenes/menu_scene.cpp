@@ -8,6 +8,7 @@
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
 #include "game/menus/menu_popups.h"
+#include "game/menus/menu_preview.h"
 #include "game/menus/new_mode_announcement.h"
 #include "game/menus/show_view_event_sender.h"
 #include "game/menus/top_bar_view.h"
@@ -31,7 +32,12 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);
   // A mode unlocked by a career race is announced once its result screen has closed.
-  root->AddComponent<ShowPopupWhenNewModeUnlocked>();
+  auto* announcement = root->AddComponent<ShowPopupWhenNewModeUnlocked>();
+  if (!context.menuPreview.empty()) {
+    auto* preview = root->AddComponent<MenuPreview>();
+    preview->moment = context.menuPreview;
+    preview->announcement = Ref<ShowPopupWhenNewModeUnlocked>(announcement);
+  }
 
   // A 4:3 screen shows the menus at their full width; the game's name grows into the extra height.
   auto* adjuster = root->AddComponent<CanvasAdjuster>();
