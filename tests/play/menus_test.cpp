@@ -21,6 +21,7 @@
 #include "game/data/wallet.h"
 #include "game/race/race_manager.h"
 #include "game/menus/new_mode_announcement.h"
+#include "game/menus/top_bar_view.h"
 #include "game/menus/settings_view.h"
 #include "game/shell/loading_circle.h"
 #include "tests/support/race_harness.h"
@@ -105,6 +106,48 @@ TEST_F(Menus, RaceOpensTheModesAndBackReturnsByButtonAndByEscape) {
   Input::Get().ReleaseKey(Key::Escape);
   Settle();
   EXPECT_EQ(ActiveNode(), "MAIN MENU");
+}
+
+TEST_F(Menus, BackClosesEachPopupOnTopAndTheMainMenuStaysPut) {
+  auto escape = [&] {
+    Input::Get().PressKey(Key::Escape);
+    game.StepFrames(1);
+    Input::Get().ReleaseKey(Key::Escape);
+    Settle();
+  };
+  escape();
+  EXPECT_EQ(ActiveNode(), "MAIN MENU") << "nothing behind the main menu";
+  const std::vector<std::vector<std::string>> opening = {
+      {"MenuCanvas/Safe/TopBar/Bar/SettingsButton"},
+      {"MenuCanvas/Safe/TopBar/Bar/SettingsButton", "PopupCanvas/Settings/Container/Panel/RateButton"},
+      {kRaceButton, std::string(kModes) + "PVP RACE"}};
+  for (const auto& taps : opening) {
+    for (const std::string& tap : taps) {
+      ASSERT_TRUE(ui::Tap(tap)) << tap;
+      Settle();
+    }
+    const std::string top = UIPopup::LastShown() ? UIPopup::LastShown()->popupName : "";
+    escape();
+    EXPECT_FALSE(UIPopup::LastShown() && UIPopup::LastShown()->popupName == top) << top << " closes on back";
+    while (UIPopup::AnyPopupVisible()) escape();
+  }
+  EXPECT_EQ(ActiveNode(), "SELECT RACE") << "closing the popup left the modes up";
+}
+
+TEST_F(Menus, TheTopBarTakesOneSwitchAtATime) {
+  auto* topBar = UIView::FindView("General", "TopBar")->GetComponent<TopBarView>();
+  UIView* modes = UIView::FindView("Menu", "RaceTypeSelection");
+  int sent = 0;
+  Subscription heard =
+      Messages::OnMessage().Subscribe([&](const UIMessage& m) { sent += m.name == "ShowRaceSelection"; });
+  topBar->GoToView(modes, "ShowRaceSelection");
+  game.StepFrames(1);
+  ASSERT_TRUE(modes->IsShowing());
+  topBar->GoToView(modes, "ShowRaceSelection");  // a second tap while it slides in
+  Settle();
+  topBar->GoToView(modes, "ShowRaceSelection");  // and once it is up
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(ActiveNode(), "SELECT RACE");
 }
 
 TEST_F(Menus, LockedModesExplainThemselvesAndQuickRaceOpensItsMenu) {
