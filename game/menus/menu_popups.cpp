@@ -59,10 +59,11 @@ void OnClick(Button* b, SettingsView* view, F call) {
   b->onClick.Subscribe(b->SharedFromThis<Button>(), [view, call] { (view->*call)(); });
 }
 
-void BuildSettings(UIPopup& popup) {
+void BuildSettings(UIPopup& popup, const std::string& applicationVersion) {
   GameObject* p = PopupPanel(popup, {900, 720})->gameObject();
   Caption(p, "Title", "SETTINGS", 48, {600, 70}, {0, 300}, true, palette::text, TextAlign::Center);
   auto* view = popup.gameObject()->AddComponent<SettingsView>();
+  view->applicationVersion = applicationVersion;
   const SwitchRow sound = Row(p, "Sound", "SOUND", IconKind::Sound, 170);
   const SwitchRow music = Row(p, "Music", "MUSIC", IconKind::Music, 50);
   const SwitchRow vibration = Row(p, "Vibration", "VIBRATION", IconKind::Vibration, -70);
@@ -108,8 +109,8 @@ void BuildRateMe(UIPopup& popup) {
 
 }  // namespace
 
-void RegisterMenuPopups() {
-  UIPopup::RegisterTemplate("Settings", BuildSettings);
+void RegisterMenuPopups(const std::string& applicationVersion) {
+  UIPopup::RegisterTemplate("Settings", [applicationVersion](UIPopup& p) { BuildSettings(p, applicationVersion); });
   UIPopup::RegisterTemplate("RateMe", BuildRateMe);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/messages.h"
 #include "game/data/managers.h"
 #include "game/data/player_settings_manager.h"
-#include "game/shell/game_version.h"
 
 namespace td {
 
@@ -35,7 +34,7 @@ void SettingsView::Awake() {
 
 void SettingsView::OnShowStarted() {
   ApplySwitches();
-  if (Label* label = buildInfo.get()) label->SetText(std::string("v:") + kGameVersion);
+  if (Label* label = buildInfo.get()) label->SetText("v:" + applicationVersion);
 }
 
 void SettingsView::ApplySwitches() {

@@ -3,6 +3,7 @@
 // haptics and are kept in the settings record (saved with the other managers), the reset to all
 // on, the version, and two hidden tap areas whose fixed five-tap sequence opens the debug options.
 #include <array>
+#include <string>
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -27,6 +28,7 @@ class SettingsView : public Component {
   PlayerSettingsManager* playerSettingsManager = nullptr;
   AudioMixer* audioMixer = nullptr;
   Ref<Label> buildInfo;
+  std::string applicationVersion;  // the platform's, handed down by the menu scene
   int soundDebugTappedCount = 0;
   int vibrationsDebugTappedCount = 0;
 

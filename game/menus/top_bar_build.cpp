@@ -1,3 +1,4 @@
+#include "engine/ui/messages.h"
 #include "engine/ui/ui_factory.h"
 #include "game/data/energy_manager.h"
 #include "game/data/manager_assets.h"
@@ -18,6 +19,11 @@ using widgets::Caption;
 using widgets::Place;
 
 namespace {
+
+// The pills' "+" buttons lead to the store, which answers "GoToStore".
+void LeadToStore(Button* add) {
+  add->onClick.Subscribe(add->SharedFromThis<Button>(), [] { Messages::SendGameEvent("GoToStore"); });
+}
 
 void BuildProfile(GameObject* bar, ManagerAssets& managers) {
   RectTransform* profile = ui::CreateNode(bar, "Profile", {420, 110});
@@ -60,6 +66,7 @@ void BuildEnergy(GameObject* bar, ManagerAssets& managers, float x) {
   widgets::CurrencyPill pill =
       widgets::CreateCurrencyPill(bar, "Energy", IconKind::Energy, palette::attention, "", 220);
   Place(pill.pill, {1, 0.5f}, {x, 0});
+  LeadToStore(pill.add);
   Label* countdown = Caption(pill.pill->gameObject(), "NextEnergy", "", 24, {160, 30}, {0, -50}, true,
                              palette::textDim, TextAlign::Center);
   EnergyManager* energy = managers.Find<EnergyManager>();
@@ -82,6 +89,7 @@ widgets::CurrencyPill BuildBalance(GameObject* bar, const char* name, IconKind k
   Place(glow, {1, 0.5f}, {x, 0});
   widgets::CurrencyPill pill = widgets::CreateCurrencyPill(bar, name, kind, tint, "", width);
   Place(pill.pill, {1, 0.5f}, {x, 0});
+  LeadToStore(pill.add);
   auto* credits = pill.value->gameObject()->AddComponent<CreditsLabel>();
   credits->currency = std::move(balance);
   credits->decreaseCurrencyParticles = Ref<Graphic>(glow);

@@ -16,7 +16,7 @@
 namespace td {
 
 void BuildMenuScene(Scene&, const SceneContext& context) {
-  RegisterMenuPopups();
+  RegisterMenuPopups(context.applicationVersion);
   Canvas* canvas = ui::CreateCanvas("MenuCanvas");
   GameObject* root = canvas->gameObject();
   BuildMenuBackdrop(root);
