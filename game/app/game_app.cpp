@@ -20,6 +20,7 @@
 #include "game/shell/game_actions.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/game_actions.h"
 #include "game/shell/game_theme.h"
 #include "game/sound/built_in_sounds.h"
 
@@ -27,6 +28,7 @@ namespace td {
 
 GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
   Log::SetVerbose(opts.verbose);
+  GameActions::SetDevelopmentKeys(opts.dev);
   std::unique_ptr<Clock> clock;
   if (opts.manualClock)
     clock = std::make_unique<ManualClock>();
