@@ -11,10 +11,14 @@
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
+#include "game/app/version.h"
+#include "game/modes/character_popups.h"
 #include "game/modes/race_modes_registry.h"
+#include "game/shell/game_actions.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/game_actions.h"
@@ -39,6 +43,11 @@ GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
 GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Boot() {
+  std::string scriptError;
+  if (!script.Parse(opts.taps, opts.keys, scriptError)) {
+    Log::Error(scriptError);
+    return false;
+  }
   dataDirectory = ResolveDataDir(opts);
   contentDirectory = ResolveContentDir(opts);
   Log::Info("Data directory: " + dataDirectory);
@@ -72,6 +81,9 @@ bool GameApp::Boot() {
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
+  RegisterCharacterPopups();
+  FocusNavigation::Get().SetActions({&GameActions::MenuUp(), &GameActions::MenuDown(), &GameActions::MenuLeft(),
+                                     &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
@@ -79,6 +91,8 @@ bool GameApp::Boot() {
   SceneContext context;
   context.managers = managers.get();
   context.hudPreview = opts.hudPreview;
+  context.menuPreview = opts.menuPreview;
+  context.applicationVersion = kGameVersion;
   context.scenery = opts.scenery;
   context.sceneryView = opts.sceneryView;
   RegisterScenes(eng->scenes, context);
@@ -119,6 +133,7 @@ bool GameApp::RunFrame() {
   }
   if (eng->quitRequestedFlag()) return false;
   if (ManualClock* m = eng->manualClock()) m->Advance(opts.fixedFrameTime);
+  if (!script.empty()) script.BeforeFrame(eng->time.frameCount);
   eng->Step();
   return !eng->quitRequestedFlag();
 }
