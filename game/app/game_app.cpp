@@ -50,7 +50,7 @@ bool GameApp::Boot() {
   ApplyGameTheme();
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
-  if (!managers) return false;
+  if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
   SceneContext context;
   context.managers = managers.get();
   context.hudPreview = opts.hudPreview;
@@ -104,3 +104,4 @@ void GameApp::Shutdown() {
 }
 
 }  // namespace td
+

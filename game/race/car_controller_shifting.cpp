@@ -22,6 +22,8 @@ void CarController::NextTransmission() {
     flow.Vibrate();
   }
   currentTransmission += 1;
+  // Judged by the needle of this physics step, from before the new gear.
+  if (!ai) lastShift = CarHelper::JudgeShift(currentTacho);
   TransmisionChanged.Invoke(currentTransmission);
   if (!ai)
     InvokeRealtime(600, [this] {
@@ -32,15 +34,14 @@ void CarController::NextTransmission() {
   if (ai) return;
 
   flow.UpdateGear(currentTransmission);
-  // Judged by the needle of this physics step, from before the new gear.
-  if (currentTacho >= -41 && currentTacho <= -15) {
+  if (lastShift == CarHelper::ShiftJudgement::Perfect) {
     flow.perfectShifts += 1;
     StopAllRoutines();
     StartRoutine(AddSpeedAfterPerfectShift());
     flow.SetMessage("Perfect Shift", {0, 1, 0, 1});
     flow.StartRoutineDisableGamePopup();
     flow.PlayFeedback(CarRaceFlow::Feedback::PerfectChangeGear);
-  } else if (currentTacho >= -100 && currentTacho <= -46) {
+  } else if (lastShift == CarHelper::ShiftJudgement::Bad) {
     StopAllRoutines();
     StartRoutine(AddSpeedAfterBadShift());
     flow.SetMessage("Bad Shift", {1, 0, 0, 1});
@@ -61,10 +62,12 @@ void CarController::PreviousTransmission() {
 }
 
 void CarController::NextTransmissionWithPerfectShiftCheck() {
-  if (!ai || DriverDefinition().opponentPerfectShiftChance > Random::value()) {
+  const bool bonus = !ai || DriverDefinition().opponentPerfectShiftChance > Random::value();
+  if (bonus) {
     StopAllRoutines();
     StartRoutine(AddSpeedAfterPerfectShift());
   }
+  lastShift = bonus ? CarHelper::ShiftJudgement::Perfect : CarHelper::ShiftJudgement::Regular;
   NextTransmission();
 }
 

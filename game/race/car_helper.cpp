@@ -52,4 +52,10 @@ float CarHelper::Distance(const Transform& car, const glm::vec3& targetPoint) {
   return std::sin(std::atan2(p.z, p.x)) * glm::length(p);
 }
 
+CarHelper::ShiftJudgement CarHelper::JudgeShift(float tachoAngle) {
+  if (tachoAngle >= -41 && tachoAngle <= -15) return ShiftJudgement::Perfect;
+  if (tachoAngle >= -100 && tachoAngle <= -46) return ShiftJudgement::Bad;
+  return ShiftJudgement::Regular;
+}
+
 }  // namespace td

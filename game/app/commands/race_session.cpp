@@ -12,6 +12,7 @@
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_trace.h"
 
 namespace td {
 
@@ -123,6 +124,7 @@ RaceOutcome RaceSession::RunToResult(int maxFrames) {
       outcome.stats = RaceManager::raceStats;
       outcome.isLocalPlayerWinner = RaceManager::isLocalPlayerWinner;
       outcome.finished = outcome.stats.isRaceFinished;
+      outcome.slip = MakeTimeSlip(RaceTrace::Last(), outcome.stats);
       return outcome;
     }
   }
