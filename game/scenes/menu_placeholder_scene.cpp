@@ -5,8 +5,15 @@
 #include "engine/core/engine.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_popup.h"
+#include "engine/ui/ui_view.h"
+#include "game/modes/quick_race/quick_race_view.h"
+#include "game/modes/quick_race/quick_race_view_builder.h"
+#include "game/modes/result/result_popup_builder.h"
 #include "game/race/opponent.h"
 #include "game/race/race_manager.h"
+#include "game/scenes/scene_context.h"
 
 namespace td {
 
@@ -44,7 +51,7 @@ std::string Times() {
 
 }  // namespace
 
-void BuildMenuPlaceholderScene(Scene&) {
+void BuildMenuPlaceholderScene(Scene&, const SceneContext& context) {
   Canvas* canvas = ui::CreateCanvas("Canvas");
   GameObject* root = canvas->gameObject();
 
@@ -71,6 +78,21 @@ void BuildMenuPlaceholderScene(Scene&) {
   Button* quit = ui::CreateButton(p, "Quit", "QUIT", {420, 120}, ui::theme().stop, ui::theme().stopDark);
   quit->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {240, -200};
   quit->onClick.Subscribe(quit->SharedFromThis<Button>(), [] { Engine::Current().RequestQuit(); });
+
+  if (!context.managers) return;
+  QuickRaceView* quickRace = BuildQuickRaceView(root, *context.managers);
+  Button* draw = ui::CreateButton(p, "QuickRace", "QUICK RACE", {420, 100});
+  draw->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {0, -330};
+  draw->onClick.Subscribe(draw->SharedFromThis<Button>(), [panel = Ref<GameObject>(p), view = Ref<QuickRaceView>(quickRace)] {
+    if (panel) panel->SetActive(false);
+    if (view) view->GetComponent<UIView>()->Show();
+  });
+  RegisterResultPopup();
+  // Once the scene is up, a race still marked started shows its result.
+  if (RaceManager::raceStarted)
+    Tweens::DelayedCall(0, [] {
+      if (UIPopup* result = UIPopup::GetPopup("ResultPopup")) result->Show();
+    }).SetUnscaled();
 }
 
 }  // namespace td

@@ -18,7 +18,6 @@
 #include "game/race/defined_strings.h"
 #include "game/race/opponent.h"
 #include "game/race/race_manager.h"
-#include "game/shell/audio_manager.h"
 
 namespace td {
 
@@ -130,14 +129,14 @@ Routine QuickRaceView::Draw() {
     if (randomOpponentImage && !allOpponentsSprites.empty())
       randomOpponentImage->portrait =
           allOpponentsSprites[Random::Range(0, static_cast<int>(allOpponentsSprites.size()))];
-    Play(drawSound);
+    UISound::Play(drawSound);
   }
 
   if (randomOpponentImage) randomOpponentImage->portrait = randomOpponentRaceData->opponent->avatar;
   opponentFound = true;
   SetActive(findingOpponentParent, false);
   if (glow) TweenFade(*glow, 1, 0.15f).SetLoops(4, LoopType::Yoyo);
-  Play(opponentFoundSound);
+  UISound::Play(opponentFoundSound);
   co_await WaitForSeconds(1);
 
   if (opponentInfoParent) {
@@ -204,10 +203,6 @@ void QuickRaceView::SetRaceButton(int look, bool usable) {
 void QuickRaceView::SetDrawButtons(bool usable) {
   if (drawButton) drawButton->interactable = usable;
   if (drawAgainButton) drawAgainButton->interactable = usable;
-}
-
-void QuickRaceView::Play(const std::shared_ptr<const AudioClip>& clip) {
-  if (clip) AudioManager::Play(clip);
 }
 
 }  // namespace td

@@ -12,11 +12,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/shape.h"
+#include "engine/ui/ui_sound.h"
 #include "game/data/car_variables.h"
 #include "game/modes/driver_portrait.h"
 #include "game/shell/view.h"
@@ -48,7 +48,8 @@ class QuickRaceView : public View {
   Ref<DriverPortrait> opponentImage;
   Ref<Label> opponentName, carName, carScore, raceLengthText, rewardsText;
   std::vector<Ref<Shape>> skillImages;
-  std::shared_ptr<const AudioClip> drawSound, opponentFoundSound;
+  UISoundRef drawSound{"General", "draw"};
+  UISoundRef opponentFoundSound{"General", "opponent found"};
 
   // ---- Tuning ----
   // Frame times added up over the flickers before the draw stops: at 60 frames a second, 30 flickers.
@@ -77,7 +78,6 @@ class QuickRaceView : public View {
   void SetRaceButton(int look, bool usable);
   void SetDrawButtons(bool usable);
   float PauseAt(float progress) const;
-  void Play(const std::shared_ptr<const AudioClip>& clip);
 
   RoutineHandle drawRoutine;
   bool raceStarting = false;  // the race was paid for; a second tap before the scene goes does nothing

@@ -1,6 +1,5 @@
 #include "game/modes/quick_race/quick_race_view_builder.h"
 
-#include "engine/audio/sound_bank.h"
 #include "engine/ui/icon.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_factory.h"
@@ -147,8 +146,7 @@ QuickRaceView* BuildQuickRaceView(GameObject* parent, const ManagerAssets& manag
   view->energyManager = managers.Find<EnergyManager>();
   view->carsManager = managers.Find<CarsManager>();
   view->selectedCar = &CarVariables::Instance().selectedCarForRace;
-  view->drawSound = SoundBank::Find("General/draw");
-  view->opponentFoundSound = SoundBank::Find("General/opponent found");
+  for (const UISoundRef& sound : {view->drawSound, view->opponentFoundSound}) UISound::Register(sound.group, sound.name);
   if (view->quickRaceManager)
     for (const auto& entry : view->quickRaceManager->opponentsList)
       if (entry->opponent) view->allOpponentsSprites.push_back(entry->opponent->avatar);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/audio/sound_bank.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/messages.h"
+#include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/data/currency.h"
 #include "game/data/energy_manager.h"
@@ -20,7 +20,6 @@
 #include "game/race/game_manager.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
-#include "game/shell/audio_manager.h"
 
 namespace td {
 
@@ -37,9 +36,7 @@ void Set(const Ref<Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-void Tick() {
-  if (auto clip = SoundBank::Find("General/draw")) AudioManager::Play(clip, 0.6f);
-}
+void Tick() { UISound::Play("General", "draw"); }
 
 // Counts a label from one whole number to another.
 Tween CountUp(const Ref<Label>& label, int from, int to, float duration) {
@@ -58,10 +55,11 @@ Tween Pulse(GameObject& object) {
 void RaceResultView::OnShowStarted() {
   HideButtons();
   if (winnerParent) winnerParent->localScale = glm::vec2(0);
+  const std::string& type = RaceManager::raceType;
+  // Without a race there is nothing to have won, whatever an earlier race left in the flag.
+  isLocalPlayerWinner = RaceManager::currentRaceData && RaceManager::isLocalPlayerWinner;
   if (!RaceManager::currentRaceData || !RaceManager::raceStats.isRaceFinished)
     Log::Warning("RaceResultView: shown without a finished race; only what the race left is paid");
-  const std::string& type = RaceManager::raceType;
-  isLocalPlayerWinner = RaceManager::isLocalPlayerWinner;
   if (tournamentResultPanel) {
     tournamentResultPanel->gameObject()->SetActive(type == DefinedStrings::TournamentRace);
     if (type == DefinedStrings::TournamentRace) tournamentResultPanel->Fill();
@@ -331,7 +329,7 @@ void RaceResultView::CollectAndHide(bool instant) {
   if (wallet && gemsToAdd > 0) wallet->AddCurrency(gemsToAdd, Currency::Premium);
   if (wallet && coinsToAdd > 0) wallet->AddCurrency(coinsToAdd, Currency::Soft);
   if (gemsToAdd > 0 || coinsToAdd > 0)
-    if (auto clip = SoundBank::Find("General/enough currency")) AudioManager::Play(clip);
+    UISound::Play("General", "enough currency");
   if (RaceManager::raceType == DefinedStrings::BettingRace) CallLink(ResultModeLinks::Get().BetRaceFinished);
   InvokeRealtime(instant ? 0 : 300, [this] {
     if (popup) popup->Hide();
