@@ -205,6 +205,10 @@ TEST(QuickRacePlay, AWinPaysTheTallyOnceAndItIsSavedAfterAFocusLoss) {
   EXPECT_GT(expected, race.cashReward);
   EXPECT_EQ(play.ResultText("Tally/Cash/TotalCash"), std::to_string(expected));
   EXPECT_EQ(play.ResultText("Tally/RaceRewardBar/Bar/CashValue"), std::to_string(race.cashReward));
+  const int perfect = RaceManager::raceStats.perfectShifts;
+  ASSERT_GT(perfect, 1);
+  EXPECT_EQ(play.ResultText("Tally/PerfectShiftsBar/Bar/Multiplier"), std::to_string(perfect) + "X");
+  EXPECT_EQ(play.ResultText("Tally/PerfectShiftsBar/Bar/CashValue"), std::to_string(perfect * rewards.perfectShiftBonus));
   EXPECT_FALSE(play.Result()->redButtonParent->activeSelf()) << "a won quick race offers no restart";
   EXPECT_FALSE(play.Result()->raceTypeRewardCashBar->gameObject()->activeInHierarchy() &&
                play.Result()->raceTypeRewardCashBar->rectTransform->anchoredPosition.x == 0)

@@ -62,10 +62,11 @@ DriverResultPanel* BuildDriverPanel(GameObject* parent, const char* name, float 
   Shape* panel = ui::CreatePanel(parent, name, {560, 660}, {x, 0});
   GameObject* p = panel->gameObject();
   auto* driver = p->AddComponent<DriverResultPanel>();
-  Shape* glow = ui::CreateShape(p, "WinnerBkg", Shape::Kind::Rect, {560, 660}, palette::good * glm::vec4(1, 1, 1, 0.35f));
-  glow->cornerRadius = 28;
-  glow->borderColor = palette::good;
-  glow->borderWidth = 4;
+  // The winner's glow: a soft green ring around the panel that fades in.
+  Shape* glow = ui::CreateShape(p, "WinnerBkg", Shape::Kind::Rect, {584, 684}, palette::good);
+  glow->cornerRadius = 38;
+  glow->thickness = 8;
+  glow->softness = 6;
   glow->gameObject()->SetActive(false);
   driver->winnerBkg = glow;
   driver->glowColor = palette::good;
