@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
+#include "game/modes/character_popups.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
 
@@ -33,6 +34,11 @@ GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
 GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Boot() {
+  std::string scriptError;
+  if (!script.Parse(opts.taps, opts.keys, scriptError)) {
+    Log::Error(scriptError);
+    return false;
+  }
   dataDirectory = ResolveDataDir(opts);
   contentDirectory = ResolveContentDir(opts);
   Log::Info("Data directory: " + dataDirectory);
@@ -48,6 +54,7 @@ bool GameApp::Boot() {
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
+  RegisterCharacterPopups();
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
@@ -83,6 +90,7 @@ void GameApp::StartVideo() {
 
 bool GameApp::RunFrame() {
   if (ManualClock* m = eng->manualClock()) m->Advance(opts.fixedFrameTime);
+  if (!script.empty()) script.BeforeFrame(eng->time.frameCount);
   eng->Step();
   return !eng->quitRequestedFlag();
 }

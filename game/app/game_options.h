@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -29,6 +30,9 @@ struct GameOptions {
   std::string firstScene;   // start in this registered scene instead (the showroom); empty: start-up
   std::string scenery;      // "day" or "night": the scenery the scenery preview shows (--scenery)
   std::string sceneryView = "start";  // the preview's camera: "start", "race" or "finish"
+  // Scripted screenshots: "PATH@FRAME" taps and "KEY@FRAME" presses (see ScriptedInput).
+  std::vector<std::string> taps;
+  std::vector<std::string> keys;
 };
 
 // The data directory the options name, created if missing.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/app/game_app.h"
-#include "game/app/version.h"
+#include "game/shell/game_version.h"
 #include "game/app/commands/car_info_report.h"
 #include "game/race/hud/hud_preview.h"
 #include "game/app/commands/race_commands.h"
@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
          },
          "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit");
+  cli.add_option("--tap", options.taps, "Tap a UI node at a frame, PATH@FRAME (scripted screenshots; repeatable)");
+  cli.add_option("--key", options.keys, "Press a key for a frame, KEY@FRAME: up, down, left, right, enter, escape");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
   cli.add_option("--scenery", options.scenery, "Show a race scenery through the race camera: day or night")
       ->check(CLI::IsMember({"day", "night"}));

@@ -9,3 +9,10 @@ namespace td::Utils {
 std::string GetTimeString_MM_SS(int time);
 
 }  // namespace td::Utils
+
+namespace td::Utils {
+
+// An amount with its thousands grouped: 17000 reads "17,000", -1500 reads "-1,500".
+std::string FormatAmount(int amount);
+
+}  // namespace td::Utils

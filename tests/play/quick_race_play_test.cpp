@@ -24,7 +24,6 @@
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/quick_race/quick_race_view.h"
 #include "game/modes/result/race_result_view.h"
-#include "game/modes/result/result_mode_links.h"
 #include "game/modes/result/time_slip_page.h"
 #include "game/race/game_manager.h"
 #include "game/race/race_manager.h"
@@ -34,32 +33,33 @@
 namespace td::test {
 namespace {
 
+// The race state is the process's: a fresh game starts with none, whatever an earlier test raced.
+struct FreshRaceState {
+  FreshRaceState() {
+    RaceManager::currentRaceData.reset();
+    RaceManager::raceStats = {};
+    RaceManager::raceType.clear();
+    RaceManager::raceStarted = false;
+    RaceManager::isLocalPlayerWinner = false;
+  }
+};
+
 // A player with a Pip in the menus.
 class QuickRacePlay {
  public:
   explicit QuickRacePlay(GameOptions options = {}) : game(std::move(options)) {
+    game.StepSeconds(1.0);  // the start-up scene hands over to the menus
     GiveCar();
-    ToMenus();
   }
-  ~QuickRacePlay() {
-    game.Quit();
-    RaceManager::currentRaceData.reset();
-    RaceManager::raceStats = {};
-    RaceManager::raceStarted = false;
-  }
+  ~QuickRacePlay() { game.Quit(); }
 
+  FreshRaceState fresh;
   GameHarness game;
 
   void GiveCar() {
     auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
     Managers::FindManager<PlayerInventory>()->AddCar(car);
     CarVariables::Instance().selectedCarForRace.SetValue(car);
-  }
-
-  void ToMenus() {
-    SceneManager& scenes = game.engine().scenes;
-    scenes.LoadSceneImmediate(scenes.NameOf(1));
-    game.StepFrames(2);
   }
 
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 60 * 60) {
@@ -74,11 +74,13 @@ class QuickRacePlay {
 
   // Opens the quick race menu and draws a rival, until the race button can be pressed.
   bool Draw() {
-    if (!ui::Tap("Canvas/Result/QuickRace")) return false;
-    game.StepFrames(30);
+    if (!ui::Tap("MenuCanvas/Safe/MainMenu/RaceButton")) return false;
+    game.StepSeconds(0.6);
+    if (!ui::Tap("MenuCanvas/Safe/RaceTypeSelection/Modes/QUICK RACE")) return false;
+    game.StepSeconds(0.6);
     bool complete = false;
     Subscription s = View()->DrawComplete.Subscribe([&] { complete = true; });
-    if (!ui::Tap("Canvas/QuickRace/Stage/Draw/DrawButtonParent/DrawButton")) return false;
+    if (!ui::Tap("MenuCanvas/Safe/QuickRace/Stage/Draw/DrawButtonParent/DrawButton")) return false;
     return StepUntil([&] { return complete; }, 60 * 20);
   }
 
@@ -147,8 +149,8 @@ TEST(QuickRacePlay, TheDrawShowsARivalNearTheCarAndTheRaceButtonSpendsEnergyOnce
 
   const int energy = play.Energy();
   // Two taps in the same frame, as a double tap lands.
-  ASSERT_TRUE(ui::Tap("Canvas/QuickRace/RaceButton"));
-  ui::Tap("Canvas/QuickRace/RaceButton");
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
+  ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton");
   EXPECT_EQ(play.Energy(), energy - 1);
   EXPECT_TRUE(play.StepUntil([&] { return play.InRace(); }, 30));
   EXPECT_EQ(RaceManager::raceType, "QUICK RACE");
@@ -162,7 +164,7 @@ TEST(QuickRacePlay, WithoutEnergyTheRaceButtonOpensTheStoreAndRacesNothing) {
   Managers::FindManager<EnergyManager>()->Data().energy = 0;
   std::vector<std::string> messages;
   Subscription s = Messages::OnMessage().Subscribe([&](const UIMessage& m) { messages.push_back(m.name); });
-  ASSERT_TRUE(ui::Tap("Canvas/QuickRace/RaceButton"));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
   play.game.StepFrames(5);
   EXPECT_EQ(play.Energy(), 0);
   EXPECT_FALSE(play.InRace());
@@ -187,7 +189,7 @@ TEST(QuickRacePlay, AWinPaysTheTallyOnceAndItIsSavedAfterAFocusLoss) {
   const QuickRaceData& race = *play.View()->randomOpponentRaceData;
   const int cash = play.Cash(), gems = play.Gems();
   play.SeatBot("perfect");
-  ASSERT_TRUE(ui::Tap("Canvas/QuickRace/RaceButton"));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
   ASSERT_TRUE(play.RaceToResult());
   ASSERT_TRUE(RaceManager::isLocalPlayerWinner);
   EXPECT_EQ(play.ResultText("RaceType"), "QUICK RACE");
@@ -234,18 +236,15 @@ TEST(QuickRacePlay, ALossPaysOnlyTheBonusesExplainsItAndOffersAPaidRestart) {
   QuickRacePlay play;
   ASSERT_TRUE(play.Draw());
   const QuickRaceData& race = *play.View()->randomOpponentRaceData;
-  std::string hint;
-  ResultModeLinks::Get().ShowCharacterPopup = [&](const std::string& text, const std::string&) { hint = text; };
   const int cash = play.Cash();
   // The gas held down from "GO!" to the end: the car rolls over and the race is lost.
-  ASSERT_TRUE(ui::Tap("Canvas/QuickRace/RaceButton"));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
   ASSERT_TRUE(play.StepUntil([&] { return play.InRace() && GameManager::Instance()->gameStarted; }, 60 * 10));
   Input::Get().PressKey(Key::Up);
   ASSERT_TRUE(play.StepUntil([&] { return play.InMenus() && play.Result(); }, 60 * 60));
   Input::Get().ReleaseKey(Key::Up);
   ASSERT_FALSE(RaceManager::isLocalPlayerWinner);
   ASSERT_TRUE(play.ToButtons());
-  ResultModeLinks::Get().ShowCharacterPopup = nullptr;
   EXPECT_EQ(play.ResultText("Tally/RaceRewardBar/Bar/CashValue"), "0");
   // A lost race still pays its perfect-shift, nitro and perfect-start bonuses.
   const int total = ExpectedCash(race, *Managers::FindManager<RewardsManager>());
@@ -253,7 +252,15 @@ TEST(QuickRacePlay, ALossPaysOnlyTheBonusesExplainsItAndOffersAPaidRestart) {
   EXPECT_EQ(play.ResultText("Drivers/PlayerPanel/Stat0/Value"), "rolled over");
   EXPECT_TRUE(play.Result()->redButtonParent->activeSelf());
   EXPECT_EQ(play.ResultText("RedButtonParent/RedButton/EnergyCost"), "1x");
-  EXPECT_EQ(hint, "To avoid rolling over, balance the speed of the car by releasing the gas pedal");
+  // Parker's hint covers the screen until it is dismissed.
+  play.game.StepSeconds(0.4);
+  UIPopup* hint = UIPopup::LastShown();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->popupName, "Tutorial_1_oneButton");
+  EXPECT_EQ(hint->labels[2]->text, "To avoid rolling over, balance the speed of the car by releasing the gas pedal");
+  EXPECT_EQ(hint->labels[3]->text, "Hint");
+  ASSERT_TRUE(ui::ClickNode(hint->buttons[0]->gameObject()));
+  play.game.StepSeconds(0.4);
 
   // The paid restart: one energy, the same race again.
   const std::shared_ptr<RaceData> same = RaceManager::currentRaceData;
@@ -270,7 +277,7 @@ TEST(QuickRacePlay, ALossPaysOnlyTheBonusesExplainsItAndOffersAPaidRestart) {
 TEST(QuickRacePlay, ARestartWithoutEnergyCollectsOpensTheStoreAndStaysInTheMenus) {
   QuickRacePlay play;
   ASSERT_TRUE(play.Draw());
-  ASSERT_TRUE(ui::Tap("Canvas/QuickRace/RaceButton"));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
   ASSERT_TRUE(play.StepUntil([&] { return play.InRace(); }, 30));
   ASSERT_TRUE(play.StepUntil([&] { return GameManager::Instance()->hasOpponentFinished; }, 60 * 90));
   GameManager::Instance()->Exit();
@@ -291,7 +298,7 @@ TEST(QuickRacePlay, TheDetailsPageShowsBothSlipsAndThePlotOfTheRace) {
   QuickRacePlay play;
   ASSERT_TRUE(play.Draw());
   play.SeatBot("perfect");
-  ASSERT_TRUE(ui::Tap("Canvas/QuickRace/RaceButton"));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
   ASSERT_TRUE(play.RaceToResult());
   ASSERT_TRUE(play.ToButtons());
   ASSERT_TRUE(play.TapResult("DetailsButtonParent/DetailsButton"));

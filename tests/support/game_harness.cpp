@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/menus/init.h"
+
 namespace td::test {
 
 GameHarness::GameHarness(GameOptions options) : opts(std::move(options)) {
@@ -24,6 +26,10 @@ GameHarness::~GameHarness() { game.reset(); }
 void GameHarness::Start() {
   game = std::make_unique<GameApp>(opts);
   if (!game->Boot()) throw std::runtime_error("the game did not boot");
+}
+
+void GameHarness::HoldAtStartup() {
+  for (Init* init : FindObjectsOfType<Init>()) init->SetEnabled(false);
 }
 
 void GameHarness::StepFrames(int n) {

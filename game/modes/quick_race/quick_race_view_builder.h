@@ -4,7 +4,7 @@
 namespace td {
 
 class GameObject;
-class ManagerAssets;
+struct ManagerAssets;
 class QuickRaceView;
 
 QuickRaceView* BuildQuickRaceView(GameObject* parent, const ManagerAssets& managers);

@@ -4,7 +4,7 @@
 
 #include "game/data/car_data.h"
 #include "game/data/car_variables.h"
-#include "game/modes/result/result_mode_links.h"
+#include "game/modes/popup_utils.h"
 #include "game/race/opponent.h"
 #include "game/race/race_manager.h"
 
@@ -74,7 +74,8 @@ std::string RaceResultHints::GetHintText() const {
 
 void RaceResultHints::Show() {
   if (!RaceManager::raceStats.isRaceFinished) return;
-  CallLink(ResultModeLinks::Get().ShowCharacterPopup, GetHintText(), std::string("Hint"));
+  if (UIPopup* popup = PopupUtils::GetOneButtonPopup(PopupCharacter::Parker(), GetHintText(), "Hint", "OK"))
+    popup->Show();
 }
 
 }  // namespace td

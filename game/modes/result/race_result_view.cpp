@@ -8,10 +8,12 @@
 #include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/data/currency.h"
+#include "game/data/currency_flight.h"
 #include "game/data/energy_manager.h"
 #include "game/data/progress_manager.h"
 #include "game/data/rewards_manager.h"
 #include "game/data/wallet.h"
+#include "game/modes/popup_utils.h"
 #include "game/modes/quick_race/quick_race_data.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/result/result_mode_links.h"
@@ -108,7 +110,17 @@ void RaceResultView::OnShowStarted() {
                          "in <b>Zodazizu</b>! Show your skills and win to get the main prize!"
                        : "Oof, that was tough! <b>Keep on driving</b> and <b>upgrading your cars</b>. You'll "
                          "<b>definitely get to the top</b>. Come back whenever you're ready!";
-  if (introduction) CallLink(links.ShowCharacterPopup, std::string(introduction), std::string(DefinedStrings::ParkerName));
+  if (introduction) ShowIntroduction(introduction);
+}
+
+void RaceResultView::ShowIntroduction(const std::string& text) {
+  UIPopup* intro = UIPopup::GetPopup(PopupName(TutorialPopup::TapToContinue));
+  if (!intro) return;
+  const PopupCharacter& parker = PopupCharacter::Parker();
+  intro->SetLabelsTexts({parker.name, parker.title, text});
+  intro->SetImagesSprites({parker.icon, PopupUtils::GetCharacterSprite(parker, TutorialPopup::TapToContinue)});
+  intro->SetButtonsLabels({"OK"});
+  intro->Show();
 }
 
 void RaceResultView::CareerStep() {
@@ -326,14 +338,23 @@ void RaceResultView::CollectAndHide(bool instant) {
   HideButtons();
   if (progressManager) progressManager->AddExperience(xpToAdd);
   RaceManager::raceStarted = false;
-  if (wallet && gemsToAdd > 0) wallet->AddCurrency(gemsToAdd, Currency::Premium);
-  if (wallet && coinsToAdd > 0) wallet->AddCurrency(coinsToAdd, Currency::Soft);
+  // The icons fly from the button to the top bar on a canvas of their own, so they need not wait for
+  // the screen; the balances change through the wallet.
+  const glm::vec3 from(greenButton ? greenButton->GetComponent<RectTransform>()->canvasPosition() : glm::vec2(0), 0);
+  if (gemsToAdd > 0) {
+    CurrencyFlight::Requested.Invoke(from, 10, Currency::Premium);
+    if (wallet) wallet->AddCurrency(gemsToAdd, Currency::Premium);
+  }
+  if (coinsToAdd > 0) {
+    CurrencyFlight::Requested.Invoke(from, 10, Currency::Soft);
+    if (wallet) wallet->AddCurrency(coinsToAdd, Currency::Soft);
+  }
   if (gemsToAdd > 0 || coinsToAdd > 0)
     UISound::Play("General", "enough currency");
   if (RaceManager::raceType == DefinedStrings::BettingRace) CallLink(ResultModeLinks::Get().BetRaceFinished);
   InvokeRealtime(instant ? 0 : 300, [this] {
     if (popup) popup->Hide();
-    if (showEndCareerPopup) CallLink(ResultModeLinks::Get().ShowEndCareerPopup);
+    if (showEndCareerPopup) PopupUtils::ShowEndCareerPopup();
   });
 }
 

@@ -102,6 +102,7 @@ class RaceResultView : public Component {
   void AppendBar(Sequence& s, BonusCashBar* bar, int multiplier, int cash, bool pays);
   void CollectAndHide(bool instant);
   void HideButtons();
+  void ShowIntroduction(const std::string& text);
   Routine WaitForShowThenHideRestart();
 
   bool collected = false;

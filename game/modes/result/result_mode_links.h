@@ -38,12 +38,9 @@ struct ResultModeLinks {
   std::function<void()> StartFirstRaceOfPhase;
   std::function<int()> tournamentRaceEnergyCost;
 
-  // ---- Popups of the mode selection and the tutorial ----
-  // Parker's one-button popup with a text and a title ("Hint").
-  std::function<void(const std::string& text, const std::string& title)> ShowCharacterPopup;
-  std::function<void()> ShowEndCareerPopup;
+  // ---- The tutorial ----
   // True the first time a named introduction ("BetRaceResult", "TournamentResult") is asked for,
-  // ever; the tutorial's record keeps the flag. The introduction is a character popup.
+  // ever; the tutorial's record keeps the flag.
   std::function<bool(const std::string& introduction)> IntroduceOnce;
 
   static ResultModeLinks& Get();
