@@ -63,7 +63,7 @@ BENCHMARK(BM_HudRaceFrame)->Unit(benchmark::kMicrosecond);
 void BM_HudBuild(benchmark::State& state) {
   for (auto _ : state) {
     HudWorld w;
-    benchmark::DoNotOptimize(w.hud.canvas);
+    benchmark::DoNotOptimize(w.hud.canvas.get());
   }
 }
 BENCHMARK(BM_HudBuild)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,8 +1,6 @@
 #include "engine/storage/preference_store.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -25,75 +23,72 @@ std::string DirectoryOf(const std::string& file) {
 }
 
 // Reads a whole file; false with errno set when it cannot be opened or read.
-bool ReadAll(const std::string& file, std::string& out) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadAll(FileOps& files, const std::string& file, std::string& out) {
+  const int fd = files.Open(file, O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) return false;
   out.clear();
   char buffer[16384];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = files.Read(fd, buffer, sizeof buffer);
     if (n > 0) {
       out.append(buffer, static_cast<size_t>(n));
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
       const int error = errno;
-      ::close(fd);
+      files.Close(fd);
       errno = error;
       return false;
     }
   }
-  ::close(fd);
+  files.Close(fd);
   return true;
 }
 
 // Writes and syncs a new file; on failure `step` says what failed and errno why.
-bool WriteDurably(const std::string& file, const std::string& text, const char*& step) {
+bool WriteDurably(FileOps& files, const std::string& file, const std::string& text, const char*& step) {
   step = "create";
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = files.Open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   step = "write";
   size_t done = 0;
   while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    const ssize_t n = files.Write(fd, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
-      ::close(fd);
+      files.Close(fd);
       errno = error;
       return false;
     }
     done += static_cast<size_t>(n);
   }
   step = "sync";
-  if (::fsync(fd) != 0) {
+  if (files.Fsync(fd) != 0) {
     const int error = errno;
-    ::close(fd);
+    files.Close(fd);
     errno = error;
     return false;
   }
   step = "close";
-  return ::close(fd) == 0;
+  return files.Close(fd) == 0;
 }
 
-bool SyncDirectory(const std::string& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool SyncDirectory(FileOps& files, const std::string& dir) {
+  const int fd = files.Open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
+  const bool ok = files.Fsync(fd) == 0;
   const int error = errno;
-  ::close(fd);
+  files.Close(fd);
   errno = error;
   return ok;
 }
 
-bool Exists(const std::string& file) {
-  struct stat st{};
-  return ::lstat(file.c_str(), &st) == 0;
-}
-
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::string path) : filePath(std::move(path)) { Load(); }
+PreferenceStore::PreferenceStore(std::string path, FileOps& fileOps) : filePath(std::move(path)), files(&fileOps) {
+  Load();
+}
 
 PreferenceStore::~PreferenceStore() {
   if (current == this) current = nullptr;
@@ -172,14 +167,14 @@ bool PreferenceStore::Save() {
   const char* step = "";
   auto fail = [&](const std::string& what) {
     Log::Error("Cannot save preferences to " + filePath + ": " + what);
-    ::unlink(temp.c_str());
+    files->Unlink(temp);
     return false;
   };
-  if (!WriteDurably(temp, text, step)) return fail(std::string(step) + " " + temp + ": " + ErrorText(errno));
-  if (::rename(filePath.c_str(), backupPath().c_str()) != 0 && errno != ENOENT)
+  if (!WriteDurably(*files, temp, text, step)) return fail(std::string(step) + " " + temp + ": " + ErrorText(errno));
+  if (files->Rename(filePath, backupPath()) != 0 && errno != ENOENT)
     return fail("keep " + backupPath() + ": " + ErrorText(errno));
-  if (::rename(temp.c_str(), filePath.c_str()) != 0) return fail("rename " + temp + ": " + ErrorText(errno));
-  if (!SyncDirectory(DirectoryOf(filePath))) return fail("sync the directory: " + ErrorText(errno));
+  if (files->Rename(temp, filePath) != 0) return fail("rename " + temp + ": " + ErrorText(errno));
+  if (!SyncDirectory(*files, DirectoryOf(filePath))) return fail("sync the directory: " + ErrorText(errno));
   dirty = false;
   return true;
 }
@@ -188,7 +183,7 @@ bool PreferenceStore::Save() {
 
 PreferenceStore::ReadResult PreferenceStore::ReadFile(const std::string& file, std::string& problem) {
   std::string text;
-  if (!ReadAll(file, text)) {
+  if (!ReadAll(*files, file, text)) {
     if (errno == ENOENT) return ReadResult::Missing;
     problem = ErrorText(errno);
     return ReadResult::Unreadable;
@@ -209,8 +204,8 @@ PreferenceStore::ReadResult PreferenceStore::ReadFile(const std::string& file, s
 std::string PreferenceStore::SetAside(const std::string& file) {
   for (int n = 1;; ++n) {
     const std::string aside = file + ".corrupt-" + std::to_string(n);
-    if (Exists(aside)) continue;
-    if (::rename(file.c_str(), aside.c_str()) == 0) return aside;
+    if (files->Exists(aside)) continue;
+    if (files->Rename(file, aside) == 0) return aside;
     Log::Error("Cannot set aside " + file + ": " + ErrorText(errno));
     return file;
   }

@@ -19,14 +19,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/file_ops.h"
+
 namespace td {
 
 class PreferenceStore {
  public:
   // A store that lives in memory only (Save() reports false); for tests that need no file.
   PreferenceStore() = default;
-  // Opens the store kept in `path`, reading it (or its backup) at once.
-  explicit PreferenceStore(std::string path);
+  // Opens the store kept in `path`, reading it (or its backup) at once. Tests may pass their own
+  // file operations; the store keeps a reference to them.
+  explicit PreferenceStore(std::string path, FileOps& files = FileOps::Posix());
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -62,6 +65,7 @@ class PreferenceStore {
   void Put(const std::string& key, nlohmann::json value);
 
   std::string filePath;
+  FileOps* files = &FileOps::Posix();
   nlohmann::json values = nlohmann::json::object();
   bool dirty = false;
 };

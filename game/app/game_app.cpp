@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
 #include "game/modes/character_popups.h"
+#include "game/modes/race_modes_registry.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
 
@@ -58,6 +59,7 @@ bool GameApp::Boot() {
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
+  RegisterRaceModes();
   SceneContext context;
   context.managers = managers.get();
   context.hudPreview = opts.hudPreview;

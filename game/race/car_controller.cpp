@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/data/strip_rules.h"
 #include "game/race/defined_strings.h"
 #include "game/race/opponent.h"
 #include "game/race/parameters.h"
@@ -175,15 +176,14 @@ void CarController::Driving() {
     to100 = clock;
 
   if (!ai && currentTransmission <= 5) {
-    const glm::vec4 hintColor{1, 1, 1, 0.7f};
     if (!getReadyShown && currentTacho < 10.0f - 3.0f * static_cast<float>(currentTransmission)) {
       flow.StopRoutineDisableGamePopup();
-      flow.SetMessage("Get ready", hintColor);
+      flow.ShowDrivingEvent(DrivingEvent::GetReady);
       getReadyShown = true;
     }
-    if (!shiftNowShown && currentTacho < -15) {
+    if (!shiftNowShown && currentTacho < strip::kPerfectShiftEarly) {
       flow.StopRoutineDisableGamePopup();
-      flow.SetMessage("Shift now!", hintColor);
+      flow.ShowDrivingEvent(DrivingEvent::ShiftNow);
       shiftNowShown = true;
     }
   }
@@ -221,7 +221,7 @@ void CarController::Driving() {
       NextTransmission();
     } else {
       flow.PlaySound("warning", 1);
-      flow.SetMessage("Too early!", {1, 0, 0, 1});
+      flow.ShowDrivingEvent(DrivingEvent::ShiftTooEarly);
       flow.StartRoutineDisableGamePopup();
     }
     flow.moved = false;

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/data/car_data.h"
+#include "game/data/strip_rules.h"
 #include "game/race/car_controller.h"
 #include "game/race/opponent.h"
 #include "game/race/parameters.h"
@@ -38,13 +39,13 @@ void CarController::NextTransmission() {
     flow.perfectShifts += 1;
     StopAllRoutines();
     StartRoutine(AddSpeedAfterPerfectShift());
-    flow.SetMessage("Perfect Shift", {0, 1, 0, 1});
+    flow.ShowDrivingEvent(DrivingEvent::PerfectShift);
     flow.StartRoutineDisableGamePopup();
     flow.PlayFeedback(CarRaceFlow::Feedback::PerfectChangeGear);
   } else if (lastShift == CarHelper::ShiftJudgement::Bad) {
     StopAllRoutines();
     StartRoutine(AddSpeedAfterBadShift());
-    flow.SetMessage("Bad Shift", {1, 0, 0, 1});
+    flow.ShowDrivingEvent(DrivingEvent::BadShift);
     flow.StartRoutineDisableGamePopup();
   } else {
     flow.ClearMessage();

@@ -1,5 +1,7 @@
 #include "game/race/car_helper.h"
 
+#include "game/data/strip_rules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,8 +55,8 @@ float CarHelper::Distance(const Transform& car, const glm::vec3& targetPoint) {
 }
 
 CarHelper::ShiftJudgement CarHelper::JudgeShift(float tachoAngle) {
-  if (tachoAngle >= -41 && tachoAngle <= -15) return ShiftJudgement::Perfect;
-  if (tachoAngle >= -100 && tachoAngle <= -46) return ShiftJudgement::Bad;
+  if (tachoAngle >= strip::kPerfectShiftLate && tachoAngle <= strip::kPerfectShiftEarly) return ShiftJudgement::Perfect;
+  if (tachoAngle >= -100 && tachoAngle <= strip::kBadShiftEarly) return ShiftJudgement::Bad;
   return ShiftJudgement::Regular;
 }
 

@@ -30,8 +30,8 @@ class CarHelper {
   // How an upshift went: the player's is judged by the needle as the gas came up, the artificial
   // driver's perfect shift is its dice roll for the speed bonus.
   enum class ShiftJudgement : int { Regular = 0, Perfect = 1, Bad = 2 };
-  // The player's judgement from the needle angle of the step the shift was made in: the green zone
-  // -41..-15 is perfect, -100..-46 (well past the zone) is bad.
+  // The player's judgement from the needle angle of the step the shift was made in, by the strip's
+  // rules: the green zone is perfect, well past it is bad.
   static ShiftJudgement JudgeShift(float tachoAngle);
 
   // Top speeds of gears 1 to 5 for a reference car of top speed 200, scaled with the car's

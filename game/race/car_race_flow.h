@@ -14,7 +14,7 @@
 //   class GameManager : public Component, public CarRaceFlow {
 //     void CheckStart() override;             // the player's first accelerating step after "GO!"
 //     void UpdateRPM(int rpm) override { tachometer->UpdateRPM(rpm); }
-//     void SetMessage(const std::string& text, const glm::vec4& color) override;  // reactionTimer
+//     void ShowDrivingEvent(DrivingEvent event) override;  // the HUD's words on the message line
 //     ...
 //   };
 //   car->gameManager = this;  // at spawn, before the car starts
@@ -24,6 +24,7 @@
 #include <glm/glm.hpp>
 
 #include "game/data/car_variables.h"
+#include "game/race/driving_event.h"
 
 namespace td {
 
@@ -59,8 +60,9 @@ class CarRaceFlow {
   virtual void StartRoutineDisableGamePopup() {}
   virtual void StopRoutineDisableGamePopup() {}
 
-  // ---- Texts: the message line (reactionTimer) and the countdown (preGameTimer) ----
-  virtual void SetMessage(const std::string& /*text*/, const glm::vec4& /*color*/) {}
+  // ---- The message line (reactionTimer) and the countdown (preGameTimer) ----
+  // A moment of the player's driving; the HUD says it in its own words.
+  virtual void ShowDrivingEvent(DrivingEvent /*event*/) {}
   virtual void ClearMessage() {}
   virtual void ClearCountdownText() {}
 

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/data/strip_rules.h"
 #include "game/shell/game_actions.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -33,6 +34,7 @@
 #include "game/race/parameters.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_mode.h"
 #include "game/race/spawn_point.h"
 
 namespace td {
@@ -55,6 +57,14 @@ GameManager* GameManager::Instance() {
   return instance.get();
 }
 
+// ---- Phases ----
+
+bool GameManager::MoveTo(RacePhase next) {
+  if (!CanMove(phase, next)) return false;
+  phase = next;
+  return true;
+}
+
 // ---- Set-up ----
 
 void GameManager::Awake() {
@@ -63,9 +73,9 @@ void GameManager::Awake() {
   pedals += NitroPedal::IsPressed.Subscribe([this](bool enabled) { EnableNitro(enabled); });
   restartRequest = RaceManager::RestartRequested.Subscribe([this] { Restart(); });
 
-  if (tachometer) {
-    tachometer->UpdateGear(0);
-    tachometer->UpdateSpeed(0);
+  if (hud.tachometer) {
+    hud.tachometer->UpdateGear(0);
+    hud.tachometer->UpdateSpeed(0);
   }
 
   if (!RaceManager::currentRaceData) {
@@ -73,20 +83,22 @@ void GameManager::Awake() {
     RaceManager::currentRaceData = std::make_shared<RaceData>();
   }
   const RaceData& race = *RaceManager::currentRaceData;
-  if (flagsParent) flagsParent->transform.localPosition = {0, 0, -1.13f * static_cast<float>(race.raceLength)};
+  if (flagsParent) flagsParent->transform.localPosition = {0, 0, strip::FinishZ(race.raceLength)};
 
   playerSettingsManager = Managers::FindManager<PlayerSettingsManager>();
   isTutorial = Is(RaceManager::raceType, DefinedStrings::Tutorial);
-  if (loadingView) {
-    loadingView->SetView(RaceManager::raceType);
-    loadingView->HideStuffForTutorial(isTutorial);
+  RaceMode& mode = RaceModes::Current();
+  LoadingPlayerPanel* playerPanel = hud.loadingView ? hud.loadingView->playerPanel.get() : nullptr;
+  LoadingPlayerPanel* opponentPanel = hud.loadingView ? hud.loadingView->opponentPanel.get() : nullptr;
+  if (!isTutorial) {
+    if (playerPanel) playerPanel->HideIndicators();
+    if (opponentPanel) opponentPanel->HideIndicators();
+  }
+  if (hud.loadingView) {
+    hud.loadingView->HideStuffForTutorial(isTutorial);
+    mode.ShowLoading(*hud.loadingView, RaceManager::raceType);
   }
   if (isTutorial) return;
-
-  LoadingPlayerPanel* playerPanel = loadingView ? loadingView->playerPanel.get() : nullptr;
-  LoadingPlayerPanel* opponentPanel = loadingView ? loadingView->opponentPanel.get() : nullptr;
-  if (playerPanel) playerPanel->HideIndicators();
-  if (opponentPanel) opponentPanel->HideIndicators();
 
   switch (race.enviroSide) {
     case RaceData::EnviroSide::Inverted: isEnviroInverted = true; break;
@@ -96,8 +108,8 @@ void GameManager::Awake() {
   if (isEnviroInverted) {
     std::swap(playerSpawnPoint, opponentSpawnPoint);
     for (SpawnPoint* point : {playerSpawnPoint.get(), opponentSpawnPoint.get()})
-      if (point) point->transform().Translate(point->transform().right() * 2.7f);
-    std::swap(playerProgress, opponentProgress);
+      if (point) point->transform().Translate(point->transform().right() * strip::kLaneWidth);
+    std::swap(hud.playerProgress, hud.opponentProgress);
     if (FollowCamera* follow = virtualCamera.get()) {
       follow->transform().SetPosition({13.05f, 1.2f, 333.52f});
       follow->transform().SetEulerAngles({16.69f, 575.4f, 0});
@@ -105,19 +117,7 @@ void GameManager::Awake() {
     }
   }
 
-  RaceFlowLinks& links = RaceFlowLinks::Get();
-  if (Is(RaceManager::raceType, DefinedStrings::TournamentRace)) {
-    const std::vector<std::string> results = links.TournamentPhaseResults(links.TournamentPhaseIndex());
-    for (int i = 0; i < links.PhaseRaceIndex() && i < static_cast<int>(results.size()); ++i) {
-      if (playerPanel) playerPanel->SetIndicator(i, results[i] == DefinedStrings::RaceWon);
-      if (opponentPanel) opponentPanel->SetIndicator(i, results[i] == DefinedStrings::RaceLost);
-    }
-  }
-
-  currentOpponent = race.opponent;
-  if (Is(RaceManager::raceType, DefinedStrings::CareerRace) && !links.TutorialPartFinished("5_Upgrades") &&
-      links.careerFirstOpponent)
-    if (const Opponent* first = links.careerFirstOpponent()) currentOpponent = first;
+  currentOpponent = mode.ChooseOpponent(race.opponent);
 
   if (playerPanel && selectedCar && selectedCar->Value()) {
     CarData& car = *selectedCar->Value();
@@ -156,13 +156,14 @@ void GameManager::LoadGame() {
   }
   LoadPlayer();
   if (isTutorial) {
-    if (RaceProgressSlider* marker = playerProgress.get()) {
+    if (RaceProgressSlider* marker = hud.playerProgress.get()) {
       marker->UpdateProgress(0);
       marker->gameObject()->SetActive(false);
     }
   } else {
     LoadOpponent();
   }
+  MoveTo(RacePhase::Countdown);
 }
 
 // ---- Pedals and keys ----
@@ -194,21 +195,7 @@ void GameManager::Update() {
   if (playerMoved && !pressGas && player && player->currentTransmission <= 5 && !hasPlayerFinished)
     changingGearsTime += dt;
 
-  if (GameActions::DebugWin().Pressed()) {
-    if (isTutorial) {
-      if (RaceFlowLinks::Get().ForceEndPart) RaceFlowLinks::Get().ForceEndPart("1_BasicSteeringPart");
-      RaceManager::isLocalPlayerWinner = true;
-      RaceManager::forceQuit = true;
-      Messages::SendGameEvent("Finish");
-      Exit();
-      return;
-    }
-    ShowMenu(true);
-  }
-  if (GameActions::Nitro().Pressed()) EnableNitro();
-  if (GameActions::Nitro().Released()) PauseNitro();
-  if (GameActions::Gas().Pressed()) pressGas = true;
-  if (GameActions::Gas().Released()) pressGas = false;
+  if (!ReadKeys()) return;
 
   CarController* opponent = opponentController.get();
   if (!player || (!opponent && !isTutorial)) return;
@@ -243,7 +230,7 @@ void GameManager::Update() {
   if (toFinish <= 1 && !hasPlayerFinished) {
     RaceManager::raceStats.playerFinishSpeed = player->currentSpeed;
     GameOver();
-    if (finishFeedback) finishFeedback->Play();
+    if (hud.finishFeedback) hud.finishFeedback->Play();
   }
   if (opponentToFinish <= 1 && opponent && !hasOpponentFinished) {
     RaceManager::raceStats.opponentFinishSpeed = opponent->currentSpeed;
@@ -262,13 +249,32 @@ void GameManager::Update() {
     Countdown();
   }
 
-  if (RaceProgressSlider* marker = opponentProgress.get())
+  if (RaceProgressSlider* marker = hud.opponentProgress.get())
     marker->UpdateProgress(startPlayerDistance != 0 ? std::abs(fromStart) / startPlayerDistance : 0);
   if (opponent && !opponent->isDestroyed)
-    if (RaceProgressSlider* marker = playerProgress.get())
+    if (RaceProgressSlider* marker = hud.playerProgress.get())
       marker->UpdateProgress(startOpponentDistance != 0
                                  ? std::abs(distanceBetweenOpponentAndStart) / startOpponentDistance
                                  : 0);
+}
+
+bool GameManager::ReadKeys() {
+  if (GameActions::DebugWin().Pressed()) {
+    if (isTutorial) {
+      if (RaceFlowLinks::Get().ForceEndPart) RaceFlowLinks::Get().ForceEndPart("1_BasicSteeringPart");
+      RaceManager::isLocalPlayerWinner = true;
+      RaceManager::forceQuit = true;
+      Messages::SendGameEvent("Finish");
+      Exit();
+      return false;
+    }
+    ShowMenu(true);
+  }
+  if (GameActions::Nitro().Pressed()) EnableNitro();
+  if (GameActions::Nitro().Released()) PauseNitro();
+  if (GameActions::Gas().Pressed()) pressGas = true;
+  if (GameActions::Gas().Released()) pressGas = false;
+  return true;
 }
 
 void GameManager::UpdateCamera(float lead) {
@@ -302,8 +308,8 @@ void GameManager::Countdown() {
     if (RaceFlowLinks::Get().StartGameplayTutorial) RaceFlowLinks::Get().StartGameplayTutorial();
     isWaitingForStart = true;
     isTutorialTriggered = true;
-    if (preGameTimer) preGameTimer->SetText("");
-    if (preGameTimeFrame) preGameTimeFrame->SetActive(false);
+    if (hud.preGameTimer) hud.preGameTimer->SetText("");
+    if (hud.preGameTimeFrame) hud.preGameTimeFrame->SetActive(false);
     return;
   }
   if (isWaitingForStart) return;
@@ -317,15 +323,18 @@ void GameManager::Countdown() {
   currentTimerValue += Time::deltaTime();
   const float remaining = static_cast<float>(startGameTimerValue) - currentTimerValue;
   if (remaining <= 0) {
-    if (preGameTimer) preGameTimer->SetText("GO!");
+    if (hud.preGameTimer) hud.preGameTimer->SetText("GO!");
     StartRace();
-  } else if (preGameTimer) {
-    preGameTimer->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
+  } else if (hud.preGameTimer) {
+    hud.preGameTimer->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
   }
 }
 
 void GameManager::StartRace() {
+  // The cars read "GO!" from the shared flag, which also follows a countdown the debug win key
+  // already ended.
   gameStarted = true;
+  MoveTo(RacePhase::Racing);
   Messages::SendGameEvent("StartRace");
   if (CarController* opponent = opponentController.get(); opponent && currentOpponent)
     opponent->StartReactionRoutine(
@@ -339,7 +348,7 @@ void GameManager::Pause() {
   AudioSystem* audio = AudioSystem::Get();
   if (pause) {
     Messages::SendGameEvent("Unpause");
-    if (gameStarted && preGameTimeFrame) preGameTimeFrame->SetActive(false);
+    if (gameStarted && hud.preGameTimeFrame) hud.preGameTimeFrame->SetActive(false);
     pause = false;
     Time::SetTimeScale(1);
     if (audio) audio->SetListenerPause(false);
@@ -366,10 +375,10 @@ void GameManager::Restart() {
 }
 
 void GameManager::Exit() {
+  MoveTo(RacePhase::Left);
   StopAllRoutines();
   Time::SetTimeScale(1);
-  if (Is(RaceManager::raceType, DefinedStrings::TournamentRace) && RaceFlowLinks::Get().PhaseRaceIndex() <= 1)
-    RaceManager::isLocalPlayerWinner = false;
+  RaceModes::Current().OnLeave();
   Messages::SendGameEvent("EndRace");
 }
 
@@ -390,12 +399,13 @@ void GameManager::ShowTutorialFalstart() {
 void GameManager::ShowTutorialLateStart() {
   currentTimerValue = 0;
   gameStarted = false;
+  MoveTo(RacePhase::Countdown);
   Messages::SendGameEvent("TutorialLateStart");
 }
 
 void GameManager::TutorialEnableStart() {
   isWaitingForStart = false;
-  if (preGameTimeFrame) preGameTimeFrame->SetActive(true);
+  if (hud.preGameTimeFrame) hud.preGameTimeFrame->SetActive(true);
 }
 
 }  // namespace td

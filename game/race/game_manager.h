@@ -6,13 +6,15 @@
 // result and hands over to the menus. The Gameplay scene builder creates it and wires its
 // references; the cars' driving models call back into it; the HUD feeds the pedals in.
 //
-// Phases: loading (set-up, then the start-up routine) -> countdown -> racing ("GO!") -> result
-// (GameOver) -> leaving ("EndRace", or the result popup between tournament races).
+// Phases (RacePhase, moved in MoveTo only): loading (set-up, the start-up routine, the spawn) ->
+// countdown (with the early-press warning and back) -> racing ("GO!") -> finished (GameOver) ->
+// result (ShowMenu) -> left (Exit, "EndRace"). What differs by mode is asked of the race's RaceMode.
 //
 // File index:
 //   game_manager.cpp         set-up, start-up, the frame, the countdown, pause and restart
 //   game_manager_cars.cpp    spawning the cars and measuring distances
 //   game_manager_result.cpp  early presses, the start check, the end of the race and the result
+//   game_manager_hud.cpp     what the cars ask of the HUD, the sound, the haptics and the camera
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,8 @@
 #include "game/data/car_variables.h"
 #include "game/race/car_controller.h"
 #include "game/race/car_race_flow.h"
+#include "game/race/hud/race_hud.h"
+#include "game/race/race_phase.h"
 
 namespace td {
 
@@ -32,16 +36,8 @@ class CarModel;
 class CarsManager;
 class PlayerSettingsManager;
 class FollowCamera;
-class FeedbackPlayer;
-class Label;
-class LoadingView;
-class NitroBar;
-class NitroPedal;
 class Opponent;
-class RaceProgressSlider;
-class ResultView;
 class SpawnPoint;
-class Tachometer;
 
 class GameManager : public Component, public CarRaceFlow {
  public:
@@ -65,25 +61,13 @@ class GameManager : public Component, public CarRaceFlow {
   Ref<FollowCamera> virtualCamera;
   Ref<GameObject> startCamera;   // switched off at load
   Ref<GameObject> finishCamera;  // switched on near the finish
-  Ref<FeedbackPlayer> startFeedback, flipFeedback, finishFeedback, falstartFeedback, perfectChangeGearFeedback,
-      changeGearFeedback, startNitroFeedback;
-  // Played on every frame of the rollover warning, beside its buzz.
-  Ref<FeedbackPlayer> rolloverWarningFeedback;
-  Ref<GameObject> preGameTimeFrame;  // the frame around the countdown
-  Ref<Label> preGameTimer;           // countdown, "GO!" and the early-press warning
-  Ref<Label> reactionTimer;          // reaction time, shift hints and verdicts
-  Ref<Label> falstartTimer;          // "<seconds> too early!"
-  // The marker in opponentProgress shows the player's car, the one in playerProgress the
-  // opponent's; on the inverted side the two are exchanged at set-up.
-  Ref<RaceProgressSlider> playerProgress;
-  Ref<RaceProgressSlider> opponentProgress;
-  Ref<Tachometer> tachometer;
-  Ref<NitroBar> nitroBar;
-  Ref<NitroPedal> nitroPedal;
-  Ref<LoadingView> loadingView;
-  Ref<ResultView> resultView;
+  // The HUD the race flow drives: countdown, message line, progress markers, tachometer, nitro,
+  // loading and result views, and the feedback players (the names are the HUD's, see RaceHud).
+  // On the inverted side playerProgress and opponentProgress are exchanged at set-up.
+  RaceHud hud;
 
   // ---- State (the state the cars share lives in CarRaceFlow) ----
+  RacePhase phase = RacePhase::Loading;
   Ref<CarController> playerController;
   PlayerSettingsManager* playerSettingsManager = nullptr;  // the vibration switch
   bool isTutorial = false;
@@ -125,7 +109,7 @@ class GameManager : public Component, public CarRaceFlow {
   void GameOver() override;
   void StartRoutineDisableGamePopup() override;
   void StopRoutineDisableGamePopup() override;
-  void SetMessage(const std::string& text, const glm::vec4& color) override;
+  void ShowDrivingEvent(DrivingEvent event) override;
   void ClearMessage() override;
   void ClearCountdownText() override;
   void UpdateRPM(int rpm) override;
@@ -175,7 +159,8 @@ class GameManager : public Component, public CarRaceFlow {
   void SetFinishCamera();
   void Countdown();
   void StartRace();
-  void ReadKeys();
+  // The keyboard's pedals and the debug win key; false when the win key has left a tutorial race.
+  bool ReadKeys();
   Routine DisableGamePopup();
   Routine ShowGameOverMenu();
   void PlayFinishSound();
@@ -183,10 +168,14 @@ class GameManager : public Component, public CarRaceFlow {
   void ShowMenu(bool isLocalPlayerWinner);
   Routine LeaveAfterResult(bool isLocalPlayerWinner);
 
+  // The one place the phase changes; false (and no change) for a move the phases do not allow,
+  // such as a second GameOver from a car that flips after crossing the line.
+  bool MoveTo(RacePhase next);
   FeedbackPlayer* FeedbackOf(Feedback feedback) const;
+  // The message line: the reaction time and the driving events.
+  void SetMessage(const std::string& text, const glm::vec4& color);
 
   std::shared_ptr<CarData> playerCarData;
-  bool resultReached = false;
   RoutineHandle disableGamePopup;
   Subscriptions pedals;
   Subscription restartRequest;

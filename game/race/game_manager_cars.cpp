@@ -11,6 +11,7 @@
 #include "game/car_models/car_model.h"
 #include "game/car_models/car_model_builder.h"
 #include "game/data/cars_manager.h"
+#include "game/data/strip_rules.h"
 #include "game/race/car_helper.h"
 #include "game/race/car_template.h"
 #include "game/race/defined_strings.h"
@@ -25,16 +26,14 @@ namespace td {
 
 namespace {
 
-// Spawn points stand a little above the tarmac; a car sits at this height whatever they say.
-constexpr float kSpawnHeight = -1.781f;
-
 glm::quat TurnAboutUp(float degrees) { return Transform::Euler({0, degrees, 0}); }
 
 }  // namespace
 
 Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const CarAsset& carAsset, Ref<CarModel>& carModel) {
   const glm::vec3 spawn = spawnPoint.transform().position();
-  glm::vec3 position{spawn.x, kSpawnHeight, spawn.z};
+  // Spawn points stand a little above the tarmac; a car sits on it whatever they say.
+  glm::vec3 position{spawn.x, strip::kSurfaceY, spawn.z};
   RaycastHit hit;
   if (Physics::Raycast(spawn, {0, -1, 0}, hit)) {
     position.x = hit.point.x;
@@ -84,7 +83,7 @@ void GameManager::LoadPlayer() {
   PaintMaterialPtr paint = carsManager ? carsManager->GetPaint(playerCarData->paintKey) : nullptr;
   if (paint) {
     model->Paint(paint);
-    if (RaceProgressSlider* marker = opponentProgress.get())
+    if (RaceProgressSlider* marker = hud.opponentProgress.get())
       marker->Initialize(paint->GetColor(PaintMaterial::colorProperty));
   }
 
@@ -113,7 +112,7 @@ void GameManager::LoadOpponent() {
 
   if (currentOpponent->paint) {
     model->Paint(currentOpponent->paint);
-    if (RaceProgressSlider* marker = playerProgress.get())
+    if (RaceProgressSlider* marker = hud.playerProgress.get())
       marker->Initialize(currentOpponent->paint->GetColor(PaintMaterial::colorProperty));
   }
 

@@ -8,6 +8,7 @@
 #include "game/shell/audio_manager.h"
 #include "game/data/player_settings_manager.h"
 #include "game/race/game_manager.h"
+#include "game/race/hud/driving_messages.h"
 #include "game/race/hud/nitro_bar.h"
 #include "game/race/hud/nitro_pedal.h"
 #include "game/race/hud/tachometer.h"
@@ -16,48 +17,53 @@
 namespace td {
 
 void GameManager::SetMessage(const std::string& text, const glm::vec4& color) {
-  if (Label* label = reactionTimer.get()) {
+  if (Label* label = hud.reactionTimer.get()) {
     label->color = color;
     label->SetText(text);
   }
 }
 
+void GameManager::ShowDrivingEvent(DrivingEvent event) {
+  const HudMessage message = DrivingMessage(event);
+  SetMessage(message.text, message.color);
+}
+
 void GameManager::ClearMessage() {
-  if (reactionTimer) reactionTimer->SetText("");
+  if (hud.reactionTimer) hud.reactionTimer->SetText("");
 }
 
 void GameManager::ClearCountdownText() {
-  if (preGameTimer) preGameTimer->SetText("");
+  if (hud.preGameTimer) hud.preGameTimer->SetText("");
 }
 
 void GameManager::UpdateRPM(int rpm) {
-  if (tachometer) tachometer->UpdateRPM(rpm);
+  if (hud.tachometer) hud.tachometer->UpdateRPM(rpm);
 }
 
 void GameManager::UpdateGear(int gear) {
-  if (tachometer) tachometer->UpdateGear(gear);
+  if (hud.tachometer) hud.tachometer->UpdateGear(gear);
 }
 
 void GameManager::UpdateSpeed(int speed) {
-  if (tachometer) tachometer->UpdateSpeed(speed);
+  if (hud.tachometer) hud.tachometer->UpdateSpeed(speed);
 }
 
 void GameManager::UpdateNitro(float fraction0to1) {
-  if (nitroBar) nitroBar->UpdateNitro(fraction0to1);
+  if (hud.nitroBar) hud.nitroBar->UpdateNitro(fraction0to1);
 }
 
 void GameManager::HideNitroPedal() {
-  if (nitroPedal) nitroPedal->Hide();
+  if (hud.nitroPedal) hud.nitroPedal->Hide();
 }
 
 FeedbackPlayer* GameManager::FeedbackOf(Feedback feedback) const {
   switch (feedback) {
-    case Feedback::Start: return startFeedback.get();
-    case Feedback::Flip: return flipFeedback.get();
-    case Feedback::Falstart: return falstartFeedback.get();
-    case Feedback::PerfectChangeGear: return perfectChangeGearFeedback.get();
-    case Feedback::ChangeGear: return changeGearFeedback.get();
-    case Feedback::StartNitro: return startNitroFeedback.get();
+    case Feedback::Start: return hud.startFeedback.get();
+    case Feedback::Flip: return hud.flipFeedback.get();
+    case Feedback::Falstart: return hud.falstartFeedback.get();
+    case Feedback::PerfectChangeGear: return hud.perfectChangeGearFeedback.get();
+    case Feedback::ChangeGear: return hud.changeGearFeedback.get();
+    case Feedback::StartNitro: return hud.startNitroFeedback.get();
   }
   return nullptr;
 }
@@ -86,7 +92,7 @@ void GameManager::Vibrate() {
 
 void GameManager::HapticPulse() {
   if (VibrationsOn(playerSettingsManager)) Haptics::Get().VibrateShort();
-  if (rolloverWarningFeedback) rolloverWarningFeedback->Play();
+  if (hud.rolloverWarningFeedback) hud.rolloverWarningFeedback->Play();
 }
 
 void GameManager::HapticFailure() {

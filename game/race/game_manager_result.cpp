@@ -2,16 +2,15 @@
 // quality, the finish, the winner, the statistics and the hand-over to the menus.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
-#include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_sound.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/utils.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
 #include "game/race/defined_strings.h"
@@ -21,18 +20,12 @@
 #include "game/race/opponent.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_mode.h"
 #include "game/race/race_result.h"
 
 namespace td {
 
 namespace {
-
-// Three decimals: the launch and false-start lines.
-std::string FormatN3(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
-  return text;
-}
 
 // "QUICK RACE" is reported as "quickrace".
 std::string AnalyticsMode(const std::string& raceType) {
@@ -62,7 +55,8 @@ void GameManager::ShowWarning() {
   Time::SetTimeScale(0);
   currentTimerValue = 0;
   isWaitingForStart = true;
-  Label* label = preGameTimer.get();
+  MoveTo(RacePhase::Warning);
+  Label* label = hud.preGameTimer.get();
   const float fontSize = label ? label->fontSize : 0;
   if (label) {
     label->fontSize = 40;
@@ -70,9 +64,10 @@ void GameManager::ShowWarning() {
   }
   InvokeRealtime(2000, [this, fontSize] {
     isWaitingForStart = false;
+    if (phase == RacePhase::Warning) MoveTo(RacePhase::Countdown);
     // A player who paused during the warning stays paused.
     Time::SetTimeScale(pause ? 0.0f : 1.0f);
-    if (preGameTimer) preGameTimer->fontSize = fontSize;
+    if (hud.preGameTimer) hud.preGameTimer->fontSize = fontSize;
   });
 }
 
@@ -81,15 +76,15 @@ void GameManager::ShowFalstart() {
   loseReason = "failstart";
   const float early = static_cast<float>(startGameTimerValue) - currentTimerValue;
   RaceManager::raceStats.playerReactionTime = -early;
-  Show(falstartTimer.get(), FormatN3(early) + " too early!", kRed);
+  Show(hud.falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", kRed);
   StartRoutineDisableGamePopup();
 }
 
 // ---- The launch ----
 
 void GameManager::CheckStart() {
-  if (preGameTimer)
-    if (GameObject* frame = preGameTimer->gameObject()->parent()) frame->SetActive(false);
+  if (hud.preGameTimer)
+    if (GameObject* frame = hud.preGameTimer->gameObject()->parent()) frame->SetActive(false);
   playerMoved = true;
   PlayFeedback(Feedback::Start);
 
@@ -104,12 +99,12 @@ void GameManager::CheckStart() {
     playerController->currentSpeed = 0;
     color = {0.7f, 1, 0.5f, 1};
   }
-  if (tachometer) tachometer->UpdateGear(1);
+  if (hud.tachometer) hud.tachometer->UpdateGear(1);
 
   float& recorded = RaceManager::raceStats.playerReactionTime;
   recorded = reaction;
   if (recorded < 0.05f) recorded = Random::Range(0.0f, 0.033f);
-  SetMessage("Reaction time: " + FormatN3(recorded), color);
+  SetMessage("Reaction time: " + Utils::GetTimeString_Thousandths(recorded), color);
   StartRoutineDisableGamePopup();
 }
 
@@ -127,13 +122,14 @@ void GameManager::StopRoutineDisableGamePopup() {
 
 Routine GameManager::DisableGamePopup() {
   co_await WaitForSeconds(1.2f);
-  if (reactionTimer) reactionTimer->SetText("");
+  if (hud.reactionTimer) hud.reactionTimer->SetText("");
 }
 
 // ---- The end of the player's race ----
 
 void GameManager::GameOver() {
   StopFeedback(Feedback::Start);
+  MoveTo(RacePhase::Finished);
   hasPlayerFinished = true;
   if (playerController) playerController->Finish();
   const RaceStats& stats = RaceManager::raceStats;
@@ -167,8 +163,7 @@ Routine GameManager::ShowGameOverMenu() {
 
 void GameManager::ShowMenu(bool isLocalPlayerWinner) {
   // The debug win key can land after the regular result (or twice): one result per race.
-  if (resultReached) return;
-  resultReached = true;
+  if (!MoveTo(RacePhase::Result)) return;
 
   RaceStats& stats = RaceManager::raceStats;
   CarController* player = playerController.get();
@@ -179,7 +174,7 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
   stats.startType = playerPerfectStart ? StartType::Perfect : playerGoodStart ? StartType::Good : StartType::Regular;
   stats.playerShiftsTime = changingGearsTime;
 
-  if (resultView) resultView->SetWinner(isLocalPlayerWinner);
+  if (hud.resultView) hud.resultView->SetWinner(isLocalPlayerWinner);
   if (isLocalPlayerWinner)
     loseReason = "null";
   else
@@ -203,19 +198,13 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
 
   if (isTutorial) return;
   RaceManager::isLocalPlayerWinner = isLocalPlayerWinner;
-  const bool tournament = RaceManager::raceType == DefinedStrings::TournamentRace;
-  if (tournament && RaceFlowLinks::Get().SetTournamentRaceResult)
-    RaceFlowLinks::Get().SetTournamentRaceResult(isLocalPlayerWinner);
+  RaceModes::Current().OnResult(isLocalPlayerWinner);
   StartRoutine(LeaveAfterResult(isLocalPlayerWinner));
 }
 
 Routine GameManager::LeaveAfterResult(bool isLocalPlayerWinner) {
   co_await WaitForSecondsRealtime(isLocalPlayerWinner ? 4.0f : 3.0f);
-  if (RaceManager::raceType == DefinedStrings::TournamentRace && RaceFlowLinks::Get().PhaseRaceIndex() < 2) {
-    if (UIPopup* popup = UIPopup::GetPopup("ResultPopup")) popup->Show();
-  } else {
-    Exit();
-  }
+  if (!RaceModes::Current().HoldAfterResult()) Exit();
 }
 
 }  // namespace td

@@ -13,8 +13,8 @@ class RaceData {
   virtual ~RaceData() = default;
 
   const Opponent* opponent = nullptr;
-  // Length code: 250 (1/4 mile), 500 (1/2 mile) or 1000 (1 mile); the finish lies at 1.13 scene
-  // units per unit.
+  // Length code: 250 (1/4 mile), 500 (1/2 mile) or 1000 (1 mile); the finish is placed by the strip
+  // rules (strip::FinishZ).
   int raceLength = 250;
   EnviroType enviroType = EnviroType::Random;
   EnviroSide enviroSide = EnviroSide::Random;

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tap.h"
 #include "engine/ui/ui_view.h"
+#include "game/data/strip_rules.h"
 #include "game/shell/animated_toggle_button.h"
 #include "game/shell/game_icons.h"
 #include "game/shell/game_theme.h"
@@ -226,10 +227,10 @@ void BuildTachometer(GameObject* parent, glm::vec2 pos) {
     return a;
   };
   arc("Track", -70, 135, {1, 1, 1, 0.14f}, 18, 280);
-  arc("RedZone", -70, -46, theme().stop, 18, 280);
-  Shape* green = arc("GreenZone", -41, -15, theme().go, 22, 284);
+  arc("RedZone", -70, strip::kBadShiftEarly, theme().stop, 18, 280);
+  Shape* green = arc("GreenZone", strip::kPerfectShiftLate, strip::kPerfectShiftEarly, theme().go, 22, 284);
   green->softness = 2;
-  Shape* glow = arc("GreenGlow", -41, -15, WithAlpha(theme().go, 0.35f), 40, 300);
+  Shape* glow = arc("GreenGlow", strip::kPerfectShiftLate, strip::kPerfectShiftEarly, WithAlpha(theme().go, 0.35f), 40, 300);
   glow->softness = 14;
   glow->additive = true;
   for (int i = 0; i <= 8; ++i) {

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
+#include "game/data/strip_rules.h"
 #include "game/shell/audio_manager.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/cars_manager.h"
@@ -22,10 +23,8 @@ namespace td {
 namespace {
 
 // The strip runs from the start line at z = 0 towards -z, three lanes wide: the player takes the
-// middle one, the opponent the one to its left (x = +2.7, the cars face -z) or, on the inverted
-// side, the one to its right. The tarmac's top is the height the cars are put at.
-constexpr float kTarmacTop = -1.781f;
-constexpr float kLaneWidth = 2.7f;
+// middle one, the opponent the one to its left (x = +lane width, the cars face -z) or, on the inverted
+// side, the one to its right.
 
 // Facing down the strip (-z).
 const glm::vec3 kDownTheStrip{0, 180, 0};
@@ -64,7 +63,7 @@ void BuildGameplayScene(Scene&) {
 
   GameObject* track = GameObject::Create("Track");
   GameObject* ground = GameObject::Create("Ground", track);
-  ground->transform.localPosition = {0, kTarmacTop - 0.5f, -700};
+  ground->transform.localPosition = {0, strip::kSurfaceY - 0.5f, -700};
   ground->AddComponent<BoxCollider>()->size = {60, 1, 1500};
 
   // The finish gantry with its flag and billboard goes where the race puts the finish.
@@ -72,7 +71,7 @@ void BuildGameplayScene(Scene&) {
   const FinishPieces finish = BuildFinishGantry(flags);
 
   SpawnPoint* player = CreateSpawnPoint("PlayerSpawnPoint", 0);
-  SpawnPoint* opponent = CreateSpawnPoint("OpponentSpawnPoint", kLaneWidth);
+  SpawnPoint* opponent = CreateSpawnPoint("OpponentSpawnPoint", strip::kLaneWidth);
 
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -91,9 +90,9 @@ void BuildGameplayScene(Scene&) {
   // Beside the line, a little past it and high enough to see over the barrier, looking back at the
   // cars as they come; it pans along the line.
   FollowCamera* finishCamera =
-      CreateVirtualCamera("FinishCamera", flags, {-14.5f, kTarmacTop + 3.4f, -12}, {8, 35, 0}, 45, false);
+      CreateVirtualCamera("FinishCamera", flags, {-14.5f, strip::kSurfaceY + 3.4f, -12}, {8, 35, 0}, 45, false);
 
-  RaceHud hud = BuildRaceHud();
+  const RaceHud hud = BuildRaceHud();
 
   GameObject* flow = GameObject::Create("GameManager");
   flow->AddComponent<SceneryLoader>();
@@ -115,25 +114,7 @@ void BuildGameplayScene(Scene&) {
   race->virtualCamera = followCamera;
   race->startCamera = startCamera->gameObject();
   race->finishCamera = finishCamera->gameObject();
-  race->startFeedback = hud.startFeedback;
-  race->flipFeedback = hud.flipFeedback;
-  race->finishFeedback = hud.finishFeedback;
-  race->falstartFeedback = hud.falstartFeedback;
-  race->perfectChangeGearFeedback = hud.perfectChangeGearFeedback;
-  race->changeGearFeedback = hud.changeGearFeedback;
-  race->startNitroFeedback = hud.startNitroFeedback;
-  race->rolloverWarningFeedback = hud.rolloverWarningFeedback;
-  race->preGameTimeFrame = hud.preGameTimeFrame;
-  race->preGameTimer = hud.preGameTimer;
-  race->reactionTimer = hud.reactionTimer;
-  race->falstartTimer = hud.falstartTimer;
-  race->playerProgress = hud.playerProgress;
-  race->opponentProgress = hud.opponentProgress;
-  race->tachometer = hud.tachometer;
-  race->nitroBar = hud.nitroBar;
-  race->nitroPedal = hud.nitroPedal;
-  race->loadingView = hud.loadingView;
-  race->resultView = hud.resultView;
+  race->hud = hud;
 }
 
 }  // namespace td

@@ -11,6 +11,12 @@ std::string GetTimeString_MM_SS(int time) {
   return text;
 }
 
+std::string GetTimeString_Thousandths(float seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(seconds));
+  return text;
+}
+
 }  // namespace td::Utils
 
 namespace td::Utils {

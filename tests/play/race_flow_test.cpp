@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/messages.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
 #include "game/race/game_manager.h"
@@ -17,6 +20,7 @@
 #include "game/race/hud/pause_panel.h"
 #include "game/race/hud/race_progress_slider.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_phase.h"
 #include "game/race/spawn_point.h"
 #include "tests/support/race_harness.h"
 
@@ -65,9 +69,9 @@ TEST(RaceStart, ReactionTimeGivesTheStartQuality) {
     EXPECT_FLOAT_EQ(RaceManager::raceStats.playerReactionTime, c.reaction);
     char expectedText[64];
     std::snprintf(expectedText, sizeof expectedText, "Reaction time: %.3f", static_cast<double>(c.reaction));
-    EXPECT_EQ(h.race().reactionTimer->text, expectedText);
-    EXPECT_EQ(h.race().reactionTimer->color, c.color);
-    EXPECT_FALSE(h.race().preGameTimeFrame->activeSelf());
+    EXPECT_EQ(h.race().hud.reactionTimer->text, expectedText);
+    EXPECT_EQ(h.race().hud.reactionTimer->color, c.color);
+    EXPECT_FALSE(h.race().hud.preGameTimeFrame->activeSelf());
 
     // The debug win key ends the race at once and records the start.
     Input::Get().PressKey(Key::W);
@@ -100,17 +104,17 @@ TEST(RaceStart, AnEarlyPressFreezesTheGameForTwoSecondsAndRestartsTheCountdown) 
   h.Gas(false);
   GameManager& race = h.race();
   EXPECT_EQ(Time::timeScale(), 0);
-  EXPECT_EQ(race.preGameTimer->text, "Too early! One more and you are disqualified");
-  EXPECT_EQ(race.preGameTimer->fontSize, 40);
+  EXPECT_EQ(race.hud.preGameTimer->text, "Too early! One more and you are disqualified");
+  EXPECT_EQ(race.hud.preGameTimer->fontSize, 40);
 
   h.game().StepSeconds(1.9);
   EXPECT_EQ(Time::timeScale(), 0) << "still frozen before two seconds of real time";
   EXPECT_EQ(race.currentTimerValue, 0);
   h.game().StepSeconds(0.2);
   EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_NE(race.preGameTimer->fontSize, 40);
+  EXPECT_NE(race.hud.preGameTimer->fontSize, 40);
   h.game().StepFrames(2);
-  EXPECT_EQ(race.preGameTimer->text, "3") << "the countdown starts over";
+  EXPECT_EQ(race.hud.preGameTimer->text, "3") << "the countdown starts over";
   EXPECT_FALSE(race.gameStarted);
 }
 
@@ -132,6 +136,11 @@ TEST(RaceStart, ASecondEarlyPressIsAFalseStartThatLoses) {
   h.Gas(false);
   EXPECT_FLOAT_EQ(RaceManager::raceStats.playerReactionTime, -left);
   EXPECT_LT(RaceManager::raceStats.playerReactionTime, 0);
+  char expectedLine[64];
+  std::snprintf(expectedLine, sizeof expectedLine, "%.3f too early!", static_cast<double>(left));
+  EXPECT_EQ(h.race().hud.falstartTimer->text, expectedLine);
+  EXPECT_EQ(h.race().hud.falstartTimer->color, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(h.race().loseReason, "failstart");
 
   ASSERT_TRUE(h.ToMenus());
   const RaceStats& stats = RaceManager::raceStats;
@@ -155,6 +164,38 @@ TEST(RaceStart, WithoutASpawnPointNoCarIsSpawned) {
                            "There are not spawn points in the scene. Set them in the [GameManager] script."));
   EXPECT_FALSE(h.race().playerController);
   EXPECT_FALSE(h.race().opponentController);
+}
+
+// ---- The phases ----
+
+TEST(RacePhases, ARaceGoesThroughItsPhasesInOrderWithTheWarningAndBack) {
+  RaceHarness h(Regular(), [](Opponent& slow) { slow.minimumReactionTime = slow.maximumReactionTime = 20; });
+  std::vector<RacePhase> seen;
+  auto step = [&](const std::function<bool()>& until, int frames) {
+    return h.StepUntil([&] {
+      if (h.inRace() && (seen.empty() || seen.back() != h.race().phase)) seen.push_back(h.race().phase);
+      return until();
+    }, frames);
+  };
+  // The scene goes as "EndRace" is sent: the phase is read right then.
+  Subscription leaving = Messages::OnMessage().Subscribe([&](const UIMessage& m) {
+    if (m.name == "EndRace" && h.inRace()) seen.push_back(h.race().phase);
+  });
+  ASSERT_TRUE(step([&] { return h.inRace() && h.race().currentTimerValue > 1.2f; }, 60 * 10));
+  h.Gas(true);
+  ASSERT_TRUE(step([&] { return h.race().playerWarned; }, 5));
+  h.Gas(false);
+  ASSERT_TRUE(step([&] { return h.race().phase == RacePhase::Countdown; }, 60 * 3));
+  h.SeatBot();
+  ASSERT_TRUE(step([&] {
+    Scene* active = h.game().engine().scenes.GetActiveScene();
+    return active && active->buildIndex == 1;
+  }, 60 * 60));
+  const std::vector<RacePhase> expected{RacePhase::Loading, RacePhase::Countdown, RacePhase::Warning,
+                                        RacePhase::Countdown, RacePhase::Racing,    RacePhase::Finished,
+                                        RacePhase::Result,    RacePhase::Left};
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
 }
 
 // ---- The finish ----
@@ -283,7 +324,7 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
     playerRegular = race.playerController->transform().position();
     opponentSpawn = race.opponentSpawnPoint->transform().position();
     right = race.opponentSpawnPoint->transform().right();
-    playerMarker = race.opponentProgress->gameObject()->name;
+    playerMarker = race.hud.opponentProgress->gameObject()->name;
     EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, -7);
   }
   RaceSetup invertedSetup = Regular();
@@ -299,7 +340,7 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
   // ...and the opponent 2.7 along the right of the player's old one.
   EXPECT_NEAR(race.opponentController->transform().position().x, playerRegular.x + 2.7f * right.x, 1e-3f);
   EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, 7);
-  EXPECT_NE(race.opponentProgress->gameObject()->name, playerMarker) << "the markers traded places";
+  EXPECT_NE(race.hud.opponentProgress->gameObject()->name, playerMarker) << "the markers traded places";
 }
 
 // ---- Pausing and leaving ----
@@ -390,7 +431,7 @@ TEST(RaceTutorial, RacesAloneWaitsForTheLessonAndTheWinKeyEndsIt) {
   GameManager& race = h.race();
   h.game().StepSeconds(1);
   EXPECT_FALSE(race.opponentController) << "no opponent in the tutorial race";
-  EXPECT_FALSE(race.playerProgress->gameObject()->activeSelf()) << "the opponent's marker is hidden";
+  EXPECT_FALSE(race.hud.playerProgress->gameObject()->activeSelf()) << "the opponent's marker is hidden";
   EXPECT_TRUE(race.isTutorialTriggered);
   EXPECT_TRUE(race.isWaitingForStart);
   h.game().StepSeconds(4);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/menus/init.h"
+#include "tests/support/source_content.h"
 
 namespace td::test {
 
@@ -16,8 +17,7 @@ GameHarness::GameHarness(GameOptions options) : opts(std::move(options)) {
   opts.headless = true;
   opts.manualClock = true;
   if (!opts.seed) opts.seed = 1;
-  if (opts.contentDir.empty())
-    if (const char* src = std::getenv("TD_SOURCE_DIR")) opts.contentDir = std::string(src) + "/content";
+  if (opts.contentDir.empty()) opts.contentDir = SourceContentDir();
   Start();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_tap.h"
+#include "game/data/strip_rules.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/gas_pedal.h"
 #include "game/race/hud/nitro_pedal.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int kGasFinger = 11;
 constexpr int kNitroFinger = 12;
-// The middle of the perfect window (-41..-15 degrees of needle).
-constexpr float kPerfectCentre = -28;
+// The middle of the perfect window.
+constexpr float kPerfectCentre = (strip::kPerfectShiftLate + strip::kPerfectShiftEarly) / 2;
 
 // A normal draw from the game's random source (Box-Muller), so a seed repeats a whole run.
 float Normal(float mean, float spread) {
@@ -53,7 +54,7 @@ void SimDriver::Nitro(bool down) {
   if (nitroDown == down) return;
   nitroDown = down;
   GameManager* race = GameManager::Instance();
-  Finger(race && race->nitroPedal ? race->nitroPedal->gameObject() : nullptr, kNitroFinger, down);
+  Finger(race && race->hud.nitroPedal ? race->hud.nitroPedal->gameObject() : nullptr, kNitroFinger, down);
 }
 
 void SimDriver::PlanGear(int gear) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/shell/utils.h"
+
 namespace td {
 
 namespace {
@@ -18,9 +20,7 @@ const char* StartTypeName(StartType type) {
 
 std::string Time(float seconds) {
   if (seconds <= 0) return "-";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f s", static_cast<double>(seconds));
-  return text;
+  return Utils::GetTimeString_Thousandths(seconds) + " s";
 }
 
 struct Spread {

@@ -47,26 +47,26 @@ void BuildDrawPanel(QuickRaceView& view, RectTransform& stage) {
   view.drawParent = panel->GetComponent<RectTransform>();
   Text(p, "Heading", "WHO WILL YOU RACE?", 44, {900, 60}, {0, 235}, true, palette::text, TextAlign::Center);
 
-  Shape* glow = ui::CreateShape(p, "Glow", Shape::Kind::Circle, {420, 420}, palette::good, {0, 20});
+  Shape* glow = ui::CreateShape(p, "Glow", Shape::Kind::Circle, {420, 420}, palette::good, {0, 45});
   glow->thickness = 26;
   glow->softness = 24;
   glow->additive = true;
   glow->color.a = 0;
   view.glow = glow;
-  Shape* frame = ui::CreateShape(p, "Frame", Shape::Kind::Rect, {320, 320}, palette::raised, {0, 20});
+  Shape* frame = ui::CreateShape(p, "Frame", Shape::Kind::Rect, {300, 300}, palette::raised, {0, 45});
   frame->cornerRadius = 40;
   frame->borderColor = palette::textDim * glm::vec4(1, 1, 1, 0.4f);
   frame->borderWidth = 3;
-  auto* portrait = ui::CreateNode(p, "RandomOpponent", {290, 290}, {0, 20})->gameObject()->AddComponent<DriverPortrait>();
+  auto* portrait = ui::CreateNode(p, "RandomOpponent", {272, 272}, {0, 45})->gameObject()->AddComponent<DriverPortrait>();
   view.randomOpponentImage = portrait;
 
-  Label* finding = Text(p, "FindingOpponent", "FINDING OPPONENT...", 32, {700, 50}, {0, -175}, true,
+  Label* finding = Text(p, "FindingOpponent", "FINDING OPPONENT...", 32, {700, 44}, {0, -140}, true,
                         palette::attention, TextAlign::Center);
   view.findingOpponentParent = finding->gameObject();
 
-  auto* buttonParent = ui::CreateNode(p, "DrawButtonParent", {460, 110}, {0, -220});
+  auto* buttonParent = ui::CreateNode(p, "DrawButtonParent", {460, 100}, {0, -225});
   view.drawButtonParent = buttonParent->gameObject();
-  Button* draw = ui::CreateButton(buttonParent->gameObject(), "DrawButton", "DRAW OPPONENT", {460, 110});
+  Button* draw = ui::CreateButton(buttonParent->gameObject(), "DrawButton", "DRAW OPPONENT", {460, 100});
   view.drawButton = draw;
   draw->onClick.Subscribe(draw->SharedFromThis<Button>(), [&view] { view.DrawButton(); });
 }

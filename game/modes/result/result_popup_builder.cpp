@@ -151,14 +151,14 @@ void BuildTally(RaceResultView& view, GameObject* p) {
 // ---- The buttons ----
 
 void BuildButtons(RaceResultView& view, GameObject* p) {
-  auto* green = ui::CreateNode(p, "GreenButtonParent", {420, 120}, {700, -410});
+  auto* green = ui::CreateNode(p, "GreenButtonParent", {420, 120}, {640, -400});
   view.greenButtonParent = green->gameObject();
   view.greenButton = ButtonAt(green->gameObject(), "GreenButton", "", {420, 120}, {0, 0}, palette::good,
                               palette::good * glm::vec4(0.7f, 0.7f, 0.7f, 1), [&view] { view.OnClickGreenButton(); });
   view.greenButtonLabel = Text(view.greenButton->gameObject(), "Label", "CONTINUE", 48, {380, 70}, {0, 0}, true,
                                palette::backdrop, TextAlign::Center);
 
-  auto* red = ui::CreateNode(p, "RedButtonParent", {420, 120}, {250, -410});
+  auto* red = ui::CreateNode(p, "RedButtonParent", {420, 120}, {190, -400});
   view.redButtonParent = red->gameObject();
   view.redButton = ButtonAt(red->gameObject(), "RedButton", "", {420, 120}, {0, 0}, palette::bad,
                             palette::bad * glm::vec4(0.7f, 0.7f, 0.7f, 1), [&view] { view.OnClickRedButton(); });
@@ -167,12 +167,12 @@ void BuildButtons(RaceResultView& view, GameObject* p) {
   view.restartEnergyText = Text(view.redButton->gameObject(), "EnergyCost", "1x", 34, {70, 50}, {165, 0}, true,
                                 palette::text, TextAlign::Center);
 
-  auto* details = ui::CreateNode(p, "DetailsButtonParent", {300, 100}, {-700, -410});
+  auto* details = ui::CreateNode(p, "DetailsButtonParent", {300, 100}, {-690, -400});
   view.detailsButtonParent = details->gameObject();
   ButtonAt(details->gameObject(), "DetailsButton", "DETAILS", {300, 100}, {0, 0}, palette::raised, palette::panel,
            [&view] { view.OpenDetails(); });
 
-  view.speedUpButton = ButtonAt(p, "SpeedUpButton", "SKIP", {220, 84}, {720, -410}, palette::raised, palette::panel,
+  view.speedUpButton = ButtonAt(p, "SpeedUpButton", "SKIP", {220, 84}, {720, -400}, palette::raised, palette::panel,
                                 [&view] { view.SpeedUpSequence(); });
 }
 
@@ -188,24 +188,24 @@ void BuildDetailsPage(RaceResultView& view, GameObject* p) {
   Text(d, "Title", "TIME SLIP", 44, {600, 60}, {-560, 420}, true, palette::text);
   slip->lengthLabel = Text(d, "Length", "", 26, {600, 40}, {-560, 375}, false, palette::textDim);
 
-  Shape* paper = ui::CreateShape(d, "Slip", Shape::Kind::Rect, {600, 700}, palette::text, {-540, -20});
+  Shape* paper = ui::CreateShape(d, "Slip", Shape::Kind::Rect, {680, 720}, palette::text, {-520, -20});
   paper->cornerRadius = 12;
   GameObject* s = paper->gameObject();
   const glm::vec4 ink = palette::backdrop;
-  Text(s, "YouHeader", "YOU", 28, {180, 40}, {60, 310}, true, ink, TextAlign::Right);
-  slip->rivalHeader = Text(s, "RivalHeader", "", 28, {200, 40}, {220, 310}, true, ink, TextAlign::Right);
+  Text(s, "YouHeader", "YOU", 26, {150, 40}, {45, 320}, true, ink, TextAlign::Right);
+  slip->rivalHeader = Text(s, "RivalHeader", "", 24, {210, 40}, {220, 320}, true, ink, TextAlign::Right);
   for (int i = 0; i < 9; ++i) {
     const float y = 245.0f - 66.0f * static_cast<float>(i);
-    slip->slipLabels.push_back(Text(s, "Line" + std::to_string(i), "", 26, {250, 40}, {-160, y}, true, ink));
-    slip->playerValues.push_back(Text(s, "You" + std::to_string(i), "", 30, {180, 40}, {60, y}, false, ink, TextAlign::Right));
-    slip->opponentValues.push_back(Text(s, "Rival" + std::to_string(i), "", 30, {200, 40}, {220, y}, false, ink, TextAlign::Right));
+    slip->slipLabels.push_back(Text(s, "Line" + std::to_string(i), "", 26, {240, 40}, {-205, y}, true, ink));
+    slip->playerValues.push_back(Text(s, "You" + std::to_string(i), "", 30, {150, 40}, {45, y}, false, ink, TextAlign::Right));
+    slip->opponentValues.push_back(Text(s, "Rival" + std::to_string(i), "", 30, {210, 40}, {220, y}, false, ink, TextAlign::Right));
   }
   Text(s, "Note", "Times from the launch; distances as on the strip's boards", 20, {560, 30}, {0, -320}, false,
        palette::raised, TextAlign::Center);
 
-  Shape* plotFrame = ui::CreateShape(d, "PlotFrame", Shape::Kind::Rect, {1020, 700}, palette::backdrop, {300, -20});
+  Shape* plotFrame = ui::CreateShape(d, "PlotFrame", Shape::Kind::Rect, {1000, 720}, palette::backdrop, {345, -20});
   plotFrame->cornerRadius = 16;
-  auto* plot = ui::CreateNode(plotFrame->gameObject(), "Plot", {840, 540}, {0, 10})->gameObject()->AddComponent<SlipPlot>();
+  auto* plot = ui::CreateNode(plotFrame->gameObject(), "Plot", {820, 520}, {0, -10})->gameObject()->AddComponent<SlipPlot>();
   slip->plot = plot;
   plot->playerColor = palette::nitro;
   plot->perfectColor = palette::good;
@@ -213,30 +213,30 @@ void BuildDetailsPage(RaceResultView& view, GameObject* p) {
   for (int i = 0; i <= 5; ++i) {
     const float f = static_cast<float>(i) / 5;
     slip->timeTicks.push_back(Text(plotFrame->gameObject(), "Time" + std::to_string(i), "", 22, {90, 30},
-                                   {-420 + 840 * f, -290}, false, palette::textDim, TextAlign::Center));
+                                   {-410 + 820 * f, -300}, false, palette::textDim, TextAlign::Center));
     slip->speedTicks.push_back(Text(plotFrame->gameObject(), "Speed" + std::to_string(i), "", 22, {70, 30},
-                                    {-465, -260 + 540 * f}, false, palette::textDim, TextAlign::Right));
+                                    {-455, -270 + 520 * f}, false, palette::textDim, TextAlign::Right));
     slip->rpmTicks.push_back(Text(plotFrame->gameObject(), "Rpm" + std::to_string(i), "", 22, {80, 30},
-                                  {470, -260 + 540 * f}, false, palette::textDim, TextAlign::Left));
+                                  {460, -270 + 520 * f}, false, palette::textDim, TextAlign::Left));
   }
-  Text(plotFrame->gameObject(), "SpeedAxis", "MPH", 22, {80, 30}, {-465, 310}, true, palette::textDim, TextAlign::Right);
-  Text(plotFrame->gameObject(), "RpmAxis", "RPM", 22, {80, 30}, {470, 310}, true, palette::textDim);
+  Text(plotFrame->gameObject(), "SpeedAxis", "MPH", 22, {80, 30}, {-455, 290}, true, palette::textDim, TextAlign::Right);
+  Text(plotFrame->gameObject(), "RpmAxis", "RPM", 22, {80, 30}, {460, 290}, true, palette::textDim);
   // Legend: lines by colour and weight, shifts by shape.
   GameObject* f = plotFrame->gameObject();
-  ui::CreateShape(f, "YouKey", Shape::Kind::Rect, {40, 8}, palette::nitro, {-330, 310})->cornerRadius = 4;
-  Text(f, "YouLegend", "YOU", 22, {90, 30}, {-255, 310}, true, palette::text);
-  ui::CreateShape(f, "RivalKey", Shape::Kind::Rect, {40, 8}, plot->opponentColor, {-170, 310})->cornerRadius = 4;
-  Text(f, "RivalLegend", "RIVAL", 22, {90, 30}, {-95, 310}, true, palette::text);
-  Text(f, "WeightLegend", "thick: speed, thin: RPM", 22, {280, 30}, {70, 310}, false, palette::textDim);
-  Shape* ring = ui::CreateShape(f, "PerfectKey", Shape::Kind::Circle, {24, 24}, palette::good, {235, 310});
+  ui::CreateShape(f, "YouKey", Shape::Kind::Rect, {40, 8}, palette::nitro, {-390, 328})->cornerRadius = 4;
+  Text(f, "YouLegend", "YOU", 22, {70, 30}, {-325, 328}, true, palette::text);
+  ui::CreateShape(f, "RivalKey", Shape::Kind::Rect, {40, 8}, plot->opponentColor, {-260, 328})->cornerRadius = 4;
+  Text(f, "RivalLegend", "RIVAL", 22, {90, 30}, {-185, 328}, true, palette::text);
+  Text(f, "WeightLegend", "thick: speed, thin: RPM", 22, {280, 30}, {0, 328}, false, palette::textDim);
+  Shape* ring = ui::CreateShape(f, "PerfectKey", Shape::Kind::Circle, {24, 24}, palette::good, {175, 328});
   ring->thickness = 6;
-  Text(f, "PerfectLegend", "perfect", 22, {100, 30}, {300, 310}, false, palette::text);
-  Text(f, "BadKey", "X", 26, {30, 30}, {362, 310}, true, palette::bad, TextAlign::Center);
-  Text(f, "BadLegend", "bad", 22, {60, 30}, {405, 310}, false, palette::text);
+  Text(f, "PerfectLegend", "perfect shift", 22, {150, 30}, {265, 328}, false, palette::text);
+  Text(f, "BadKey", "X", 26, {30, 30}, {360, 328}, true, palette::bad, TextAlign::Center);
+  Text(f, "BadLegend", "bad", 22, {60, 30}, {405, 328}, false, palette::text);
 
   slip->noRaceLabel = Text(plotFrame->gameObject(), "NoRace", "No race to show", 36, {600, 60}, {0, 10}, true,
                            palette::textDim, TextAlign::Center);
-  ButtonAt(d, "BackButton", "BACK", {300, 100}, {-700, -410}, palette::raised, palette::panel,
+  ButtonAt(d, "BackButton", "BACK", {300, 100}, {-690, -420}, palette::raised, palette::panel,
            [slip] { slip->Close(); });
   d->SetActive(false);
 }

@@ -31,14 +31,14 @@ class HudPreviewDirector : public Component {
 
  private:
   Routine Direct() {
-    Tachometer* tach = hud.tachometer;
+    Tachometer* tach = hud.tachometer.get();
     tach->UpdateGear(0);
     tach->UpdateSpeed(0);
     tach->UpdateRPM(800);
     hud.opponentProgress->Initialize(HexColor("#F2C230"));
     hud.playerProgress->Initialize(HexColor("#C8202E"));
     if (moment == "loading") {
-      LoadingView* view = hud.loadingView;
+      LoadingView* view = hud.loadingView.get();
       view->SetView("TOURNAMENT");
       view->playerPanel->HideIndicators();
       view->opponentPanel->HideIndicators();

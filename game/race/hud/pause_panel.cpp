@@ -1,5 +1,7 @@
 #include "game/race/hud/pause_panel.h"
 
+#include <optional>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/feedback/haptics.h"
@@ -8,16 +10,12 @@
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
 #include "game/data/player_settings_manager.h"
-#include "game/race/defined_strings.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_mode.h"
 
 namespace td {
 
 namespace {
-bool RestartAllowedIn(const std::string& raceType) {
-  return raceType == DefinedStrings::CareerRace || raceType == DefinedStrings::QuickRace;
-}
-
 float Decibels(bool enabled) { return enabled ? 0.0f : kSilentDecibels; }
 }  // namespace
 
@@ -30,10 +28,11 @@ void PausePanel::Awake() {
   ButtonsState();
 
   if (CanvasGroup* bubble = restartBubbleCanvasGroup.get()) bubble->alpha = 0;
-  const std::string& raceType = RaceManager::raceType;
+  const std::optional<int> cost = RaceModes::Current().RestartCost();
+  restartCost = cost.value_or(0);
   if (Label* text = restartBubbleText.get())
-    text->SetText(RestartAllowedIn(raceType) ? "NOT ENOUGH ENERGY" : "NOT AVAILABLE IN THIS MODE");
-  restartAvailable = RestartAllowedIn(raceType) && energyManager && energyManager->Data().energy > 0;
+    text->SetText(cost ? "NOT ENOUGH ENERGY" : "NOT AVAILABLE IN THIS MODE");
+  restartAvailable = cost && energyManager && energyManager->Data().energy >= *cost;
   if (Image* button = restartButtonImage.get()) button->sprite = restartButtonSprites[restartAvailable ? 0 : 1];
 }
 
@@ -65,7 +64,7 @@ void PausePanel::ToggleVibrations() {
 
 void PausePanel::RestartRaceButton() {
   if (restartAvailable) {
-    energyManager->TrySpendEnergy(1);
+    energyManager->TrySpendEnergy(restartCost);
     Hide();
     RaceManager::RestartRace(false);
     return;

@@ -1,6 +1,6 @@
 #pragma once
 // The pause panel: sound and vibration switches, restart and (wired by the race scene's UI flow)
-// exit. Restart is offered only in career and quick races and only with energy left; otherwise its
+// exit. Restart is offered where the race's mode allows it and only with the energy it costs; otherwise its
 // button looks unavailable and a tap explains why in a bubble that fades in and out on real time
 // (the game is paused meanwhile).
 #include <array>
@@ -32,6 +32,7 @@ class PausePanel : public View {
   Ref<CanvasGroup> restartBubbleCanvasGroup;
   Ref<Label> restartBubbleText;
   bool restartAvailable = false;
+  int restartCost = 0;  // energy, as the race's mode asks
 
   // When created: the switches' state, the bubble hidden with its text, restart decided.
   void Awake() override;

@@ -595,11 +595,11 @@ void BuildEffects(Parts& parts) {
   // The effects reach the HUD's nodes through references: a feedback stopped while the scene is
   // being unloaded finds them gone.
   GameObject* holder = ui::CreateNode(parts.root, "Feedbacks", {0, 0})->gameObject();
-  Tachometer* tach = parts.hud.tachometer;
+  Tachometer* tach = parts.hud.tachometer.get();
   Ref<Shape> glow(parts.dialGlow), red(parts.redEdges), blue(parts.blueEdges), flash(parts.whiteFlash),
       nitroGlow(parts.nitroGlow);
   Ref<RectTransform> dial(parts.dial), widgets(parts.root->GetComponent<RectTransform>()),
-      frame(RectTransform::Of(parts.hud.preGameTimeFrame));
+      frame(RectTransform::Of(parts.hud.preGameTimeFrame.get()));
   Ref<Label> gear(tach->gear);
 
   auto flashOf = [flash](glm::vec4 colour, float seconds) {

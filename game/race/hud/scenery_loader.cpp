@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/graphic.h"
+#include "game/data/strip_rules.h"
 #include "game/race/hud/race_links.h"
 #include "game/race/race_manager.h"
 
@@ -34,7 +35,7 @@ void SceneryLoader::Start() {
   settings.skybox = night ? nightSkybox : daySkybox;
   if (Camera* camera = race_links::MainCamera()) camera->backgroundColor = fog;
 
-  loadedScene = night ? kNightScene : kDayScene;
+  loadedScene = night ? strip::kNightSceneryName : strip::kDaySceneryName;
   Engine::Current().scenes.LoadScene(loadedScene, LoadSceneMode::Additive);
 }
 

@@ -12,9 +12,6 @@ namespace td {
 
 class SceneryLoader : public Component {
  public:
-  static constexpr const char* kNightScene = "Drag_Race__Night_racing";
-  static constexpr const char* kDayScene = "Drag_Race_City";
-
   // The scenery scene it loaded; empty before Start.
   std::string loadedScene;
   // Sky materials; without one the camera shows the fog colour behind the city.

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "game/data/strip_rules.h"
+
 namespace td {
 
 namespace {
 // The driving model's needle runs from 135 degrees at standstill to -70 at the gear's top speed, and
-// a release between -41 and -15 is a perfect shift. It reports 8000 x t RPM once the race runs in
+// a release in the perfect-shift window is a perfect shift. It reports 8000 x t RPM once the race runs in
 // gears above the first, and 800 + 7200 x t otherwise (t: the share of the gear's top speed).
 constexpr float kNeedleStart = 135;
 constexpr float kNeedleSweep = 205;
-constexpr float kPerfectLate = -41;
-constexpr float kPerfectEarly = -15;
 
 float ShareAtNeedle(float needle) { return (kNeedleStart - needle) / kNeedleSweep; }
 float RpmAt(int gearValue, float share) { return gearValue > 1 ? 8000 * share : 800 + 7200 * share; }
@@ -44,8 +44,8 @@ void Tachometer::OnShowStarted() {
 }
 
 void Tachometer::PerfectShiftRpm(int gearValue, float& fromRpm, float& toRpm) {
-  fromRpm = RpmAt(gearValue, ShareAtNeedle(kPerfectEarly));
-  toRpm = RpmAt(gearValue, ShareAtNeedle(kPerfectLate));
+  fromRpm = RpmAt(gearValue, ShareAtNeedle(strip::kPerfectShiftEarly));
+  toRpm = RpmAt(gearValue, ShareAtNeedle(strip::kPerfectShiftLate));
 }
 
 float Tachometer::NeedleAngle(float rpm) const {

@@ -3,11 +3,12 @@
 // holds the strip, the city, the street lights, the skyline, its sun or moon and its light settings
 // (SceneryLighting); loaded on their own they also set their own fog colour and sky.
 #include "engine/core/scene.h"
+#include "game/data/strip_rules.h"
 
 namespace td {
 
-constexpr const char* kDaySceneryName = "Drag_Race_City";
-constexpr const char* kNightSceneryName = "Drag_Race__Night_racing";
+using strip::kDaySceneryName;
+using strip::kNightSceneryName;
 
 void BuildScenery(Scene& scene, bool night);
 

@@ -1,18 +1,19 @@
 #pragma once
-// Where the race scene puts things, as the scenery must fit around them. The cars start at z = 0 and
-// drive towards -z; the player keeps the middle lane and the opponent takes the one on either side,
-// 2.7 apart. The tarmac's top is the height the race scene spawns its cars at. The finish lies 1.13
-// scene units down the strip per unit of race length, and races are 250, 500 or 1000 long.
+// Where the scenery puts things around the strip the race scene races on (the strip rules: lanes,
+// the tarmac's height, the finishes); the layout here is the scenery's own.
 #include <array>
+
+#include "game/data/strip_rules.h"
 
 namespace td::strip_layout {
 
-constexpr float kSurfaceY = -1.781f;
-constexpr float kStartZ = 0;
-constexpr float kLaneWidth = 2.7f;
-constexpr int kLanes = 3;
-constexpr float kFinishPerRaceUnit = 1.13f;
-constexpr std::array<int, 3> kRaceLengths = {250, 500, 1000};
+using strip::FinishZ;
+using strip::kFinishPerRaceUnit;
+using strip::kLanes;
+using strip::kLaneWidth;
+using strip::kRaceLengths;
+using strip::kStartZ;
+using strip::kSurfaceY;
 
 // Across the strip (x, both sides alike).
 constexpr float kLaneEdge = kLaneWidth * kLanes * 0.5f;  // outer lane lines
@@ -29,9 +30,6 @@ constexpr float kTarmacFromZ = 90;
 constexpr float kTarmacToZ = -1340;
 constexpr float kCityFromZ = 260;
 constexpr float kCityToZ = -1700;
-
-// The finish line of a race of this length.
-constexpr float FinishZ(int raceLength) { return kStartZ - kFinishPerRaceUnit * static_cast<float>(raceLength); }
 
 }  // namespace td::strip_layout
 

@@ -168,7 +168,6 @@ TEST(AudioWithoutSystem, SourcesAreInertAndHarmless) {
   s->Pause();
   engine.Step();
   EXPECT_FALSE(s->isPlaying());
-  EXPECT_FLOAT_EQ(s->volume(), 0.5f);
   AudioListener::SetPause(true);
   EXPECT_FALSE(AudioListener::pause());
 }

@@ -41,7 +41,7 @@ TEST(AudioMixer, ExposedParametersDriveTheirGroupsUnderMaster) {
   EXPECT_FLOAT_EQ(db, -80);
   mixer.SetFloat("SFXVolume", -200);  // clamped to the silent floor
   EXPECT_TRUE(mixer.GetFloat("SFXVolume", db));
-  EXPECT_FLOAT_EQ(db, kSilentDecibels);
+  EXPECT_FLOAT_EQ(db, -80);
 }
 
 TEST(AudioMixer, UnknownParameterIsRefusedWithAWarning) {

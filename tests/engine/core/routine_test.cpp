@@ -59,6 +59,7 @@ TEST_F(Routines, TimeScaleZeroStopsGameTimeWaitsButNotRealTimeWaits) {
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_NE(std::find(host->log.begin(), host->log.end(), "after-real-second"), host->log.end());
   EXPECT_EQ(std::find(host->log.begin(), host->log.end(), "after-game-second"), host->log.end());
+  Time::SetTimeScale(1);
 }
 
 TEST_F(Routines, StopAllEndsRoutinesButNotRealtimeCallsDestructionEndsBoth) {

@@ -42,6 +42,7 @@ TEST(Haptics, FailurePatternPlaysItsPulsesOverRealTimeEvenWhilePaused) {
   EXPECT_NEAR(rig.rumbles[2].at - rig.rumbles[1].at, 0.11, 1.0 / 60 + 1e-6);
   EXPECT_GT(rig.rumbles[2].milliseconds, rig.rumbles[0].milliseconds);  // it ends on the long one
   EXPECT_FALSE(Haptics::Get().playingPattern());
+  Time::SetTimeScale(1);
 }
 
 TEST(Haptics, UnknownPatternsWarnAndTheSwitchAndMissingGamepadAreHonoured) {

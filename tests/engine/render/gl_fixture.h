@@ -1,6 +1,6 @@
 #pragma once
 // A hidden window with a GL context, an engine on a manual clock and a renderer with GPU, for tests
-// that draw. Skips when there is no display (scripts/test provides one with xvfb-run).
+// that draw. Without a display it skips, or fails under CI=true (scripts/test provides one with xvfb-run).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "tests/support/display.h"
 
 namespace td::test {
 
@@ -15,7 +16,7 @@ class GlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = Window::Create({.width = 64, .height = 64, .hidden = true, .vsync = false});
-    if (!window) GTEST_SKIP() << "no display for a GL context";
+    if (!window) TD_NO_DISPLAY();
     engine = std::make_unique<Engine>(std::make_unique<ManualClock>());
     renderer = engine->AddSystem(std::make_unique<Renderer>(true));
     renderer->SetScreenSize({64, 64});

@@ -13,6 +13,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "tests/support/display.h"
 
 namespace td::test {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // variant must compile there: draw one of each kind on an ES context and expect no shader errors.
 TEST(GlesShaders, EveryPassCompilesAndDrawsOnOpenGlEs) {
   auto window = Window::Create({.width = 64, .height = 64, .hidden = true, .vsync = false, .gles = true});
-  if (!window) GTEST_SKIP() << "no display for a GL context";
+  if (!window) TD_NO_DISPLAY();
   if (epoxy_is_desktop_gl()) GTEST_SKIP() << "this GL offers no ES context";
   LogCapture log;
   {

@@ -1,83 +1,126 @@
+// Kills a process that saves a preference store (kill -9) and opens what it left: always a whole
+// generation, the one before the interrupted save or the one it wrote. Once at each step of a save,
+// and many times at random moments of a saving loop.
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "tests/engine/storage/saver_generation.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace td::test {
 namespace {
 
-// Runs the saver, kills it with SIGKILL after `delay`, and returns the highest generation it
-// reported saved (or `previous` when it reported none).
-int RunSaverAndKill(const std::string& file, std::chrono::microseconds delay, int previous) {
-  int fds[2];
-  if (::pipe(fds) != 0) return -2;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(fds[1], STDOUT_FILENO);
-    ::close(fds[0]);
-    ::close(fds[1]);
-    ::execl(TD_PREFS_SAVER, TD_PREFS_SAVER, file.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(fds[1]);
-  ::usleep(static_cast<useconds_t>(delay.count()));
-  ::kill(pid, SIGKILL);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
-  ::close(fds[0]);
-  if (!WIFSIGNALED(status)) return -3;  // it stopped by itself: a failed load or save
-  int last = previous;
-  for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-    last = std::stoi(out.substr(start, end - start));
-  return last;
+// The generation the saver reported finding, from its first line.
+int LoadedGeneration(ChildProcess& saver) {
+  const std::string line = saver.ReadLine();
+  return line.rfind("loaded ", 0) == 0 ? std::stoi(line.substr(7)) : -2;
 }
 
-TEST(PreferenceStoreKill, SavingKilledAtRandomMomentsLeavesTheOldOrTheNewContents) {
+// What opening the store finds: the whole generation, or -1 for a mix; with no error and nothing
+// set aside as corrupt.
+int OpenedGeneration(const std::string& file) {
+  LogCapture log;
+  PreferenceStore store(file);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "does not parse"), 0);
+  return WholeGeneration(store);
+}
+
+// "rename <new file> prefs.json", the step after which the new contents are the live ones.
+bool RenamesOverTheLiveFile(const std::string& op) {
+  const std::string live = " prefs.json";
+  return op.rfind("rename ", 0) == 0 && op.size() > live.size() &&
+         op.compare(op.size() - live.size(), live.size(), live) == 0;
+}
+
+struct PreferenceStoreKill : ::testing::Test {
   TempDir dir;
-  const std::string file = dir.File("prefs.json");
+  std::string file = dir.File("prefs.json");
+  void SetUp() override { Log::SetQuiet(true); }
+  void TearDown() override {
+    Log::SetQuiet(false);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+  }
+};
+
+TEST_F(PreferenceStoreKill, AKillAtEachStepOfASaveLeavesTheOldGenerationUntilTheNewFileIsRenamedIn) {
+  int onDisk = 0;
+  bool newFileIsLive = false;  // the operations run so far include the rename of the new file over the live one
+  int stops = 0;
+  for (int step = 0;; ++step) {
+    ASSERT_LT(step, 40) << "the save never ended";
+    SCOPED_TRACE("step " + std::to_string(step));
+    ChildProcess saver(TD_PREFS_SAVER, {file, std::to_string(step)});
+    ASSERT_EQ(LoadedGeneration(saver), onDisk);
+    const std::string line = saver.ReadLine();
+    if (line == "saved " + std::to_string(onDisk + 1)) {
+      EXPECT_EQ(saver.Wait(), 0);
+      break;
+    }
+    ASSERT_EQ(line.rfind("stopped ", 0), 0u) << line;
+    ASSERT_TRUE(saver.Kill()) << "the saver ended before the kill";
+    ++stops;
+
+    const int opened = OpenedGeneration(file);
+    ASSERT_EQ(opened, newFileIsLive ? onDisk + 1 : onDisk) << "killed before " << line.substr(8);
+    onDisk = opened;
+    const std::string op = line.substr(8);
+    newFileIsLive = newFileIsLive || RenamesOverTheLiveFile(op);
+  }
+  EXPECT_GE(stops, 6) << "a save writes, syncs, renames twice and syncs the directory";
+  EXPECT_EQ(OpenedGeneration(file), onDisk + 1) << "the save that was not killed landed";
+}
+
+TEST_F(PreferenceStoreKill, KillsAtRandomMomentsOfASavingLoopLeaveTheOldOrTheNewGeneration) {
   std::mt19937 rng(6021);
-  std::uniform_int_distribution<int> delayUs(0, 12000);
+  // Each kill waits for a few saves to return, so that saves land however slow the disk, and then a
+  // moment that is mostly spent in the next save.
+  std::uniform_int_distribution<int> savesFirst(0, 2);
+  std::uniform_int_distribution<int> delayUs(0, 2000);
   constexpr int kKills = 300;
   int onDisk = 0;
-  int inFlightLanded = 0;
-  Log::SetQuiet(true);
+  int killsInASave = 0;  // kills that came between a "saving" line and its "saved"
+  int landedUnreported = 0;
   for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE("kill " + std::to_string(round));
-    const int acknowledged = RunSaverAndKill(file, std::chrono::microseconds(delayUs(rng)), onDisk);
-    ASSERT_GE(acknowledged, onDisk);
-
-    LogCapture log;
-    PreferenceStore store(file);
-    const int loaded = WholeGeneration(store);
-    ASSERT_GE(loaded, 0) << "the file mixes two saves";
+    int reported = onDisk;
+    bool inSave = false;
+    {
+      ChildProcess saver(TD_PREFS_SAVER, {file});
+      ASSERT_EQ(LoadedGeneration(saver), onDisk);
+      auto readLine = [&](const std::string& line) {
+        inSave = line.rfind("saving ", 0) == 0;
+        if (line.rfind("saved ", 0) == 0) reported = std::stoi(line.substr(6));
+      };
+      for (const int saves = savesFirst(rng); reported < onDisk + saves;) {
+        const std::string line = saver.ReadLine();
+        ASSERT_FALSE(line.empty()) << "the saver stopped by itself: a failed save";
+        readLine(line);
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+      ASSERT_TRUE(saver.Kill()) << "the saver stopped by itself: a failed save";
+      for (std::string line = saver.ReadLine(); !line.empty(); line = saver.ReadLine()) readLine(line);
+    }
+    const int opened = OpenedGeneration(file);
+    ASSERT_GE(opened, 0) << "the file mixes two saves";
     // The save under way when the kill came may or may not have reached the rename.
-    ASSERT_TRUE(loaded == acknowledged || loaded == acknowledged + 1)
-        << "loaded " << loaded << ", last reported " << acknowledged;
-    ASSERT_EQ(log.Count(LogLevel::Error), 0);
-    ASSERT_EQ(log.Count(LogLevel::Warning, "does not parse"), 0);
-    inFlightLanded += loaded == acknowledged + 1;
-    onDisk = loaded;
+    ASSERT_TRUE(opened == reported || (inSave && opened == reported + 1))
+        << "opened " << opened << ", last reported " << reported;
+    killsInASave += inSave;
+    landedUnreported += opened == reported + 1;
+    onDisk = opened;
   }
-  Log::SetQuiet(false);
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
-  std::printf("%d kills, %d generations saved, %d saves landed after their last report\n", kKills, onDisk,
-              inFlightLanded);
+  EXPECT_GT(killsInASave, kKills / 2) << "too few kills came in the middle of a save";
+  std::printf("%d kills, %d inside a save, %d generations saved, %d saves landed after their last report\n",
+              kKills, killsInASave, onDisk, landedUnreported);
 }
 
 }  // namespace

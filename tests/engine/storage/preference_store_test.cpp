@@ -3,19 +3,19 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace td {
@@ -86,6 +86,23 @@ TEST_F(PreferenceStoreTest, ValuesSurviveASaveAndReopen) {
   EXPECT_TRUE(store.Save());
   EXPECT_FALSE(PreferenceStore(file).HasKey("Wallet"));
   EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferenceStoreTest, AnIntAndAnEqualFloatAreDifferentValuesThroughASaveAndReopen) {
+  {
+    PreferenceStore store(file);
+    store.SetInt("int to float", 1);
+    store.SetFloat("float to int", 1.0f);
+    ASSERT_TRUE(store.Save());
+    store.SetFloat("int to float", 1.0f);
+    store.SetInt("float to int", 1);
+    ASSERT_TRUE(store.Save());
+  }
+  PreferenceStore store(file);
+  EXPECT_EQ(store.GetFloat("int to float", 0.5f), 1.0f);
+  EXPECT_EQ(store.GetInt("int to float", 7), 7);
+  EXPECT_EQ(store.GetInt("float to int", 7), 1);
+  EXPECT_EQ(store.GetFloat("float to int", 0.5f), 0.5f);
 }
 
 TEST_F(PreferenceStoreTest, AFirstStartIsEmptyAndQuiet) {
@@ -183,8 +200,7 @@ class ReadOnlyDirectory {
       immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     }
   }
-  ~ReadOnlyDirectory() { Clear(); }
-  void Clear() {
+  ~ReadOnlyDirectory() {
     if (immutable) {
       int flags = 0;
       ::ioctl(fd, FS_IOC_GETFLAGS, &flags);
@@ -211,38 +227,17 @@ class ReadOnlyDirectory {
   bool immutable = false;
 };
 
-// A full disk, as far as this process can tell: files may not grow past a few bytes.
-class FullDisk {
- public:
-  explicit FullDisk(const std::string&) {
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() { Clear(); }
-  void Clear() {
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-  }
-  bool Active() const { return true; }
-
- private:
-  rlimit saved{};
-  void (*previousHandler)(int) = SIG_DFL;
-};
-
-template <class Fault>
-void ExpectFailedSaveThenRecovery(PreferenceStoreTest& t) {
+// Saves a change while the fault that `makeFault` sets up stops writes, then again once it is gone.
+// `makeFault` gives nothing when the file system lets us write anyway.
+void ExpectFailedSaveThenRecovery(PreferenceStoreTest& t, const std::function<std::shared_ptr<void>()>& makeFault) {
   PreferenceStore store(t.file);
   store.SetString("Wallet", "old");
   ASSERT_TRUE(store.Save());
   const std::string before = ReadText(t.file);
   store.SetString("Wallet", "new, and long enough not to fit in a few bytes");
   {
-    Fault fault(t.dir.path());
-    if (!fault.Active()) GTEST_SKIP() << "this file system lets us write anyway";
+    const std::shared_ptr<void> fault = makeFault();
+    if (!fault) GTEST_SKIP() << "this file system lets us write anyway";
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(t.log.Count(LogLevel::Error, "Cannot save preferences to " + t.file), 1);
     // The game goes on with its values in memory; the file still holds the old save.
@@ -255,11 +250,14 @@ void ExpectFailedSaveThenRecovery(PreferenceStoreTest& t) {
 }
 
 TEST_F(PreferenceStoreTest, SaveIntoAReadOnlyDirectoryFailsAndALaterOneSucceeds) {
-  ExpectFailedSaveThenRecovery<ReadOnlyDirectory>(*this);
+  ExpectFailedSaveThenRecovery(*this, [this]() -> std::shared_ptr<void> {
+    auto readOnly = std::make_shared<ReadOnlyDirectory>(dir.path());
+    return readOnly->Active() ? readOnly : nullptr;
+  });
 }
 
 TEST_F(PreferenceStoreTest, SaveOnAFullDiskFailsWithoutTouchingTheFileAndALaterOneSucceeds) {
-  ExpectFailedSaveThenRecovery<FullDisk>(*this);
+  ExpectFailedSaveThenRecovery(*this, [] { return std::make_shared<test::FullDisk>(); });
 }
 
 TEST_F(PreferenceStoreTest, InMemoryStoreNeverClaimsToHaveSaved) {

@@ -14,12 +14,13 @@ constexpr Ease kAll[] = {
     Ease::InOutBounce,
 };
 
-TEST(Ease, EveryCurveRunsFromZeroToOneAndIsClamped) {
+// Exactly: a tween that ends a hair short of its target leaves a widget a pixel off for good.
+TEST(Ease, EveryCurveRunsExactlyFromZeroToOneAndIsClamped) {
   for (Ease e : kAll) {
-    EXPECT_NEAR(EaseValue(e, 0), 0, 1e-3) << static_cast<int>(e);
-    EXPECT_NEAR(EaseValue(e, 1), 1, 1e-3) << static_cast<int>(e);
-    EXPECT_NEAR(EaseValue(e, -2), 0, 1e-3) << static_cast<int>(e);
-    EXPECT_NEAR(EaseValue(e, 3), 1, 1e-3) << static_cast<int>(e);
+    EXPECT_EQ(EaseValue(e, 0), 0.0f) << static_cast<int>(e);
+    EXPECT_EQ(EaseValue(e, 1), 1.0f) << static_cast<int>(e);
+    EXPECT_EQ(EaseValue(e, -2), 0.0f) << static_cast<int>(e);
+    EXPECT_EQ(EaseValue(e, 3), 1.0f) << static_cast<int>(e);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/car_models/car_model.h"
 #include "game/car_models/car_model_builder.h"
 #include "game/car_models/colorable_element.h"
+#include "tests/support/source_content.h"
 
 namespace td {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 struct CarModels : ::testing::Test {
   Engine engine;
   std::unique_ptr<CarCatalogue> catalogue =
-      CarCatalogue::Load(std::string(std::getenv("TD_SOURCE_DIR")) + "/content");
+      CarCatalogue::Load(test::SourceContentDir());
   CarModels() { engine.scenes.CreateScene("Showroom"); }
 
   static MaterialPtr PaintOf(const ColorableElement& e) {

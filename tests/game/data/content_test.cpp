@@ -10,6 +10,7 @@
 #include "game/app/game_app.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/content_reader.h"
+#include "tests/support/source_content.h"
 #include "tests/support/temp_dir.h"
 
 namespace td {
@@ -18,12 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::string SourceContent() { return std::string(std::getenv("TD_SOURCE_DIR")) + "/content"; }
-
 // A copy of the shipped content with one file changed.
 struct ContentCopy {
   test::TempDir dir;
-  ContentCopy() { fs::copy(SourceContent(), dir.path(), fs::copy_options::recursive); }
+  ContentCopy() { fs::copy(test::SourceContentDir(), dir.path(), fs::copy_options::recursive); }
   void Edit(const std::string& file, const std::function<void(Json&)>& change) {
     Json j;
     std::ifstream(dir.File(file)) >> j;
@@ -34,7 +33,7 @@ struct ContentCopy {
 };
 
 TEST(Content, ShippedCatalogueLoadsWithWhatTheGameNeeds) {
-  auto c = CarCatalogue::Load(SourceContent());
+  auto c = CarCatalogue::Load(test::SourceContentDir());
   for (const CarBaseStatType* s : {c->raceStats.power, c->raceStats.acceleration, c->raceStats.grip,
                                    c->raceStats.gear, c->raceStats.nitro})
     EXPECT_NE(s, nullptr);

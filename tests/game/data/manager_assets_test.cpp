@@ -9,12 +9,13 @@
 #include "game/data/manager_assets.h"
 #include "game/data/wallet.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/source_content.h"
 
 namespace td::test {
 namespace {
 
 TEST(ManagerAssets, TheShippedListLoadsInItsAuthoredOrderUnderDistinctNames) {
-  const auto assets = ManagerAssets::Load(std::string(std::getenv("TD_SOURCE_DIR")) + "/content");
+  const auto assets = ManagerAssets::Load(SourceContentDir());
   ASSERT_NE(assets, nullptr);
   std::vector<std::string> names;
   for (auto& m : assets->soManagers) names.push_back(m->name);

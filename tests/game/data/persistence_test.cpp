@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +15,7 @@
 #include "game/data/player_settings_manager.h"
 #include "game/data/progress_manager.h"
 #include "game/data/wallet.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/game_harness.h"
 
 namespace td::test {
@@ -229,26 +228,6 @@ TEST(Persistence, TheAppGoingToTheBackgroundSavesAndFlushes) {
   HandleSdlEvent(background, game.engine(), {1280, 720});
   EXPECT_EQ(Saved(game.dataDir(), "Wallet"), R"({"softCurrencyValue":17042,"premiumCurrencyValue":100})");
 }
-
-// Files may not grow past a few bytes while it lives: a full disk, even for root.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-  }
-
- private:
-  rlimit saved{};
-  void (*previous)(int) = SIG_DFL;
-};
 
 TEST(Persistence, ASaveThatCannotBeWrittenIsAnErrorTheGameGoesOnAndTheNextSaveWrites) {
   GameHarness game;

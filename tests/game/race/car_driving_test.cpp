@@ -134,7 +134,8 @@ TEST_F(Driving, ReleaseIsJudgedByTheNeedle) {
                         Case{-2.1f, 2, "", true, 0}, Case{-14.9f, 2, "", true, 0}, Case{-15, 2, "Perfect Shift", false, 1},
                         Case{-30, 2, "Perfect Shift", false, 1}, Case{-41, 2, "Perfect Shift", false, 1},
                         Case{-45, 2, "", true, 0}, Case{-46, 2, "Bad Shift", false, 0},
-                        Case{-70, 2, "Bad Shift", false, 0}}) {
+                        Case{-70, 2, "Bad Shift", false, 0}, Case{-100, 2, "Bad Shift", false, 0},
+                        Case{-101, 2, "", true, 0}}) {
     test::TestTrack& t = Renew();
     CarController& p = *t.player;
     t.flow->Go();

@@ -13,35 +13,35 @@ TEST_F(HudFlow, TheRaceMessagesMoveTheScreenFromLoadingToRacePauseAndFinish) {
   game->StepFrames(2);
   UIView* loading = hud.loadingView->GetComponent<UIView>();
   EXPECT_TRUE(loading->IsVisible());
-  EXPECT_FALSE(Shown(hud.tachometer));
+  EXPECT_FALSE(Shown(hud.tachometer.get()));
   // The loading screen covers the pedals: a tap lands on it.
   EXPECT_FALSE(ui::Tap("RaceHUD/SafeArea/Widgets/GasPedal"));
 
   Messages::SendGameEvent("ShowHUD");
   game->StepSeconds(1);
   EXPECT_TRUE(loading->IsHidden());
-  for (Component* c : std::initializer_list<Component*>{hud.tachometer, hud.nitroBar, hud.nitroPedal,
-                                                        hud.gasPedal, hud.pauseButton})
+  for (Component* c : std::initializer_list<Component*>{hud.tachometer.get(), hud.nitroBar.get(), hud.nitroPedal.get(),
+                                                        hud.gasPedal.get(), hud.pauseButton.get()})
     EXPECT_TRUE(Shown(c)) << c->gameObject()->name;
-  EXPECT_FALSE(Shown(hud.pausePanel));
+  EXPECT_FALSE(Shown(hud.pausePanel.get()));
 
   Messages::SendGameEvent("Pause");
   game->StepSeconds(0.5);
-  EXPECT_TRUE(Shown(hud.pausePanel));
+  EXPECT_TRUE(Shown(hud.pausePanel.get()));
   // The panel's dim keeps the pedals from being pressed under it.
   EXPECT_FALSE(ui::Tap("RaceHUD/SafeArea/Widgets/GasPedal"));
   Messages::SendGameEvent("Unpause");
   game->StepSeconds(0.5);
-  EXPECT_FALSE(Shown(hud.pausePanel));
-  EXPECT_TRUE(Shown(hud.gasPedal));
+  EXPECT_FALSE(Shown(hud.pausePanel.get()));
+  EXPECT_TRUE(Shown(hud.gasPedal.get()));
 
   Messages::SendGameEvent("Finish");
   game->StepSeconds(1);
-  EXPECT_TRUE(Shown(hud.resultView));
-  EXPECT_FALSE(Shown(hud.gasPedal));
-  EXPECT_FALSE(Shown(hud.nitroPedal));
-  EXPECT_FALSE(Shown(hud.pauseButton));
-  EXPECT_TRUE(Shown(hud.tachometer));
+  EXPECT_TRUE(Shown(hud.resultView.get()));
+  EXPECT_FALSE(Shown(hud.gasPedal.get()));
+  EXPECT_FALSE(Shown(hud.nitroPedal.get()));
+  EXPECT_FALSE(Shown(hud.pauseButton.get()));
+  EXPECT_TRUE(Shown(hud.tachometer.get()));
 }
 
 TEST_F(HudFlow, ANitroButtonTakenAwayWhenSpentStaysAwayThroughAPause) {
@@ -52,7 +52,7 @@ TEST_F(HudFlow, ANitroButtonTakenAwayWhenSpentStaysAwayThroughAPause) {
   game->StepSeconds(0.5);
   Messages::SendGameEvent("Unpause");
   game->StepSeconds(0.5);
-  EXPECT_FALSE(Shown(hud.nitroPedal));
+  EXPECT_FALSE(Shown(hud.nitroPedal.get()));
 }
 
 TEST_F(HudFlow, TheNitroGlowEndsWhenTheSpentNitroTakesTheButtonAway) {
@@ -85,7 +85,7 @@ TEST_F(TutorialHud, TheTutorialRaceHasNoNitroButtonNorGauge) {
   BuildAndShowHud();
   EXPECT_FALSE(hud.nitroPedal->gameObject()->activeSelf());
   EXPECT_FALSE(hud.nitroBar->gameObject()->activeSelf());
-  EXPECT_TRUE(Shown(hud.gasPedal));
+  EXPECT_TRUE(Shown(hud.gasPedal.get()));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class PauseRestart : public HudFixture, public ::testing::WithParamInterface<Res
 
 TEST_P(PauseRestart, TheRestartButtonSaysWhetherAndWhyNot) {
   BuildAndShowHud();
-  PausePanel* panel = hud.pausePanel;
+  PausePanel* panel = hud.pausePanel.get();
   EXPECT_EQ(panel->restartAvailable, GetParam().available);
   EXPECT_EQ(panel->restartBubbleText->text, GetParam().bubble);
   EXPECT_EQ(panel->restartButtonImage->sprite, panel->restartButtonSprites[GetParam().available ? 0 : 1]);
@@ -68,7 +68,7 @@ TEST_F(PausePanelHud, AnAvailableRestartSpendsOneEnergyAndRestartsTheRace) {
   EXPECT_EQ(energy->Data().energy, 3);
   EXPECT_EQ(restarts, 1);
   game->StepSeconds(0.5);
-  EXPECT_FALSE(Shown(hud.pausePanel));
+  EXPECT_FALSE(Shown(hud.pausePanel.get()));
 }
 
 TEST_F(PausePanelHud, TheBubbleFadesInAndOutOnRealTimeWhileTheGameIsPaused) {
@@ -99,7 +99,7 @@ TEST_F(PausePanelHud, TheBubbleFadesInAndOutOnRealTimeWhileTheGameIsPaused) {
 TEST_F(PausePanelHud, SoundOffSilencesEffectsAtOnceAndLeavesTheMusicAlone) {
   Pause();
   AudioMixer& mixer = AudioSystem::Get()->mixer();
-  PausePanel* panel = hud.pausePanel;
+  PausePanel* panel = hud.pausePanel.get();
   float sfx = 1, music = 1;
 
   EXPECT_TRUE(ui::Tap("RaceHUD/PausePanel/Panel/SoundButton"));
@@ -119,7 +119,7 @@ TEST_F(PausePanelHud, SoundOffSilencesEffectsAtOnceAndLeavesTheMusicAlone) {
 
 TEST_F(PausePanelHud, VibrationOffStopsTheBuzzesAndLeavesTheSoundAlone) {
   Pause();
-  PausePanel* panel = hud.pausePanel;
+  PausePanel* panel = hud.pausePanel.get();
   ui::Tap("RaceHUD/PausePanel/Panel/VibrationButton");
   EXPECT_FALSE(settings->Data().vibrationsEnabled);
   EXPECT_FALSE(Haptics::Get().enabled());

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "game/race/car_controller.h"
+#include "game/race/hud/driving_messages.h"
 
 namespace td::test {
 
@@ -48,9 +49,11 @@ class RaceFlowStandIn : public Component, public CarRaceFlow {
   void ShowFalstart() override { calls.push_back("ShowFalstart"); }
   void GameOver() override { calls.push_back("GameOver"); }
   void StartRoutineDisableGamePopup() override { calls.push_back("StartRoutineDisableGamePopup"); }
-  void SetMessage(const std::string& text, const glm::vec4& color) override {
-    messages.push_back(text);
-    lastMessageColor = color;
+  // In the HUD's words, as the message line would show them.
+  void ShowDrivingEvent(DrivingEvent event) override {
+    const HudMessage message = DrivingMessage(event);
+    messages.push_back(message.text);
+    lastMessageColor = message.color;
   }
   void ClearMessage() override { calls.push_back("ClearMessage"); }
   void UpdateRPM(int value) override { rpm = value; }

@@ -17,6 +17,7 @@
 #include "game/race/race_manager.h"
 #include "game/race/race_result.h"
 #include "tests/game/race/race_fixture.h"
+#include "tests/support/source_content.h"
 #include "tests/support/temp_dir.h"
 
 namespace td {
@@ -225,7 +226,7 @@ TEST(Opponent, CarIsBuiltOnceWithItsPaintAndLevels) {
 }
 
 TEST(Opponent, ContentErrorsNameTheRivalsFileAndPath) {
-  const std::string dir = std::string(std::getenv("TD_SOURCE_DIR")) + "/content";
+  const std::string dir = test::SourceContentDir();
   auto cars = CarCatalogue::Load(dir);
   test::TempDir copy;
   std::filesystem::create_directories(copy.File("opponents"));
@@ -243,7 +244,7 @@ TEST(Opponent, ContentErrorsNameTheRivalsFileAndPath) {
 }
 
 TEST(Opponent, ShippedRivalsSpanEasyToHard) {
-  const std::string dir = std::string(std::getenv("TD_SOURCE_DIR")) + "/content";
+  const std::string dir = test::SourceContentDir();
   auto cars = CarCatalogue::Load(dir);
   auto rivals = OpponentCatalogue::Load(dir, *cars);
   ASSERT_GE(rivals->opponents.size(), 24u);

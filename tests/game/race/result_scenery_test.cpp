@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/ui_popup.h"
+#include "game/data/strip_rules.h"
 #include "game/race/hud/scenery_loader.h"
 #include "tests/game/race/hud_fixture.h"
 
@@ -16,7 +17,7 @@ TEST_F(ResultBanner, TheBannerSaysWinOrLoseAndClosesAPopupThatIsUp) {
   UIPopup::RegisterTemplate("BannerTestPopup", [](UIPopup&) {});
   UIPopup* popup = UIPopup::GetPopup("BannerTestPopup");
   popup->Show(true);
-  ResultView* result = hud.resultView;
+  ResultView* result = hud.resultView.get();
 
   result->SetWinner(false);
   EXPECT_EQ(result->resultImage->sprite, result->loseSprite);
@@ -50,7 +51,7 @@ TEST(Scenery, ARandomSceneryIsNightAboutHalfTheTime) {
 struct SceneryRace : HudFixture {
   SceneManager& scenes() { return game->engine().scenes; }
   SceneryRace() {
-    for (const char* name : {SceneryLoader::kDayScene, SceneryLoader::kNightScene})
+    for (const char* name : {strip::kDaySceneryName, strip::kNightSceneryName})
       if (!scenes().IsRegistered(name))
         scenes().Register(name, -1, [](Scene&) { GameObject::Create("Street"); });
     scenes().Register("SceneryTestRace", -1, [](Scene&) { GameObject::Create("Loader")->AddComponent<SceneryLoader>(); });
@@ -66,8 +67,8 @@ struct SceneryRace : HudFixture {
 
 TEST_F(SceneryRace, TheNightCityLoadsBesideTheRaceWithItsFogAndGoesWithIt) {
   Race(RaceData::EnviroType::CityNight);
-  ASSERT_NE(scenes().GetSceneByName(SceneryLoader::kNightScene), nullptr);
-  EXPECT_EQ(scenes().GetSceneByName(SceneryLoader::kDayScene), nullptr);
+  ASSERT_NE(scenes().GetSceneByName(strip::kNightSceneryName), nullptr);
+  EXPECT_EQ(scenes().GetSceneByName(strip::kDaySceneryName), nullptr);
   Scene* race = scenes().GetSceneByName("SceneryTestRace");
   ASSERT_NE(race, nullptr);
   EXPECT_EQ(RenderSettings::Of(*race).fogColor, glm::vec4(0x3C / 255.0f, 0x39 / 255.0f, 0x3F / 255.0f, 1));
@@ -75,17 +76,17 @@ TEST_F(SceneryRace, TheNightCityLoadsBesideTheRaceWithItsFogAndGoesWithIt) {
   // Racing again by day reloads the race scene: the night city goes, the day city comes, and the
   // old loader's unload does not take the new city away.
   Race(RaceData::EnviroType::CityDay);
-  EXPECT_EQ(scenes().GetSceneByName(SceneryLoader::kNightScene), nullptr);
-  ASSERT_NE(scenes().GetSceneByName(SceneryLoader::kDayScene), nullptr);
+  EXPECT_EQ(scenes().GetSceneByName(strip::kNightSceneryName), nullptr);
+  ASSERT_NE(scenes().GetSceneByName(strip::kDaySceneryName), nullptr);
   Scene* again = scenes().GetSceneByName("SceneryTestRace");
   EXPECT_EQ(RenderSettings::Of(*again).fogColor, glm::vec4(0xB0 / 255.0f, 0xA9 / 255.0f, 0x9B / 255.0f, 1));
   game->StepFrames(3);
-  EXPECT_NE(scenes().GetSceneByName(SceneryLoader::kDayScene), nullptr);
+  EXPECT_NE(scenes().GetSceneByName(strip::kDaySceneryName), nullptr);
 
   // Leaving the race scene by itself (additive loads elsewhere) takes its scenery along.
   scenes().UnloadScene("SceneryTestRace");
   game->StepFrames(2);
-  EXPECT_EQ(scenes().GetSceneByName(SceneryLoader::kDayScene), nullptr);
+  EXPECT_EQ(scenes().GetSceneByName(strip::kDaySceneryName), nullptr);
 }
 
 }  // namespace

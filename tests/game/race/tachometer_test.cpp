@@ -18,7 +18,7 @@ void CountPlays(FeedbackPlayer* f, int& counter) {
 TEST_F(TachometerHud, GearsBeforeTheFirstShowingChangeOnlyTheNumber) {
   BuildHud();
   game->StepFrames(2);
-  Tachometer* tach = hud.tachometer;
+  Tachometer* tach = hud.tachometer.get();
   int plays = 0;
   CountPlays(tach->changeGearFeedbacks.get(), plays);
   GameObject* zone = tach->greenZone.get();
@@ -42,7 +42,7 @@ TEST_F(TachometerHud, GearsBeforeTheFirstShowingChangeOnlyTheNumber) {
 
 TEST_F(TachometerHud, TheGreenZoneShowsInGearsOneToFiveAndGoesInTheTopGear) {
   BuildAndShowHud();
-  Tachometer* tach = hud.tachometer;
+  Tachometer* tach = hud.tachometer.get();
   for (int gear : {1, 2, 3, 4, 5, 6, 5}) {
     tach->UpdateGear(gear);
     EXPECT_EQ(tach->greenZone->activeSelf(), gear < 6) << "gear " << gear;
@@ -51,7 +51,7 @@ TEST_F(TachometerHud, TheGreenZoneShowsInGearsOneToFiveAndGoesInTheTopGear) {
 
 TEST_F(TachometerHud, TheNeedleFollowsTheRpmWithinTheDialAndReportsEveryValue) {
   BuildAndShowHud();
-  Tachometer* tach = hud.tachometer;
+  Tachometer* tach = hud.tachometer.get();
   int heard = 0;
   Subscription s = tach->RPMvariable->OnValueChanged.Subscribe([&](const int& rpm) { heard = rpm; });
   const float lo = tach->arrowMinRotation, hi = tach->arrowMaxRotation;
@@ -84,7 +84,7 @@ bool Inside(float angle, float from, float to) {
 
 TEST_F(TachometerHud, TheGreenZoneLiesUnderTheNeedleExactlyForAPerfectShift) {
   BuildAndShowHud();
-  Tachometer* tach = hud.tachometer;
+  Tachometer* tach = hud.tachometer.get();
   Shape* band = tach->greenZone->GetComponent<Shape>();
   HudFlow flow;
   flow.tach = tach;
@@ -114,21 +114,17 @@ TEST_F(TachometerHud, TheGreenZoneLiesUnderTheNeedleExactlyForAPerfectShift) {
 
 TEST_F(TachometerHud, TheDialLightsUpInTheGreenZoneAndWarnsPastIt) {
   BuildAndShowHud();
-  Tachometer* tach = hud.tachometer;
+  Tachometer* tach = hud.tachometer.get();
   ShiftLight* light = tach->GetComponent<ShiftLight>();
   using Zone = ShiftLight::Zone;
   tach->UpdateGear(3);
-  float from = 0, to = 0;
-  Tachometer::PerfectShiftRpm(3, from, to);
+  // Above first gear the car reports 8000 RPM at the gear's top speed, and a perfect shift is the
+  // needle between -15 and -41 of its sweep from 135 over 205 degrees: 5854 to 6868 RPM.
   const struct {
     int rpm;
     Zone zone;
-  } cases[] = {{0, Zone::Below},
-               {800, Zone::Below},
-               {static_cast<int>(from) - 200, Zone::Below},
-               {static_cast<int>((from + to) / 2), Zone::Inside},
-               {static_cast<int>(to) + 200, Zone::Past},
-               {8000, Zone::Past}};
+  } cases[] = {{0, Zone::Below},    {800, Zone::Below},   {5830, Zone::Below}, {5880, Zone::Inside},
+               {6360, Zone::Inside}, {6840, Zone::Inside}, {6890, Zone::Past},  {8000, Zone::Past}};
   for (const auto& c : cases) {
     tach->UpdateRPM(c.rpm);
     EXPECT_EQ(light->Current(), c.zone) << c.rpm;

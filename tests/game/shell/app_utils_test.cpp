@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -18,6 +19,13 @@ TEST(Utils, TimeStringMinutesAndSeconds) {
       {3725, "02:05"}, {3599, "59:59"}, {0, "00:00"},   {-1, "00:00"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::GetTimeString_MM_SS(seconds), text) << seconds;
+}
+
+TEST(Utils, ThousandthsRoundToTheNearestAndKeepTheSign) {
+  const std::pair<float, const char*> cases[] = {
+      {12.4166f, "12.417"}, {0.0f, "0.000"}, {0.0004f, "0.000"}, {-0.25f, "-0.250"}, {0.9996f, "1.000"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::GetTimeString_Thousandths(seconds), text) << seconds;
 }
 
 TEST(ListExtensions, CarouselWrapsAtBothEnds) {

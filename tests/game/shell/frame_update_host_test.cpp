@@ -37,6 +37,8 @@ TEST_F(FrameUpdateHostTest, TicksListenersOncePerFrameWhileActive) {
   Frames(2);
   EXPECT_EQ(ticks, 5);
 
+  Time::SetTimeScale(1);
+
   FrameUpdateHost::RemoveListener(listener);
   Frames(2);
   EXPECT_EQ(ticks, 5);

@@ -16,7 +16,7 @@ struct LoadingScreen : ::testing::Test {
   LoadingScreen() {
     game.engine().scenes.SetActiveScene(game.engine().scenes.CreateScene("Loading"));
     BuildScope scope;
-    view = BuildRaceHud().loadingView;
+    view = BuildRaceHud().loadingView.get();
   }
 };
 

@@ -32,10 +32,16 @@ TEST_F(ViewBase, HandlersFollowTheFrameworkViewUntilDestroyed) {
     view->calls = &calls;
   }
   EXPECT_EQ(view->frameworkView.get(), framework);
+  // Each transition takes its time: the finish comes only once it has run.
   framework->Show();
-  Seconds(0.5);
+  Seconds(0.1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"show started"}));
+  Seconds(0.4);
+  EXPECT_EQ(calls, (std::vector<std::string>{"show started", "show finished"}));
   view->Hide();
-  Seconds(0.5);
+  Seconds(0.1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"show started", "show finished", "hide started"}));
+  Seconds(0.4);
   EXPECT_EQ(calls, (std::vector<std::string>{"show started", "show finished", "hide started", "hide finished"}));
 
   calls.clear();

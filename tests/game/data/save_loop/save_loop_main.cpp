@@ -4,7 +4,7 @@
 // and gems, the experience and the energy, so a torn or mixed save shows as a disagreement.
 //
 // Prints "loaded <cash> <gems> <opens> <cap>" with the counter each record held at boot (all equal
-// unless a save was torn), then "saved <n>" after every save that returned.
+// unless a save was torn), then "saving <n>" before and "saved <n>" after every save.
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     wallet->premiumCurrency->SetValue(100 + counter);
     progress->Data().upgradeViewOpensCount = counter;
     energy->Data().maxEnergy = counter + 10;
+    Say("saving " + std::to_string(counter));
     engine.SendApplicationPause(true);
     engine.SendApplicationPause(false);
     Say("saved " + std::to_string(counter));

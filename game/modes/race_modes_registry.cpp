@@ -1,0 +1,19 @@
+#include "game/modes/race_modes_registry.h"
+
+#include <memory>
+
+#include "game/modes/career_mode.h"
+#include "game/modes/quick_race_mode.h"
+#include "game/modes/tournament_mode.h"
+#include "game/race/defined_strings.h"
+
+namespace td {
+
+// The bet race and the tutorial race by the plain rules: no restart, the mode's loading screen.
+void RegisterRaceModes() {
+  RaceModes::Register(DefinedStrings::CareerRace, std::make_unique<CareerMode>());
+  RaceModes::Register(DefinedStrings::QuickRace, std::make_unique<QuickRaceMode>());
+  RaceModes::Register(DefinedStrings::TournamentRace, std::make_unique<TournamentMode>());
+}
+
+}  // namespace td

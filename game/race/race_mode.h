@@ -1,0 +1,43 @@
+#pragma once
+// What differs between the race modes, asked by the race flow at the few moments where the modes
+// part ways: the loading screen, the rival, the result, leaving, and the pause panel's restart. The
+// modes live a floor above the race (game/modes) and register themselves here by race type when the
+// game boots; a race type nobody registered races by the plain rules of this base class.
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace td {
+
+class LoadingView;
+class Opponent;
+
+class RaceMode {
+ public:
+  virtual ~RaceMode() = default;
+
+  // The loading screen while the race scene is set up: by default the mode's background and name.
+  virtual void ShowLoading(LoadingView& view, const std::string& raceType) const;
+  // The rival raced, given the one the race data names.
+  virtual const Opponent* ChooseOpponent(const Opponent* named) const { return named; }
+  // Once, when the result is decided and the HUD has shown it: the mode books the outcome.
+  virtual void OnResult(bool /*isLocalPlayerWinner*/) {}
+  // After the result has been on screen for a while: true when the mode keeps the player in the race
+  // scene (with a popup of its own) instead of leaving for the menus.
+  virtual bool HoldAfterResult() { return false; }
+  // When the race scene is left, with or without a result: the mode may still change the winner.
+  virtual void OnLeave() {}
+  // The energy a restart from the pause panel costs; none when this mode allows no restart.
+  virtual std::optional<int> RestartCost() const { return std::nullopt; }
+};
+
+// The modes by race type ("CAREER", "TOURNAMENT", ...).
+class RaceModes {
+ public:
+  static void Register(const std::string& raceType, std::unique_ptr<RaceMode> mode);
+  // The mode of the current race (RaceManager::raceType); the plain rules when none is registered.
+  static RaceMode& Current();
+  static RaceMode& Of(const std::string& raceType);
+};
+
+}  // namespace td
