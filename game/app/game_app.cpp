@@ -11,10 +11,12 @@
 #include "engine/platform/platform_system.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
 #include "game/modes/character_popups.h"
 #include "game/modes/race_modes_registry.h"
+#include "game/shell/game_actions.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
 
@@ -56,6 +58,8 @@ bool GameApp::Boot() {
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
   RegisterCharacterPopups();
+  FocusNavigation::Get().SetActions({&GameActions::MenuUp(), &GameActions::MenuDown(), &GameActions::MenuLeft(),
+                                     &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;

@@ -5,6 +5,7 @@
 #include "game/menus/main_menu_view.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
+#include "game/menus/show_view_event_sender.h"
 #include "game/shell/game_theme.h"
 #include "game/shell/menu_widgets.h"
 
@@ -14,7 +15,7 @@ using ui::theme;
 using widgets::Caption;
 using widgets::Place;
 
-void BuildMainMenu(GameObject* parent) {
+ShowViewEventSender* BuildMainMenu(GameObject* parent) {
   UIView* view = CreateMenuView(parent, "MainMenu");
   GameObject* v = view->gameObject();
   auto* menu = v->AddComponent<MainMenuView>();
@@ -34,8 +35,12 @@ void BuildMainMenu(GameObject* parent) {
   Place(race, {1, 0}, {-300, 200});
   race->GetComponentInChildren<Label>()->fontSize = 64;
   race->gameObject()->AddComponent<ShineEffect>()->Play();
-  const std::string raceEvent = MenuContent::Current().raceButtonEvent;
-  race->onClick.Subscribe(race->SharedFromThis<Button>(), [raceEvent] { Messages::SendGameEvent(raceEvent); });
+  // Through the top bar, which keeps a second tap from switching twice.
+  auto* sender = race->gameObject()->AddComponent<ShowViewEventSender>();
+  sender->viewCategory = "Menu";
+  sender->viewName = "RaceTypeSelection";
+  sender->eventName = MenuContent::Current().raceButtonEvent;
+  race->onClick.Subscribe(race->SharedFromThis<Button>(), [sender] { sender->SendEvent(); });
 
   Button* garage = ui::CreateButton(v, "GarageButton", "GARAGE", {340, 110}, theme().blue, theme().blueDark);
   Place(garage, {1, 0}, {-720, 180});
@@ -45,6 +50,7 @@ void BuildMainMenu(GameObject* parent) {
   garage->onClick.Subscribe(garage->SharedFromThis<Button>(), [garageEvent] { Messages::SendGameEvent(garageEvent); });
   menu->garageButton = Ref<Button>(garage);
   menu->garageLock = Ref<GameObject>(lock->gameObject());
+  return sender;
 }
 
 }  // namespace td

@@ -9,12 +9,14 @@
 namespace td {
 
 struct ManagerAssets;
+class ShowViewEventSender;
 class TopBarView;
 
 // "General"/"TopBar": profile, title, energy, cash, gems and settings.
 TopBarView* BuildTopBar(GameObject* parent, ManagerAssets& managers);
-// "MainMenu": the game's name, RACE and GARAGE.
-void BuildMainMenu(GameObject* parent);
+// "MainMenu": the game's name, RACE and GARAGE. Returns the race button's sender, which goes
+// through the top bar once it is built.
+ShowViewEventSender* BuildMainMenu(GameObject* parent);
 // "RaceTypeSelection": a card per race mode of the menus' content, and the back button.
 void BuildRaceTypeSelection(GameObject* parent);
 // A full-screen menu view in category "Menu", hidden until its navigation node shows it.

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
 #include "engine/ui/shape.h"
@@ -19,6 +20,7 @@
 #include "game/data/progress_manager.h"
 #include "game/data/wallet.h"
 #include "game/race/race_manager.h"
+#include "game/menus/new_mode_announcement.h"
 #include "game/menus/settings_view.h"
 #include "game/shell/loading_circle.h"
 #include "tests/support/race_harness.h"
@@ -147,6 +149,107 @@ TEST_F(Menus, AnUnlockedModeLosesItsPadlockTheNextTimeTheModesShow) {
   Settle();
   EXPECT_FALSE(ui::FindNode(std::string(kModes) + "BET RACE/Padlock")->activeSelf());
   EXPECT_TRUE(ui::FindNode(std::string(kModes) + "PVP RACE/Padlock")->activeSelf()) << "never playable";
+}
+
+TEST_F(Menus, ANewModeIsAnnouncedAfterACareerResultClosesAndItsButtonOpensTheMode) {
+  Event<> resultClosed;
+  ShowPopupWhenNewModeUnlocked* announcement = nullptr;
+  {
+    BuildScope scope;
+    announcement = GameObject::Create("Announcement")->AddComponent<ShowPopupWhenNewModeUnlocked>();
+    announcement->resultViewHidden = &resultClosed;
+  }
+  std::vector<std::string> sent;
+  Subscription heard = Messages::OnMessage().Subscribe([&](const UIMessage& m) { sent.push_back(m.name); });
+  Managers::GetManager<ProgressManager>()->UnlockBettingMode();
+  RaceManager::raceType = "QUICK RACE";
+  resultClosed.Invoke();
+  EXPECT_FALSE(UIPopup::AnyPopupVisible()) << "only a career result announces";
+  RaceManager::raceType = "CAREER";
+  resultClosed.Invoke();
+  Settle();
+  ASSERT_TRUE(UIPopup::AnyPopupVisible());
+  const std::string panel = "PopupCanvas/DecisionPopup/Container/Panel/";
+  EXPECT_EQ(Text(panel + "Name"), "PARKER");
+  EXPECT_EQ(Text(panel + "Title"), "New mode unlocked!");
+  EXPECT_EQ(Text(panel + "Text"), "You drive better and better! You've unlocked the new mode BET RACE!");
+  EXPECT_EQ(Text(panel + "Left/Label"), "Go to BET RACE");
+  EXPECT_EQ(Text(panel + "Right/Label"), "OK");
+  EXPECT_TRUE(announcement->recentlyUnlockedMode.empty()) << "announced once";
+  ASSERT_TRUE(ui::Tap(panel + "Left"));
+  Settle();
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "ShowBetting"), sent.end());
+  resultClosed.Invoke();
+  Settle();
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
+  RaceManager::raceType.clear();
+}
+
+// ---- Keyboard and gamepad ----
+
+void Press(GameHarness& game, Key key) {
+  Input::Get().PressKey(key);
+  game.StepFrames(1);
+  Input::Get().ReleaseKey(key);
+  game.StepSeconds(0.5);
+}
+
+std::string Focused() {
+  Button* b = FocusNavigation::Get().focused();
+  return b && FocusNavigation::Get().ringVisible() ? b->gameObject()->name : "<none>";
+}
+
+TEST_F(Menus, KeysAloneReachTheQuickRaceMenuAndComeBack) {
+  Press(game, Key::Enter);
+  EXPECT_EQ(Focused(), "RaceButton") << "the first key rings the screen's main action";
+  Press(game, Key::Enter);
+  EXPECT_EQ(ActiveNode(), "SELECT RACE");
+  EXPECT_EQ(Focused(), "QUICK RACE") << "the ring follows to the new screen's first card";
+  Press(game, Key::Right);
+  EXPECT_EQ(Focused(), "CAREER");
+  Press(game, Key::Right);
+  Press(game, Key::Right);
+  EXPECT_EQ(Focused(), "BET RACE");
+  Press(game, Key::Enter);
+  ASSERT_TRUE(UIPopup::AnyPopupVisible()) << "the locked mode explains itself";
+  EXPECT_EQ(Focused(), "Button") << "the ring moves into the popup: nothing under it can be reached";
+  Press(game, Key::Left);
+  EXPECT_EQ(Focused(), "Button");
+  Press(game, Key::Enter);
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
+  EXPECT_EQ(Focused(), "BET RACE") << "back where it was before the popup";
+  Press(game, Key::Left);
+  Press(game, Key::Left);
+  Press(game, Key::Left);
+  EXPECT_EQ(Focused(), "QUICK RACE");
+  Press(game, Key::Enter);
+  EXPECT_EQ(ActiveNode(), "RACE SETUP");
+  Press(game, Key::Escape);
+  EXPECT_EQ(ActiveNode(), "SELECT RACE");
+}
+
+TEST_F(Menus, TheGamepadMovesPressesAndGoesBack) {
+  auto press = [&](GamepadButton b) {
+    Input::Get().PressButton(b);
+    game.StepFrames(1);
+    Input::Get().ReleaseButton(b);
+    game.StepSeconds(0.5);
+  };
+  press(GamepadButton::DPadDown);
+  EXPECT_EQ(Focused(), "RaceButton");
+  press(GamepadButton::A);
+  EXPECT_EQ(ActiveNode(), "SELECT RACE");
+  press(GamepadButton::B);
+  EXPECT_EQ(ActiveNode(), "MAIN MENU");
+  // A mouse click hides the ring (and still clicks).
+  const glm::vec2 at = ui::ScreenCenter(ui::FindNode(kRaceButton));
+  Input::Get().Pointer({PointerEvent::Type::Down, 0, at});
+  game.StepFrames(1);
+  Input::Get().Pointer({PointerEvent::Type::Up, 0, at});
+  game.StepSeconds(0.5);
+  EXPECT_EQ(Focused(), "<none>");
+  EXPECT_EQ(ActiveNode(), "SELECT RACE");
 }
 
 // ---- Settings ----

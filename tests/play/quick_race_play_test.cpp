@@ -24,8 +24,10 @@
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/quick_race/quick_race_view.h"
 #include "game/modes/result/race_result_view.h"
+#include "game/modes/result/result_mode_links.h"
 #include "game/modes/result/time_slip_page.h"
 #include "game/race/game_manager.h"
+#include "game/race/opponent_catalogue.h"
 #include "game/race/race_manager.h"
 #include "game/race/race_trace.h"
 #include "tests/support/game_harness.h"
@@ -173,12 +175,14 @@ TEST(QuickRacePlay, WithoutEnergyTheRaceButtonOpensTheStoreAndRacesNothing) {
 
 // ---- The result screen ----
 
-// The tally's total as the bonus rules make it, from what the race recorded.
-int ExpectedCash(const QuickRaceData& race, const RewardsManager& rewards) {
+// The tally's total as the bonus rules make it, from what the race recorded: the race reward is paid
+// for a win, the mode's own reward on top.
+int ExpectedCash(int raceReward, int modeReward = 0) {
+  const RewardsManager& rewards = *Managers::FindManager<RewardsManager>();
   const RaceStats& s = RaceManager::raceStats;
-  int cash = s.perfectShifts * rewards.perfectShiftBonus;
+  int cash = s.perfectShifts * rewards.perfectShiftBonus + modeReward;
   if (s.usedNitro > 0) cash += rewards.nitroBonus;
-  if (RaceManager::isLocalPlayerWinner) cash += race.cashReward;
+  if (RaceManager::isLocalPlayerWinner) cash += raceReward;
   if (s.startType == StartType::Perfect) cash += rewards.perfectStartBonus;
   return cash;
 }
@@ -203,7 +207,7 @@ TEST(QuickRacePlay, AWinPaysTheTallyOnceAndItIsSavedAfterAFocusLoss) {
 
   ASSERT_TRUE(play.ToButtons());
   const RewardsManager& rewards = *Managers::FindManager<RewardsManager>();
-  const int expected = ExpectedCash(race, rewards);
+  const int expected = ExpectedCash(race.cashReward);
   EXPECT_GT(expected, race.cashReward);
   EXPECT_EQ(play.ResultText("Tally/Cash/TotalCash"), std::to_string(expected));
   EXPECT_EQ(play.ResultText("Tally/RaceRewardBar/Bar/CashValue"), std::to_string(race.cashReward));
@@ -247,7 +251,7 @@ TEST(QuickRacePlay, ALossPaysOnlyTheBonusesExplainsItAndOffersAPaidRestart) {
   ASSERT_TRUE(play.ToButtons());
   EXPECT_EQ(play.ResultText("Tally/RaceRewardBar/Bar/CashValue"), "0");
   // A lost race still pays its perfect-shift, nitro and perfect-start bonuses.
-  const int total = ExpectedCash(race, *Managers::FindManager<RewardsManager>());
+  const int total = ExpectedCash(race.cashReward);
   EXPECT_EQ(play.ResultText("Tally/Cash/TotalCash"), std::to_string(total));
   EXPECT_EQ(play.ResultText("Drivers/PlayerPanel/Stat0/Value"), "rolled over");
   EXPECT_TRUE(play.Result()->redButtonParent->activeSelf());
@@ -339,6 +343,50 @@ TEST(QuickRacePlay, AResultScreenWithNoRacePaysNothingAndCloses) {
   ASSERT_TRUE(play.TapResult("GreenButtonParent/GreenButton"));
   EXPECT_EQ(play.Cash(), cash);
   EXPECT_FALSE(RaceManager::raceStarted);
+}
+
+// ---- A career result: experience, a level and a new mode ----
+
+TEST(ResultPlay, ACareerWinsExperienceLevelsUpAndTheUnlockedModeIsAnnouncedWhenTheScreenCloses) {
+  QuickRacePlay play;
+  ProgressManager& progress = *Managers::FindManager<ProgressManager>();
+  ASSERT_EQ(progress.CurrentLevel(), 1);
+  const int toLevel2 = progress.ExpForNextLevel();
+  // The career books its win as the career mode will: the next race opens, which opens the bet race.
+  ResultModeLinks& links = ResultModeLinks::Get();
+  links.BookCareerWin = [&] {
+    progress.UnlockBettingMode();
+    return ResultModeLinks::CareerWin{toLevel2 + 50, 700, false};
+  };
+  auto race = std::make_shared<RaceData>();
+  race->opponent = OpponentCatalogue::Current().Find("Dizzy Dana");
+  race->enviroSide = RaceData::EnviroSide::Regular;
+  play.SeatBot("perfect");
+  const int cash = play.Cash();
+  RaceManager::StartRace(race, "CAREER");
+  ASSERT_TRUE(play.RaceToResult());
+  ASSERT_TRUE(RaceManager::isLocalPlayerWinner);
+  ASSERT_TRUE(play.ToButtons());
+  links.BookCareerWin = nullptr;
+  EXPECT_EQ(play.ResultText("RaceType"), "CAREER");
+  EXPECT_EQ(play.ResultText("Tally/RaceTypeRewardBar/Bar/Caption"), "CAREER REWARD");
+  EXPECT_EQ(play.ResultText("Tally/RaceTypeRewardBar/Bar/CashValue"), "700");
+  EXPECT_EQ(play.ResultText("Tally/Xp/XpValue"), std::to_string(toLevel2 + 50));
+  const int total = ExpectedCash(Managers::FindManager<RewardsManager>()->raceBonus, 700);
+  EXPECT_EQ(play.ResultText("Tally/Cash/TotalCash"), std::to_string(total));
+  EXPECT_FALSE(UIPopup::LastShown() && UIPopup::LastShown()->popupName == "DecisionPopup")
+      << "the new mode waits for the screen to close";
+
+  ASSERT_TRUE(play.TapResult("GreenButtonParent/GreenButton"));
+  EXPECT_EQ(progress.CurrentLevel(), 2);
+  EXPECT_EQ(progress.CurrentExp(), 50);
+  EXPECT_EQ(play.Cash(), cash + total);
+  play.game.StepSeconds(1.0);
+  UIPopup* announcement = UIPopup::LastShown();
+  ASSERT_NE(announcement, nullptr);
+  EXPECT_EQ(announcement->popupName, "DecisionPopup");
+  EXPECT_EQ(announcement->labels[2]->text, "You drive better and better! You've unlocked the new mode BET RACE!");
+  EXPECT_EQ(announcement->labels[3]->text, "New mode unlocked!");
 }
 
 }  // namespace
