@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/engine_sound.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/data/car_data.h"
@@ -25,6 +26,7 @@ void CarController::NextTransmission() {
   currentTransmission += 1;
   // Judged by the needle of this physics step, from before the new gear.
   if (!ai) lastShift = CarHelper::JudgeShift(currentTacho);
+  if (EngineSound* sound = engineSound.get()) sound->Shift();
   TransmisionChanged.Invoke(currentTransmission);
   if (!ai)
     InvokeRealtime(600, [this] {

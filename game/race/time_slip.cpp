@@ -33,8 +33,9 @@ std::optional<float> TrapSpeed(const DriverTrace& trace, float nominalFeet) {
   return static_cast<float>(sum / n);
 }
 
+// `raceClockAtFinish` 0 or less: the car did not finish.
 DriverSlip SlipOf(const DriverTrace& trace, const std::vector<SlipMark>& marks, float nominalFeet,
-                  std::optional<float> reaction, std::optional<float> raceClockAtFinish) {
+                  std::optional<float> reaction, float raceClockAtFinish) {
   DriverSlip slip;
   slip.reaction = reaction;
   const bool launched = reaction && *reaction >= 0;
@@ -43,8 +44,8 @@ DriverSlip SlipOf(const DriverTrace& trace, const std::vector<SlipMark>& marks, 
     const std::optional<float> clock = launched ? ClockAtDistance(trace, mark.feet / nominalFeet) : std::nullopt;
     slip.marks.push_back(clock ? std::optional<float>(*clock - launch) : std::nullopt);
   }
-  if (launched && raceClockAtFinish) {
-    slip.elapsedTime = *raceClockAtFinish - launch;
+  if (launched && raceClockAtFinish > 0) {
+    slip.elapsedTime = raceClockAtFinish - launch;
     slip.trapSpeed = TrapSpeed(trace, nominalFeet);
   }
   return slip;
@@ -101,15 +102,12 @@ TimeSlip MakeTimeSlip(const RaceTrace& trace, const RaceStats& stats) {
   const bool redLight = stats.loseReason == "failstart";
   const std::optional<float> playerReaction =
       redLight || stats.playerReactionTime != 0 ? std::optional<float>(stats.playerReactionTime) : std::nullopt;
-  const std::optional<float> playerFinish =
-      stats.playerFinishSpeed > 0 ? std::optional<float>(stats.playerTime) : std::nullopt;
+  const float playerFinish = stats.playerFinishSpeed > 0 ? stats.playerTime : 0;
   slip.player = SlipOf(trace.player, slip.marks, slip.nominalFeet, playerReaction, playerFinish);
 
   const std::optional<float> rivalReaction =
       stats.opponentReactionTime > 0 ? std::optional<float>(stats.opponentReactionTime) : std::nullopt;
-  const std::optional<float> rivalFinish = stats.opponentTime > 0 && stats.opponentFinishSpeed > 0
-                                               ? std::optional<float>(stats.opponentTime)
-                                               : std::nullopt;
+  const float rivalFinish = stats.opponentFinishSpeed > 0 ? stats.opponentTime : 0;
   slip.opponent = SlipOf(trace.opponent, slip.marks, slip.nominalFeet, rivalReaction, rivalFinish);
   return slip;
 }

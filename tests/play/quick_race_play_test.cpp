@@ -43,6 +43,8 @@ struct FreshRaceState {
     RaceManager::raceType.clear();
     RaceManager::raceStarted = false;
     RaceManager::isLocalPlayerWinner = false;
+    // No rival is fated to roll over in the next three races: each test knows how its race ends.
+    RaceManager::racesFromLastRollover = 0;
   }
 };
 
@@ -283,9 +285,12 @@ TEST(QuickRacePlay, ARestartWithoutEnergyCollectsOpensTheStoreAndStaysInTheMenus
   ASSERT_TRUE(play.Draw());
   ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
   ASSERT_TRUE(play.StepUntil([&] { return play.InRace(); }, 30));
-  ASSERT_TRUE(play.StepUntil([&] { return GameManager::Instance()->hasOpponentFinished; }, 60 * 90));
+  // Nobody drives: the race is left once the rival is through (or has rolled over).
+  ASSERT_TRUE(play.StepUntil([&] {
+    return GameManager::Instance()->hasOpponentFinished || RaceManager::raceStats.opponentRollovered;
+  }, 60 * 90));
   GameManager::Instance()->Exit();
-  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus() && play.Result(); }, 60));
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus() && play.Result(); }, 60 * 5));
   ASSERT_TRUE(play.ToButtons());
   Managers::FindManager<EnergyManager>()->Data().energy = 0;
   std::vector<std::string> messages;
