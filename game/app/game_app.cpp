@@ -86,7 +86,7 @@ bool GameApp::Boot() {
                                      &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
-  if (!managers) return false;
+  if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
   RegisterRaceModes();
   SceneContext context;
   context.managers = managers.get();
@@ -158,3 +158,4 @@ bool GameApp::Shutdown() {
 }
 
 }  // namespace td
+
