@@ -1,17 +1,14 @@
 #include "game/race/hud/race_hud_builder.h"
 
-// Sections:
-//   ---- Helpers ----
+// The race HUD's widgets, section by section (the pause panel, the loading screen and the flow are
+// in race_hud_screens.cpp; what the sections share is in hud_build_parts.h). Sections:
 //   ---- Tachometer ----
 //   ---- Nitro ----
 //   ---- Gas pedal ----
 //   ---- Progress ----
 //   ---- Messages ----
-//   ---- Pause ----
 //   ---- Result banner ----
 //   ---- Effects ----
-//   ---- Loading screen ----
-//   ---- UI flow ----
 
 #include <cmath>
 #include <functional>
@@ -26,6 +23,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/ui_view.h"
 #include "game/race/hud/hud_art.h"
+#include "game/race/hud/hud_build_parts.h"
 #include "game/race/hud/label_backdrop.h"
 #include "game/race/hud/label_punch.h"
 #include "game/race/hud/race_links.h"
@@ -34,88 +32,9 @@
 
 namespace td {
 
+using namespace hud_build;
+
 namespace {
-
-// ---- Helpers ----
-
-constexpr const char* kCategory = "Race";
-
-UIView* AddView(GameObject* go, const std::string& name, bool startHidden, UITransition show, UITransition hide) {
-  UIView* v = go->AddComponent<UIView>();
-  v->viewCategory = kCategory;
-  v->viewName = name;
-  v->startHidden = startHidden;
-  v->showTransition = show;
-  v->hideTransition = hide;
-  return v;
-}
-
-UITransition Fade(float seconds) { return {UITransition::Kind::Fade, seconds, {0, -1}, 0.85f}; }
-UITransition Slide(glm::vec2 from, float seconds) { return {UITransition::Kind::Slide, seconds, from, 0.85f}; }
-UITransition Pop(float from, float seconds) { return {UITransition::Kind::Scale, seconds, {0, -1}, from}; }
-
-RectTransform* Corner(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
-  RectTransform* rt = ui::CreateNode(parent, name, size, offset);
-  rt->SetAnchors(anchor, anchor);
-  rt->pivot = anchor;
-  return rt;
-}
-
-Label* Text(GameObject* parent, const std::string& name, const std::string& text, float size, glm::vec2 box,
-            glm::vec2 pos, glm::vec4 colour = glm::vec4(1.0f), bool bold = true) {
-  Label* l = ui::CreateLabel(parent, name, text, size, box, bold, colour);
-  l->GetComponent<RectTransform>()->anchoredPosition = pos;
-  l->wrap = false;
-  return l;
-}
-
-// A point on a dial of radius r, at a needle rotation (0 = up, counter-clockwise).
-glm::vec2 OnDial(float rotation, float r) {
-  const float a = glm::radians(rotation + 90);
-  return {std::cos(a) * r, std::sin(a) * r};
-}
-
-template <class T>
-Ref<T> R(T* p) {
-  return Ref<T>(p);
-}
-
-// Tweens of one node die with it, so the lambdas may hold it plainly.
-void PunchScale(RectTransform* rt, float amount, float seconds) {
-  Tweens::KillTweensOf(rt);
-  rt->localScale = glm::vec2(1.0f);
-  Tweens::Punch([rt] { return rt->localScale; }, [rt](const glm::vec2& v) { rt->localScale = v; }, glm::vec2(amount),
-                seconds, 3, 0.5f)
-      .SetTarget(rt);
-}
-
-void Shake(RectTransform* rt, float amount, float seconds) {
-  Tweens::KillTweensOf(rt);
-  rt->anchoredPosition = glm::vec2(0.0f);
-  Tweens::Punch([rt] { return rt->anchoredPosition; }, [rt](const glm::vec2& v) { rt->anchoredPosition = v; },
-                glm::vec2(amount, amount * 0.6f), seconds, 24, 0.8f)
-      .SetTarget(rt);
-}
-
-// The alpha of a shape's border (the edge glows).
-Tween TweenBorderAlpha(Shape* s, float alpha, float seconds) {
-  return Tweens::To([s] { return s->borderColor.a; }, [s](const float& a) { s->borderColor.a = a; }, alpha, seconds)
-      .SetTarget(s);
-}
-
-// What the builder hands from one section to the next.
-struct Parts {
-  RaceHud hud;
-  GameObject* root = nullptr;      // the safe area of the HUD canvas
-  GameObject* effects = nullptr;   // full-screen overlays, above the widgets
-  RectTransform* dial = nullptr;   // the tachometer face (punched on shifts)
-  Shape* dialGlow = nullptr;
-  Shape* nitroGlow = nullptr;
-  Shape* redEdges = nullptr;
-  Shape* blueEdges = nullptr;
-  Shape* whiteFlash = nullptr;
-  ShiftLight* shiftLight = nullptr;  // the dial's own, read by the lamps above the car
-};
 
 // ---- Tachometer ----
 
@@ -525,100 +444,6 @@ void BuildMessages(Parts& parts) {
   parts.hud.falstartTimer = falstart;
 }
 
-// ---- Pause ----
-
-Button* RoundButton(GameObject* parent, const std::string& name, hud_art::IconKind icon, float size, glm::vec2 pos) {
-  Button* b = ui::CreateButton(parent, name, "", {size, size}, HexColor("#39425A"), HexColor("#1A2030"));
-  RectTransform* rt = b->GetComponent<RectTransform>();
-  rt->anchoredPosition = pos;
-  b->GetComponent<Shape>()->cornerRadius = size * 0.5f;
-  Image* img = ui::CreateImage(b->gameObject(), "Icon", glm::vec2(size * 0.62f), hud_art::Icon(icon));
-  img->raycastTarget = false;
-  return b;
-}
-
-void BuildPauseButton(Parts& parts) {
-  RectTransform* node = Corner(parts.root, "PauseButton", {0, 1}, {116, 116}, {44, -34});
-  AddView(node->gameObject(), "PauseButton", true, Pop(0.5f, 0.3f), Fade(0.2f));
-  Button* b = RoundButton(node->gameObject(), "Button", hud_art::IconKind::Pause, 116, {0, 0});
-  PauseButton* pause = node->gameObject()->AddComponent<PauseButton>();
-  Ref<PauseButton> ref(pause);
-  b->onClick.Subscribe(pause->SharedFromThis<PauseButton>(), [ref] {
-    if (ref) ref->PauseTheGame();
-  });
-  parts.hud.pauseButton = pause;
-}
-
-void BuildPausePanel(Parts& parts, GameObject* canvasRoot) {
-  const ui::Theme& t = ui::theme();
-  RectTransform* node = ui::CreateStretched(canvasRoot, "PausePanel");
-  AddView(node->gameObject(), "PausePanel", true, Fade(0.2f), Fade(0.2f));
-  Shape* dim = node->gameObject()->AddComponent<Shape>();
-  dim->color = t.dim;
-
-  Shape* panel = ui::CreatePanel(node->gameObject(), "Panel", {980, 660});
-  GameObject* p = panel->gameObject();
-  Text(p, "Title", "PAUSED", 88, {900, 110}, {0, 240});
-  Shape* rule = ui::CreateShape(p, "Rule", Shape::Kind::Rect, {320, 6}, t.accent, {0, 180});
-  rule->cornerRadius = 3;
-
-  PausePanel* pause = node->gameObject()->AddComponent<PausePanel>();
-  Ref<PausePanel> ref(pause);
-  auto owner = pause->SharedFromThis<PausePanel>();
-
-  Button* sound = RoundButton(p, "SoundButton", hud_art::IconKind::SoundOn, 150, {-110, 60});
-  Button* vibration = RoundButton(p, "VibrationButton", hud_art::IconKind::VibrationOn, 150, {110, 60});
-  Text(p, "SoundCaption", "SOUND", 26, {200, 36}, {-110, -36}, t.textDim);
-  Text(p, "VibrationCaption", "VIBRATION", 26, {220, 36}, {110, -36}, t.textDim);
-  pause->soundIcon = R(sound->gameObject()->Find("Icon")->GetComponent<Image>());
-  pause->vibrationsIcon = R(vibration->gameObject()->Find("Icon")->GetComponent<Image>());
-  pause->soundOn = hud_art::Icon(hud_art::IconKind::SoundOn);
-  pause->soundOff = hud_art::Icon(hud_art::IconKind::SoundOff);
-  pause->vibrationsOn = hud_art::Icon(hud_art::IconKind::VibrationOn);
-  pause->vibrationsOff = hud_art::Icon(hud_art::IconKind::VibrationOff);
-  sound->onClick.Subscribe(owner, [ref] {
-    if (ref) ref->ToggleSound();
-  });
-  vibration->onClick.Subscribe(owner, [ref] {
-    if (ref) ref->ToggleVibrations();
-  });
-
-  Button* resume = ui::CreateButton(p, "ResumeButton", "RESUME", {420, 120}, t.go, t.goDark);
-  resume->GetComponent<RectTransform>()->anchoredPosition = {-220, -140};
-  resume->onClick.Subscribe(owner, [] { race_links::PauseGame(); });
-
-  Image* restartLook = ui::CreateImage(p, "RestartButton", {420, 120}, hud_art::RestartButton(true));
-  restartLook->GetComponent<RectTransform>()->anchoredPosition = {220, -140};
-  Button* restart = restartLook->gameObject()->AddComponent<Button>();
-  restart->onClick.Subscribe(owner, [ref] {
-    if (ref) ref->RestartRaceButton();
-  });
-  pause->restartButtonImage = R(restartLook);
-  pause->restartButtonSprites = {hud_art::RestartButton(true), hud_art::RestartButton(false)};
-
-  // The bubble over the restart button that says why it is greyed.
-  RectTransform* bubble = ui::CreateNode(p, "RestartBubble", {520, 96}, {220, -30});
-  CanvasGroup* group = bubble->gameObject()->AddComponent<CanvasGroup>();
-  group->blocksRaycasts = false;
-  Shape* bubbleBg = bubble->gameObject()->AddComponent<Shape>();
-  bubbleBg->cornerRadius = 26;
-  bubbleBg->color = HexColor("#FFF4D6");
-  bubbleBg->shadow = true;
-  bubbleBg->raycastTarget = false;
-  Shape* tail = ui::CreateShape(bubble->gameObject(), "Tail", Shape::Kind::Rect, {30, 30}, HexColor("#FFF4D6"), {0, -46});
-  tail->GetComponent<RectTransform>()->localRotation = 45;
-  tail->raycastTarget = false;
-  Label* bubbleText = Text(bubble->gameObject(), "Text", "", 32, {500, 80}, {0, 0}, HexColor("#3A2A10"));
-  pause->restartBubbleCanvasGroup = R(group);
-  pause->restartBubbleText = R(bubbleText);
-
-  Button* exit = ui::CreateButton(p, "ExitButton", "EXIT RACE", {420, 100}, t.stop, t.stopDark);
-  exit->GetComponent<RectTransform>()->anchoredPosition = {0, -268};
-  exit->onClick.Subscribe(owner, [] { race_links::PauseExit(); });
-
-  parts.hud.pausePanel = pause;
-}
-
 // ---- Result banner ----
 
 void BuildResult(Parts& parts) {
@@ -766,122 +591,6 @@ void BuildEffects(Parts& parts) {
   tach->changeGearFeedbacks = R(NewFeedback(holder, "TachometerGear", "", 0, [dial] {
     if (dial) PunchScale(dial.get(), 0.04f, 0.25f);
   }));
-}
-
-// ---- Loading screen ----
-
-LoadingPlayerPanel* DriverCard(GameObject* parent, const std::string& name, glm::vec2 pos, glm::vec4 helmet,
-                               glm::vec4 visor, glm::vec4 accent) {
-  const ui::Theme& t = ui::theme();
-  Shape* card = ui::CreatePanel(parent, name, {620, 640}, pos);
-  GameObject* c = card->gameObject();
-  Shape* band = ui::CreateShape(c, "Band", Shape::Kind::Rect, {620, 12}, accent, {0, 314});
-  band->cornerRadius = 6;
-  Image* portrait = ui::CreateImage(c, "Portrait", {250, 250}, hud_art::Portrait(helmet, visor));
-  portrait->GetComponent<RectTransform>()->anchoredPosition = {0, 160};
-  portrait->raycastTarget = false;
-  Shape* ring = ui::CreateShape(c, "PortraitRing", Shape::Kind::Circle, {262, 262}, accent, {0, 160});
-  ring->thickness = 6;
-
-  LoadingPlayerPanel* panel = c->AddComponent<LoadingPlayerPanel>();
-  panel->nameLabel = R(Text(c, "Name", "", 60, {580, 76}, {0, -12}));
-  panel->carLabel = R(Text(c, "Car", "", 38, {580, 50}, {0, -76}, t.textDim, false));
-  Text(c, "ScoreCaption", "CAR SCORE", 24, {300, 30}, {0, -130}, t.textDim);
-  panel->carScore = R(Text(c, "Score", "", 56, {300, 64}, {0, -172}, t.gold));
-
-  Shape* frame = ui::CreateShape(c, "TournamentFrame", Shape::Kind::Rect, {360, 92}, glm::vec4(0, 0, 0, 0.35f),
-                                 {0, -256});
-  frame->cornerRadius = 46;
-  for (int i = 0; i < 3; ++i) {
-    // An empty slot for every race of the phase; the mark covers it once the race is run.
-    Shape* slot = ui::CreateShape(frame->gameObject(), "Slot" + std::to_string(i), Shape::Kind::Circle, {66, 66},
-                                  glm::vec4(1, 1, 1, 0.08f), {-110 + i * 110.0f, 0});
-    slot->borderColor = glm::vec4(1, 1, 1, 0.2f);
-    slot->borderWidth = 3;
-    Image* mark = ui::CreateImage(frame->gameObject(), "Race" + std::to_string(i), {72, 72}, hud_art::TournamentMark(true));
-    mark->GetComponent<RectTransform>()->anchoredPosition = {-110 + i * 110.0f, 0};
-    panel->tournamentIndicators.push_back(R(mark));
-  }
-  panel->tournamentFrame = R(frame->gameObject());
-  // Outside a tournament there is nothing to show there.
-  frame->gameObject()->SetActive(false);
-  panel->wonTournament = hud_art::TournamentMark(true);
-  panel->lostTournament = hud_art::TournamentMark(false);
-  return panel;
-}
-
-void BuildLoadingScreen(Parts& parts) {
-  const ui::Theme& t = ui::theme();
-  Canvas* canvas = ui::CreateCanvas("RaceLoading", 20);
-  parts.hud.loadingCanvas = canvas;
-  RectTransform* root = ui::CreateStretched(canvas->gameObject(), "LoadingScreen");
-  AddView(root->gameObject(), "LoadingScreen", false, Fade(0.2f), Fade(0.5f));
-  LoadingView* view = root->gameObject()->AddComponent<LoadingView>();
-
-  Image* background = ui::CreateImage(root->gameObject(), "Background", {100, 100},
-                                      hud_art::LoadingBackground(hud_art::Backdrop::Career));
-  background->GetComponent<RectTransform>()->Stretch();
-  view->backgroundImage = R(background);
-  view->careerBackground = hud_art::LoadingBackground(hud_art::Backdrop::Career);
-  view->tournamentBackground = hud_art::LoadingBackground(hud_art::Backdrop::Tournament);
-  view->betRaceBackground = hud_art::LoadingBackground(hud_art::Backdrop::BetRace);
-
-  RectTransform* top = Corner(root->gameObject(), "Mode", {0.5f, 1}, {900, 130}, {0, -40});
-  view->modeLabel = R(Text(top->gameObject(), "ModeLabel", "QUICK RACE", 84, {900, 100}, {0, 10}));
-  Shape* underline = ui::CreateShape(top->gameObject(), "Underline", Shape::Kind::Rect, {260, 8}, t.accent, {0, -50});
-  underline->cornerRadius = 4;
-
-  LoadingPlayerPanel* player =
-      DriverCard(root->gameObject(), "PlayerPanel", {-470, -50}, HexColor("#2F8CFF"), HexColor("#0B1630"), t.blue);
-  LoadingPlayerPanel* opponent =
-      DriverCard(root->gameObject(), "OpponentPanel", {470, -50}, HexColor("#FF3B4E"), HexColor("#2A0A0E"), t.stop);
-  view->playerPanel = R(player);
-  view->opponentPanel = R(opponent);
-
-  RectTransform* vs = ui::CreateNode(root->gameObject(), "Versus", {240, 240}, {0, -40});
-  Shape* vsGlow = ui::CreateShape(vs->gameObject(), "Glow", Shape::Kind::Circle, {300, 300}, WithAlpha(t.accent, 0.55f));
-  vsGlow->softness = 90;
-  vsGlow->additive = true;
-  Shape* vsDisc = ui::CreateShape(vs->gameObject(), "Disc", Shape::Kind::Circle, {180, 180}, t.accent);
-  vsDisc->gradient = true;
-  vsDisc->colorBottom = t.accentDark;
-  vsDisc->borderColor = glm::vec4(1, 1, 1, 0.6f);
-  vsDisc->borderWidth = 5;
-  Text(vs->gameObject(), "Text", "VS", 86, {200, 110}, {0, 2});
-
-  Text(root->gameObject(), "Hint", "GET READY", 30, {600, 40}, {0, -470}, t.textDim);
-
-  view->objectToDeactivateOnTutorial = {R(player->gameObject()), R(opponent->gameObject()), R(vs->gameObject())};
-  parts.hud.loadingView = view;
-}
-
-// ---- UI flow ----
-
-NavigationController* BuildFlow(GameObject* parent) {
-  const std::vector<std::string> race = {"Race/Tachometer", "Race/ShiftLights", "Race/NitroBar", "Race/GasPedal",
-                                         "Race/PauseButton", "Race/RaceProgress", "Race/RaceMessages"};
-  std::vector<std::string> paused = race;
-  paused.push_back("Race/PausePanel");
-  NavigationGraph g;
-  g.name = "Gameplay";
-  g.startNode = "Loading";
-  g.nodes = {
-      {"Loading", {"Race/LoadingScreen"}, {}},
-      // Every race node also takes the loading screen away, however it was reached.
-      {"Race", race, {"Race/LoadingScreen"}},
-      {"Paused", paused, {"Race/LoadingScreen"}},
-      {"Finish", {"Race/Tachometer", "Race/NitroBar", "Race/RaceProgress", "Race/RaceMessages", "Race/ResultBanner"},
-       {"Race/NitroPedal", "Race/LoadingScreen"}},
-  };
-  g.transitions = {
-      {"ShowHUD", "", "Race"},
-      {"Pause", "", "Paused"},
-      {"Unpause", "", "Race"},
-      {"Finish", "", "Finish"},
-  };
-  NavigationController* nav = ui::CreateNode(parent, "Flow", {0, 0})->gameObject()->AddComponent<NavigationController>();
-  nav->graph = std::move(g);
-  return nav;
 }
 
 }  // namespace
