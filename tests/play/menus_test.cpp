@@ -272,6 +272,34 @@ TEST_F(Menus, KeysAloneReachTheQuickRaceMenuAndComeBack) {
   EXPECT_EQ(ActiveNode(), "SELECT RACE");
 }
 
+TEST_F(Menus, KeysAloneDrawAQuickRaceAndStartTheRace) {
+  Press(game, Key::Enter);
+  Press(game, Key::Enter);
+  ASSERT_EQ(Focused(), "QUICK RACE");
+  Press(game, Key::Enter);
+  ASSERT_EQ(ActiveNode(), "RACE SETUP");
+  std::string seen;
+  for (int i = 0; i < 8 && Focused() != "DrawButton"; ++i) {
+    seen += Focused() + " ";
+    Press(game, Key::Down);
+  }
+  ASSERT_EQ(Focused(), "DrawButton") << "seen: " << seen;
+  Press(game, Key::Enter);
+  game.StepSeconds(6);
+  seen.clear();
+  for (int i = 0; i < 8 && Focused() != "RaceButton"; ++i) {
+    seen += Focused() + " ";
+    Press(game, Key::Down);
+  }
+  ASSERT_EQ(Focused(), "RaceButton") << "seen: " << seen;
+  Press(game, Key::Enter);
+  game.StepSeconds(1);
+  EXPECT_EQ(RaceManager::raceType, "QUICK RACE");
+  Scene* active = game.engine().scenes.GetActiveScene();
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->name, "Gameplay");
+}
+
 TEST_F(Menus, TheGamepadMovesPressesAndGoesBack) {
   auto press = [&](GamepadButton b) {
     Input::Get().PressButton(b);
