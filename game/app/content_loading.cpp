@@ -4,6 +4,7 @@
 #include "game/data/car_catalogue.h"
 #include "game/data/content_reader.h"
 #include "game/data/manager_assets.h"
+#include "game/garage/car_market.h"
 #include "game/menus/menu_content.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/opponent_catalogue.h"
@@ -32,6 +33,7 @@ bool LoadContent(const std::string& contentDir) {
 bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir) {
   try {
     managers.soManagers.push_back(QuickRaceManager::Load(contentDir));
+    managers.soManagers.push_back(CarMarket::Load(contentDir, managers));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());
     return false;

@@ -9,8 +9,8 @@ namespace td {
 bool LoadContent(const std::string& contentDir);
 
 struct ManagerAssets;
-// Adds the managers of the race modes, each read from its own content file, after the managers of
-// the player's state; false on broken content, after the error line.
+// Adds the managers of the race modes and the car market, each read from its own content file, after
+// the managers of the player's state; false on broken content, after the error line.
 bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir);
 
 }  // namespace td

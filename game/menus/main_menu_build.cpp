@@ -2,6 +2,7 @@
 #include "engine/ui/shine_effect.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_view.h"
+#include "game/garage/first_car_offer.h"
 #include "game/menus/main_menu_view.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
@@ -40,7 +41,13 @@ ShowViewEventSender* BuildMainMenu(GameObject* parent) {
   sender->viewCategory = "Menu";
   sender->viewName = "RaceTypeSelection";
   sender->eventName = MenuContent::Current().raceButtonEvent;
-  race->onClick.Subscribe(race->SharedFromThis<Button>(), [sender] { sender->SendEvent(); });
+  // A player with no car is offered the first one on the way, and goes on once it is bought.
+  race->onClick.Subscribe(race->SharedFromThis<Button>(), [sender = Ref<ShowViewEventSender>(sender)] {
+    const auto go = [sender] {
+      if (ShowViewEventSender* s = sender.get()) s->SendEvent();
+    };
+    if (!OfferFirstCarIfNeeded(go)) go();
+  });
 
   Button* garage = ui::CreateButton(v, "GarageButton", "GARAGE", {340, 110}, theme().blue, theme().blueDark);
   Place(garage, {1, 0}, {-720, 180});
