@@ -1,6 +1,7 @@
 #include "game/garage/car_market.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "game/data/car_asset.h"
@@ -28,7 +29,7 @@ bool CarMarket::IsSold(const std::string& carName) const {
   return std::find(data.carsSold.begin(), data.carsSold.end(), carName) != data.carsSold.end();
 }
 
-bool CarMarket::BuyCar(const std::shared_ptr<CarData>& carData, bool forSoftCurrency) {
+bool CarMarket::BuyCar(std::shared_ptr<CarData> carData, bool forSoftCurrency) {
   if (!carData || std::find(availableOffers.begin(), availableOffers.end(), carData) == availableOffers.end()) {
     Log::Warning("CarMarket: that car is not on offer");
     return false;
@@ -43,10 +44,10 @@ bool CarMarket::BuyCar(const std::shared_ptr<CarData>& carData, bool forSoftCurr
   return true;
 }
 
-void CarMarket::AcquireCar(const std::shared_ptr<CarData>& carData) {
+void CarMarket::AcquireCar(std::shared_ptr<CarData> carData) {
   std::erase(availableOffers, carData);
   data.carsSold.push_back(carData->carAssetKey);
-  inventory->AddCar(carData);
+  inventory->AddCar(std::move(carData));
 }
 
 std::shared_ptr<CarMarket> CarMarket::Load(const std::string& contentDir, const ManagerAssets& built) {

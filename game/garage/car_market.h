@@ -42,9 +42,10 @@ class CarMarket : public SOManager<CarMarketData> {
   // Charges the car's cash price (or its gem price) all or nothing, then acquires it. False, with
   // nothing changed, when the money is short or the car is not one of the current offers (an offer
   // already bought by an earlier tap).
-  bool BuyCar(const std::shared_ptr<CarData>& carData, bool forSoftCurrency);
+  // By value: a caller may hand in the offer list's own element, which the purchase removes.
+  bool BuyCar(std::shared_ptr<CarData> carData, bool forSoftCurrency);
   // Gives an offer without payment.
-  void AcquireCar(const std::shared_ptr<CarData>& carData);
+  void AcquireCar(std::shared_ptr<CarData> carData);
   bool IsSold(const std::string& carName) const;
 
   // Reads managers/car_market.json; the wallet and the inventory must be among `built`. Throws
