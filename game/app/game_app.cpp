@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
+#include "game/app/version.h"
 #include "game/modes/race_modes_registry.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
@@ -53,8 +54,12 @@ bool GameApp::Boot() {
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
   RegisterRaceModes();
+  services = OutsideServices::Desktop(dataDirectory);
   SceneContext context;
   context.managers = managers.get();
+  context.services = services.get();
+  context.dataDir = dataDirectory;
+  context.appVersion = kGameVersion;
   context.hudPreview = opts.hudPreview;
   context.scenery = opts.scenery;
   context.sceneryView = opts.sceneryView;

@@ -13,7 +13,7 @@
 namespace td {
 
 void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
-  scenes.Register("Startup", 0, [managers = context.managers](Scene& s) { BuildStartupScene(*managers, s); });
+  scenes.Register("Startup", 0, [context](Scene& s) { BuildStartupScene(context, s); });
   scenes.Register("Menu", 1, [](Scene& s) { BuildMenuPlaceholderScene(s); });
   scenes.Register("Gameplay", 2, [](Scene& s) { BuildGameplayScene(s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });

@@ -1,7 +1,8 @@
 #pragma once
 namespace td {
-class ManagerAssets;
 class Scene;
-// Build index 0: the managers registry and the start-up component live here.
-void BuildStartupScene(ManagerAssets& managers, Scene& scene);
+struct SceneContext;
+// Build index 0: the managers registry, the outside services' components and the start-up
+// component live here.
+void BuildStartupScene(const SceneContext& context, Scene& scene);
 }  // namespace td
