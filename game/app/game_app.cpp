@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/built_in_sounds.h"
+#include "engine/console/debug_console.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/gamepad.h"
@@ -15,6 +16,7 @@
 #include "game/app/content_loading.h"
 #include "game/app/version.h"
 #include "game/modes/race_modes_registry.h"
+#include "game/race/debug_options.h"
 #include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
 
@@ -22,6 +24,8 @@ namespace td {
 
 GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
   Log::SetVerbose(opts.verbose);
+  if (opts.openConsole) opts.dev = true;
+  DebugOptions::SetEnabled(opts.dev);
   std::unique_ptr<Clock> clock;
   if (opts.manualClock)
     clock = std::make_unique<ManualClock>();
@@ -86,6 +90,12 @@ void GameApp::StartVideo() {
   if (opts.drawUi) ui.SetOverlaySink([renderer](const DrawList& list) { renderer->SubmitOverlay(list); });
   platform->screenResized = [&ui](glm::ivec2 size) { ui.SetScreen(size); };
   ui.SetScreen(window->size());
+  if (DebugOptions::Enabled()) {
+    auto* console = eng->AddSystem(std::make_unique<DebugConsole>(window->handle(), window->glContext(), window->gles(),
+                                                                  DebugOptions::Current().Options()));
+    console->visible = opts.openConsole;
+    platform->eventFilter = [console](const SDL_Event& e) { return console->HandleEvent(e); };
+  }
 }
 
 bool GameApp::RunFrame() {

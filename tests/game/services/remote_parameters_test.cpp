@@ -37,7 +37,9 @@ TEST(RemoteParameters, EveryDocumentFromOutsideIsCheckedOrClamped) {
     LogCapture log;
     const auto parsed = ParseRemoteParameters(c.document);
     ASSERT_EQ(parsed.has_value(), c.accepted);
-    if (c.accepted) EXPECT_FLOAT_EQ(parsed->globalOpponentsAcceleration, c.scale);
+    if (c.accepted) {
+      EXPECT_FLOAT_EQ(parsed->globalOpponentsAcceleration, c.scale);
+    }
     EXPECT_EQ(log.Count(LogLevel::Warning, "Remote parameters") > 0, c.warns);
   }
 }
