@@ -9,36 +9,21 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/audio/engine_synth.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/built_in_sounds.h"
 
 namespace td {
 namespace {
 
-struct Recipe {
-  const char* name;
-  std::vector<float> (*make)();
-};
-const Recipe kRecipes[] = {
-    {"countdown", sounds::Countdown},      {"warning", sounds::Warning},
-    {"win", sounds::WinStinger},           {"lose", sounds::LoseStinger},
-    {"gear change", sounds::GearChange},   {"nitro", sounds::NitroLoop},
-    {"scrape", sounds::ScrapeLoop},        {"click", sounds::ButtonClick},
-    {"enough", sounds::EnoughCurrencyClick}, {"not enough", sounds::NotEnoughCurrencyClick},
-    {"spray", sounds::Spray},              {"draw", sounds::DrawTick},
-    {"opponent found", sounds::OpponentFoundChime}, {"notification", sounds::NotificationAlert},
-    {"music", sounds::MenuMusicStereo},
-};
-
 void BM_SoundRecipe(benchmark::State& state) {
-  const Recipe& r = kRecipes[state.range(0)];
-  state.SetLabel(r.name);
+  const SoundRecipe& r = BuiltInSoundRecipes()[size_t(state.range(0))];
+  state.SetLabel(r.path);
   for (auto _ : state) benchmark::DoNotOptimize(r.make());
 }
-BENCHMARK(BM_SoundRecipe)->DenseRange(0, std::size(kRecipes) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoundRecipe)->DenseRange(0, int(BuiltInSoundRecipes().size()) - 1)->Unit(benchmark::kMillisecond);
 
 void BM_AllSoundsOneAfterAnother(benchmark::State& state) {
   for (auto _ : state)
-    for (const Recipe& r : kRecipes) benchmark::DoNotOptimize(r.make());
+    for (const SoundRecipe& r : BuiltInSoundRecipes()) benchmark::DoNotOptimize(r.make());
 }
 BENCHMARK(BM_AllSoundsOneAfterAnother)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/built_in_sounds.h"
+#include "game/sound/built_in_sounds.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"

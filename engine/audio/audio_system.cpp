@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_voice.h"
+#include "engine/audio/backend_logs.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -24,6 +25,7 @@ struct AudioSystem::Device {
   std::unordered_map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, ALuint>> buffers;
 
   bool OpenPlayback() {
+    QuietAudioBackendLogs();
     alcDevice = alcOpenDevice(nullptr);
     if (!alcDevice) return false;
     context = alcCreateContext(alcDevice, nullptr);
@@ -78,7 +80,9 @@ AudioSystem::AudioSystem(AudioOutput output, int offlineChannels)
     if (open) {
       Log::Info(std::string("Audio device: ") + alcGetString(device->alcDevice, ALC_DEVICE_SPECIFIER));
     } else {
-      Log::Info("No audio device: sound is silent");
+      Log::Notice(
+          "No sound device could be opened: the game runs silent. To choose one, set ALSOFT_DRIVERS "
+          "(e.g. ALSOFT_DRIVERS=pulse or alsa) or the drivers line of ~/.alsoftrc; --verbose shows why");
       actualOutput = AudioOutput::Silent;
     }
   }
@@ -97,6 +101,7 @@ AudioSystem::AudioSystem(AudioOutput output, int offlineChannels)
 AudioSystem::~AudioSystem() {
   for (AudioVoice* v : voices) v->Detach();
   voices.clear();
+  FreeRetired(true);
 }
 
 AudioSystem* AudioSystem::Get() { return Engine::Exists() ? Engine::Current().GetSystem<AudioSystem>() : nullptr; }
@@ -119,11 +124,31 @@ void AudioSystem::LateFrame() {
 }
 
 void AudioSystem::EndFrame() {
-  if (!device || !device->renderSamples) return;
-  pendingFrames += static_cast<double>(Time::unscaledDeltaTime()) * kSampleRate;
-  const int frames = static_cast<int>(pendingFrames);
-  pendingFrames -= frames;
-  RenderFrames(frames);
+  if (device && device->renderSamples) {
+    pendingFrames += static_cast<double>(Time::unscaledDeltaTime()) * kSampleRate;
+    const int frames = static_cast<int>(pendingFrames);
+    pendingFrames -= frames;
+    RenderFrames(frames);
+  }
+  FreeRetired(false);
+}
+
+void AudioSystem::FreeRetired(bool all) {
+  if (!device) return;
+  // Two frames: the device has mixed the ramp to silence by then, whether it renders here (Silent,
+  // Offline) or on its own clock (a real device).
+  std::erase_if(retiring, [&](Retiring& r) {
+    if (!all && --r.framesLeft > 0) return false;
+    ReleaseSource(r.source);
+    if (!r.buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(r.buffers.size()), r.buffers.data());
+    return true;
+  });
+}
+
+void AudioSystem::RetireSource(unsigned source, std::vector<unsigned> buffers) {
+  if (!device || source == 0) return;
+  alSourcef(source, AL_GAIN, 0);
+  retiring.push_back({source, std::move(buffers), 2});
 }
 
 void AudioSystem::RenderFrames(int frames) {
@@ -154,9 +179,9 @@ unsigned AudioSystem::AcquireSource() {
       return 0;
     }
     device->allSources.push_back(source);
-    // Every sound of the game is heard from the listener's position: no distance, no panning.
+    // Every sound is placed round the listener (ahead unless a voice pans it), never by distance.
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
+    alSource3f(source, AL_POSITION, 0, 0, -1);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0);
     alSourcef(source, AL_MAX_GAIN, DecibelsToLinear(kMaxDecibels));
   }
@@ -168,6 +193,7 @@ void AudioSystem::ReleaseSource(unsigned source) {
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
   alSourcei(source, AL_LOOPING, AL_FALSE);
+  alSource3f(source, AL_POSITION, 0, 0, -1);
   device->freeSources.push_back(source);
 }
 

@@ -65,13 +65,23 @@ class AudioSystem final : public EngineSystem {
   // ---- Used by voices ----
   unsigned AcquireSource();
   void ReleaseSource(unsigned source);
+  // A source that is sounding: its gain falls to nothing over the next render (the device ramps
+  // it), then it is stopped and freed, with the stream `buffers` it still holds. A sound that stops
+  // or whose scene goes away fades out in a few milliseconds instead of clicking.
+  void RetireSource(unsigned source, std::vector<unsigned> buffers);
   unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
   void Attach(AudioVoice* voice);
   void Detach(AudioVoice* voice);
 
  private:
   struct Device;
+  struct Retiring {
+    unsigned source;
+    std::vector<unsigned> buffers;
+    int framesLeft;
+  };
   void RenderFrames(int frames);
+  void FreeRetired(bool all);
 
   AudioOutput actualOutput;
   int offlineChannelCount;
@@ -81,6 +91,7 @@ class AudioSystem final : public EngineSystem {
   float listenerGain = 1;
   bool listenerPause = false;
   std::vector<AudioVoice*> voices;
+  std::vector<Retiring> retiring;
   std::vector<float> capture;
   std::vector<float> scratch;
   double pendingFrames = 0;

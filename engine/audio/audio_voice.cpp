@@ -12,9 +12,10 @@
 namespace td {
 
 namespace {
-// Blocks of a stream: 8 x 512 frames at 44.1 kHz keep about 90 ms queued, enough to ride out a slow
-// frame while a change of the generator's input is still heard within a few frames.
-constexpr int kStreamBuffers = 8;
+// Blocks of a stream: 3 x 512 frames at 44.1 kHz keep at most 35 ms queued. A change of the
+// generator's input (the engine's RPM) is heard within two frames, in step with the gear clack and
+// the needle, and the queue still rides out a frame of twice the usual length.
+constexpr int kStreamBuffers = 3;
 constexpr int kStreamBlock = 512;
 }  // namespace
 
@@ -59,6 +60,16 @@ void AudioVoice::SetPitch(float pitch) {
   if (source) alSourcef(source, AL_PITCH, pitchValue);
 }
 
+void AudioVoice::SetPan(float pan) {
+  panValue = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+  ApplyPan();
+}
+
+void AudioVoice::ApplyPan() {
+  // On a circle round the listener, so the level stays even as the sound moves across.
+  if (source) alSource3f(source, AL_POSITION, panValue, 0, -std::sqrt(1 - panValue * panValue));
+}
+
 void AudioVoice::SetLoop(bool loop) {
   looping = loop;
   if (source && !fill) alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
@@ -83,12 +94,20 @@ bool AudioVoice::Acquire() {
   if (!source) return false;
   alSourcef(source, AL_PITCH, pitchValue);
   ApplyGain();
+  ApplyPan();
   return true;
 }
 
 void AudioVoice::Release() {
   if (source) {
-    system->ReleaseSource(source);
+    // A sound still heard fades out; a finished or silent one is freed at once. A fading stream
+    // takes its queued blocks with it, and this voice makes new ones if it streams again.
+    if (state == State::Playing && DeviceState() == AL_PLAYING) {
+      system->RetireSource(source, fill ? std::move(streamBuffers) : std::vector<unsigned>{});
+      streamBuffers.clear();
+    } else {
+      system->ReleaseSource(source);
+    }
     source = 0;
   }
   fill = nullptr;

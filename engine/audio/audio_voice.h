@@ -32,6 +32,9 @@ class AudioVoice {
   float volume() const { return gainVolume; }
   void SetPitch(float pitch);
   float pitch() const { return pitchValue; }
+  // Where the listener hears it: -1 left, 0 ahead (the default), 1 right.
+  void SetPan(float pan);
+  float pan() const { return panValue; }
   void SetLoop(bool loop);
   bool loop() const { return looping; }
   // Plays on through a pause of the listener (the pause menu's own clicks).
@@ -51,6 +54,8 @@ class AudioVoice {
   bool isPaused() const { return state == State::Paused; }
   // Seconds into the clip (0 when stopped).
   float time() const;
+  // False once the audio system it was made on has gone (a voice that outlives it does nothing).
+  bool attached() const { return system != nullptr; }
 
   // ---- Called by the AudioSystem ----
   void ApplyGain();
@@ -67,6 +72,7 @@ class AudioVoice {
   void QueueBlock(unsigned buffer);
   int DeviceState() const;
   bool HeldByListener() const;
+  void ApplyPan();
 
   AudioSystem* system = nullptr;
   unsigned source = 0;
@@ -74,6 +80,7 @@ class AudioVoice {
   AudioMixerGroup* group = nullptr;
   float gainVolume = 1;
   float pitchValue = 1;
+  float panValue = 0;
   bool looping = false;
   bool ignoresListenerPause = false;
   std::shared_ptr<const AudioClip> clip;

@@ -39,6 +39,59 @@ void Normalize(std::vector<float>& samples, float peak) {
   for (float& s : samples) s *= k;
 }
 
+void RemoveDc(std::vector<float>& samples, int channels, bool loop, float rate) {
+  const size_t frames = samples.size() / size_t(std::max(channels, 1));
+  if (frames < 2) return;
+  if (!loop)
+    for (int c = 0; c < channels; ++c) {
+      OnePole blocker;
+      blocker.Set(20, rate);
+      for (size_t i = 0; i < frames; ++i) {
+        float& x = samples[i * size_t(channels) + size_t(c)];
+        x = blocker.Highpass(x);
+      }
+    }
+  std::vector<double> bump(frames, 1.0);
+  if (!loop)
+    for (size_t i = 0; i < frames; ++i) {
+      const double s = std::sin(kPi * double(i) / double(frames - 1));
+      bump[i] = s * s;
+    }
+  double bumpSum = 0;
+  for (double b : bump) bumpSum += b;
+  for (int c = 0; c < channels; ++c) {
+    double sum = 0;
+    for (size_t i = 0; i < frames; ++i) sum += samples[i * size_t(channels) + size_t(c)];
+    const double k = sum / bumpSum;
+    for (size_t i = 0; i < frames; ++i) samples[i * size_t(channels) + size_t(c)] -= float(k * bump[i]);
+  }
+}
+
+void StartLoopQuietly(std::vector<float>& samples, int channels, float rate, float seconds) {
+  const size_t frames = samples.size() / size_t(std::max(channels, 1));
+  const size_t search = std::min(frames, size_t(seconds * rate));
+  size_t best = 0;
+  float quietest = INFINITY;
+  for (size_t i = 0; i < search; ++i) {
+    float level = 0;
+    for (int c = 0; c < channels; ++c) level += std::fabs(samples[i * size_t(channels) + size_t(c)]);
+    if (level < quietest) {
+      quietest = level;
+      best = i;
+    }
+  }
+  std::rotate(samples.begin(), samples.begin() + std::ptrdiff_t(best * size_t(channels)), samples.end());
+}
+
+void FadeOutTail(std::vector<float>& samples, int channels, float rate, float seconds) {
+  const size_t frames = samples.size() / size_t(std::max(channels, 1));
+  const size_t fade = std::min(frames, size_t(seconds * rate));
+  for (size_t i = 0; i < fade; ++i) {
+    const float g = 0.5f - 0.5f * std::cos(kPi * float(i) / float(fade));  // 0 at the last frame
+    for (int c = 0; c < channels; ++c) samples[(frames - 1 - i) * size_t(channels) + size_t(c)] *= g;
+  }
+}
+
 void AddReverb(std::vector<float>& samples, float rate, float wet, float tailSeconds, float size) {
   Reverb reverb(rate, size);
   const size_t dryLength = samples.size();

@@ -184,6 +184,16 @@ inline float SoftClip(float x) {
 void MixInto(std::vector<float>& dst, const std::vector<float>& src, size_t at, float gain = 1);
 // Scales so the loudest sample is `peak`.
 void Normalize(std::vector<float>& samples, float peak);
+// Takes out the sound's DC, per channel of `channels` interleaved. A loop loses its mean, a
+// constant, which keeps its seam. A one-shot passes a DC blocker (20 Hz), which takes out the
+// offset of each note where it sounds, and then loses what mean is left as a slow bump that is
+// zero at both ends, so it still starts and ends where it did.
+void RemoveDc(std::vector<float>& samples, int channels, bool loop, float rate);
+// Turns a loop round so that it starts at its quietest frame within the first `seconds`: a loop
+// that starts from silence on a loud sample clicks, wherever it joins itself.
+void StartLoopQuietly(std::vector<float>& samples, int channels, float rate, float seconds);
+// Fades the last `seconds` out along a half cosine, so a sound never stops on a cut.
+void FadeOutTail(std::vector<float>& samples, int channels, float rate, float seconds);
 // Adds a reverb tail of `wet` to `samples` (mono), extending it by `tailSeconds`.
 void AddReverb(std::vector<float>& samples, float rate, float wet, float tailSeconds, float size = 1.0f);
 

@@ -1,8 +1,9 @@
 #pragma once
 // A car's running engine: a continuous note made live from `rpm` and `masterVolume`, which the car
-// sets every physics step. The sound starts with the component's Start (so whoever creates it can
-// set `settings`, the car's engine-sound template, first), streams while it is enabled and stops
-// with it; enabled again, it starts afresh with the settings as they are then.
+// sets every physics step, with the car's pace and nitro around it. The sound starts with the
+// component's Start (so whoever creates it can set `settings`, the car's engine-sound template,
+// first), streams while it is enabled and stops with it; enabled again, it starts afresh with the
+// settings as they are then.
 #include <memory>
 
 #include "engine/audio/audio_voice.h"
@@ -24,7 +25,22 @@ class EngineSound : public Component {
   float rpm = 800;
   // 0..1; the note fades to a new volume over a few hundredths of a second.
   float masterVolume = 1;
+  // 0..1 of the car's top speed: the gearbox's whine and the wind follow it.
+  float speed = 0;
+  // While nitro burns: a whump as it lights, a harder tone, a hissing tail when it ends.
+  bool nitro = false;
 
+  // A gear change, heard as a short lift of the throttle (and a turbo's blow-off): the level dips at
+  // once, with the gear's clack, and comes back within about 90 ms; the note softens as it does.
+  void Shift();
+  // The race is over for this car: the revs fall to idle over a second or two, whatever `rpm` says
+  // from then on, and the note settles to a quiet idle at about a third of `masterVolume`.
+  void FallToIdle();
+  bool fallingToIdle() const { return idle; }
+
+  // Where the listener hears the car: -1 left .. 1 right (the rival in the next lane).
+  void SetPan(float pan) { voice.SetPan(pan); }
+  float pan() const { return voice.pan(); }
   // SFX unless set.
   void SetOutputAudioMixerGroup(AudioMixerGroup* group) { voice.SetOutput(group); }
   bool isPlaying() const { return voice.isPlaying(); }
@@ -35,10 +51,14 @@ class EngineSound : public Component {
   void OnEnable() override;
   // When disabled, deactivated or destroyed: the note stops.
   void OnDisable() override;
+  // Every frame, on real time: the level through a shift's dip.
+  void Update() override;
 
  private:
   void Begin();
   bool begun = false;
+  bool idle = false;
+  float sinceShift = -1;  // real seconds since the last shift; negative: no dip running
   std::unique_ptr<EngineSynth> synth;
   AudioVoice voice;
 };

@@ -4,7 +4,9 @@
 namespace td {
 
 struct EngineSoundSettings {
-  // Firings per two turns of the crank: the note is RPM / 60 x cylinders / 2.
+  // Firings per two turns of the crank: the note is RPM / 60 x cylinders / 2. The count also shapes
+  // the firing: few cylinders bark in separate bangs, many blend into a smooth tone, and an eight
+  // fires unevenly (the burble of a cross-plane V8).
   int cylinders = 4;
   // Scales the firing note: above 1 a small, eager engine, below 1 a big lazy one.
   float pitch = 1.0f;
@@ -18,6 +20,9 @@ struct EngineSoundSettings {
   float intakeNoise = 0.35f;
   // Overall level before the master volume.
   float gain = 1.0f;
+  // 0..1: how much boost a turbocharger makes (0: none). Set from the car's turbo upgrade: its
+  // whistle rises with the boost and it blows off at each shift.
+  float turbo = 0.0f;
 };
 
 }  // namespace td

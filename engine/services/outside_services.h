@@ -8,6 +8,7 @@
 #include "engine/services/analytics_sink.h"
 #include "engine/services/attribution_service.h"
 #include "engine/services/local_notifications.h"
+#include "engine/services/purchase_service.h"
 #include "engine/services/remote_settings_source.h"
 #include "engine/services/service_settings.h"
 
@@ -19,9 +20,11 @@ struct OutsideServices {
   std::unique_ptr<RemoteSettingsSource> remoteSettings;
   std::unique_ptr<AttributionService> attribution;
   std::unique_ptr<LocalNotifications> notifications;
+  std::unique_ptr<PurchaseService> purchases;
 
-  // The desktop's services for a data directory, configured by ServiceSettings::Load.
-  static std::unique_ptr<OutsideServices> Desktop(const std::string& dataDir);
+  // The desktop's services for a data directory, configured by ServiceSettings::Load; the store's
+  // catalogue is `store/products.json` in the content directory.
+  static std::unique_ptr<OutsideServices> Desktop(const std::string& dataDir, const std::string& contentDir);
 };
 
 }  // namespace td

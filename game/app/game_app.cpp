@@ -1,7 +1,6 @@
 #include "game/app/game_app.h"
 
 #include "engine/audio/audio_system.h"
-#include "engine/audio/built_in_sounds.h"
 #include "engine/console/debug_console.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,13 +11,16 @@
 #include "engine/platform/platform_system.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
 #include "game/app/version.h"
 #include "game/modes/race_modes_registry.h"
 #include "game/race/debug_options.h"
-#include "game/shell/game_theme.h"
 #include "game/scenes/scenes.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/game_theme.h"
+#include "game/sound/built_in_sounds.h"
 
 namespace td {
 
@@ -48,9 +50,20 @@ bool GameApp::Boot() {
   if (!opts.headless) Gamepads::Get().Open();
   prefs = std::make_unique<PreferenceStore>(dataDirectory + "/prefs.json");
   PreferenceStore::SetCurrent(prefs.get());
-  if (opts.audio)
-    eng->AddSystem(std::make_unique<AudioSystem>(opts.headless ? AudioOutput::Silent : AudioOutput::Device));
+  if (opts.audio) {
+    const AudioOutput output =
+        opts.offlineAudio ? AudioOutput::Offline : opts.headless ? AudioOutput::Silent : AudioOutput::Device;
+    eng->AddSystem(std::make_unique<AudioSystem>(output, 2));
+  }
   RegisterBuiltInSounds();
+  // The UI's sounds (clicks, the result's jingles, popups) play on the current scene's audio pool;
+  // every built-in sound of the UI's groups is in the database.
+  for (const SoundRecipe& recipe : BuiltInSoundRecipes()) {
+    const std::string path = recipe.path;
+    const std::string group = path.substr(0, path.find('/'));
+    if (group == "General" || group == "Example Alerts") UISound::Register(group, path.substr(group.size() + 1));
+  }
+  UISound::SetPlayHook(&AudioManager::PlayUISound);
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
@@ -58,7 +71,7 @@ bool GameApp::Boot() {
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
   RegisterRaceModes();
-  services = OutsideServices::Desktop(dataDirectory);
+  services = OutsideServices::Desktop(dataDirectory, contentDirectory);
   SceneContext context;
   context.managers = managers.get();
   context.services = services.get();

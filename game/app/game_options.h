@@ -19,6 +19,9 @@ struct GameOptions {
   // False: no audio system at all, not even the silent mix (the race simulator: nobody listens, and
   // synthesising two engine notes would cost more than racing the cars).
   bool audio = true;
+  // Keep the mixed output (stereo) instead of playing it: tests and the race audio render listen to
+  // exactly what a player would hear.
+  bool offlineAudio = false;
   float fixedFrameTime = 1.0f / 60.0f;  // frame length with the manual clock
   // Window and screen
   int windowWidth = 1280;
@@ -35,7 +38,8 @@ struct GameOptions {
 
 // The data directory the options name, created if missing.
 std::string ResolveDataDir(const GameOptions& options);
-// The content directory: the option, $TD_CONTENT_DIR, next to the binary, or the source tree's.
+// The content directory: the option, $TD_CONTENT_DIR, next to the binary or above it (the build
+// folder, or an installed prefix's share/tarmacdash), or the source tree's.
 std::string ResolveContentDir(const GameOptions& options);
 
 }  // namespace td

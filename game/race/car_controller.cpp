@@ -47,7 +47,8 @@ void CarController::Start() {
   if (rotationPart) defaultBodyRotation = rotationPart->transform.localEulerAngles();
   if (engineSound) engineSound->masterVolume = ai ? 0.35f : 0.85f;
   SetVolume(scratchAudioSource, ai ? 0.2f : 0.4f);
-  SetVolume(switchGearAudioSource, ai ? 0.25f : 0.35f);
+  // The clack must cut through the player's own engine: it sits in 1 to 4 kHz, loud and short.
+  SetVolume(switchGearAudioSource, ai ? 0.25f : 1.0f);
   SetVolume(nitroAudioSource, ai ? 0.3f : 0.5f);
 }
 
@@ -135,7 +136,11 @@ void CarController::CalculateTachometerArrowAngle(float speed) {
   currentTacho = 135.0f - 205.0f * t;
   const int rpm = CalculateRPM();
   if (!ai) Flow().UpdateRPM(rpm);
-  if (engineSound) engineSound->rpm = static_cast<float>(rpm);
+  if (EngineSound* sound = engineSound.get()) {
+    sound->rpm = static_cast<float>(rpm);
+    sound->speed = carInfo.MaxSpeed > 0 ? speed / static_cast<float>(carInfo.MaxSpeed) : 0.0f;
+    sound->nitro = isNitro;
+  }
 }
 
 int CarController::CalculateRPM() const {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/engine_sound.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/data/car_data.h"
@@ -23,6 +24,7 @@ void CarController::NextTransmission() {
     flow.Vibrate();
   }
   currentTransmission += 1;
+  if (EngineSound* sound = engineSound.get()) sound->Shift();
   TransmisionChanged.Invoke(currentTransmission);
   if (!ai)
     InvokeRealtime(600, [this] {

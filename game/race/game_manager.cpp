@@ -315,7 +315,10 @@ void GameManager::Countdown() {
   if (isWaitingForStart) return;
 
   if (currentTimerValue < 0.1f && Time::timeScale() != 0 && !countdownPlayed) {
-    InvokeRealtime(150, [] { AudioManager::Play("countdown", 0.85f); });
+    InvokeRealtime(150, [crowd = !playerWarned] {
+      AudioManager::Play("countdown", 0.85f);
+      if (crowd) AudioManager::Play("crowd", 0.5f);  // the stands wait through the first countdown only
+    });
     countdownPlayed = true;
     // Cleared again so that a countdown restarted by the warning plays its sound once more.
     InvokeRealtime(300, [this] { countdownPlayed = false; });

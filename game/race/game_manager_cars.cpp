@@ -20,6 +20,7 @@
 #include "game/race/opponent.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_sounds.h"
 #include "game/race/spawn_point.h"
 
 namespace td {
@@ -87,6 +88,7 @@ void GameManager::LoadPlayer() {
       marker->Initialize(paint->GetColor(PaintMaterial::colorProperty));
   }
 
+  car->engineSound->settings.turbo = TurboBoost(*playerCarData);
   playerController = car;
   raceTrackLenght = startPlayerDistance =
       CarHelper::Distance(GetCorrectTransform(*car), finishFlag ? finishFlag->transform.position() : glm::vec3(0.0f));
@@ -119,6 +121,11 @@ void GameManager::LoadOpponent() {
   const RaceStatTypes stats{powerStatType, accelerationStatType, gripStatType, gearStatType, nitroStatType};
   car->carInfo = CarHelper::CreateCarInfo(*carData, stats, true, RaceFlowLinks::Get().OpponentsAcceleration());
 
+  car->engineSound->settings.turbo = TurboBoost(*carData);
+  if (CarController* player = playerController.get()) {
+    const Transform& facing = GetCorrectTransform(*player);
+    car->engineSound->SetPan(RivalPan(facing.position(), car->transform().position(), facing.right()));
+  }
   opponentTime = 0;
   opponentController = car;
   startOpponentDistance =

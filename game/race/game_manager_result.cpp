@@ -21,6 +21,7 @@
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
 #include "game/race/race_mode.h"
+#include "game/race/race_sounds.h"
 #include "game/race/race_result.h"
 
 namespace td {
@@ -100,6 +101,7 @@ void GameManager::CheckStart() {
     color = {0.7f, 1, 0.5f, 1};
   }
   if (hud.tachometer) hud.tachometer->UpdateGear(1);
+  PlayLaunchSounds(playerPerfectStart, playerGoodStart);
 
   float& recorded = RaceManager::raceStats.playerReactionTime;
   recorded = reaction;
@@ -147,6 +149,7 @@ void GameManager::PlayFinishSound() {
   bool won = !hasOpponentFinished && intact;
   if (!won) won = RivalCrashedOut() && !stats.playerRollovered;
   UISound::Play("General", won ? "win" : "lose");
+  AudioManager::Play("cheer", 0.6f);
 }
 
 Routine GameManager::ShowGameOverMenu() {
@@ -191,9 +194,9 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
     }
     if (isLocalPlayerWinner && links.SetQuickRaceAsistanceUsed) links.SetQuickRaceAsistanceUsed();
     if (CarController* opponent = opponentController.get(); opponent && opponent->engineSound)
-      opponent->engineSound->masterVolume = 0;
+      opponent->engineSound->FallToIdle();
   }
-  if (player && player->engineSound) player->engineSound->masterVolume = 0;
+  if (player && player->engineSound) player->engineSound->FallToIdle();
   Messages::SendGameEvent("Finish");
 
   if (isTutorial) return;

@@ -1,6 +1,5 @@
 #include "game/scenes/gameplay_scene.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -8,6 +7,7 @@
 #include "engine/render/follow_camera.h"
 #include "game/data/strip_rules.h"
 #include "game/shell/audio_manager.h"
+#include "game/sound/built_in_sounds.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/cars_manager.h"
 #include "game/data/managers.h"
@@ -24,6 +24,9 @@ namespace {
 // The strip runs from the start line at z = 0 towards -z, three lanes wide: the player takes the
 // middle one, the opponent the one to its left (x = +lane width, the cars face -z) or, on the inverted
 // side, the one to its right.
+
+// The race's music bed, well under the engines (the player's runs at 0.85).
+constexpr float kRaceMusicVolume = 0.3f;
 
 // Facing down the strip (-z).
 const glm::vec3 kDownTheStrip{0, 180, 0};
@@ -47,18 +50,10 @@ FollowCamera* CreateVirtualCamera(const char* name, GameObject* parent, glm::vec
   return camera;
 }
 
-void CreateAudioManager() {
-  GameObject* object = GameObject::Create("AudioManager");
-  auto* manager = object->AddComponent<AudioManager>();
-  for (int i = 0; i < 6; ++i)
-    manager->audioSources.emplace_back(GameObject::Create("Source" + std::to_string(i), object)->AddComponent<AudioSource>());
-  manager->background = GameObject::Create("Background", object)->AddComponent<AudioSource>();
-}
-
 }  // namespace
 
 void BuildGameplayScene(Scene&) {
-  CreateAudioManager();
+  CreateAudioManager(kRaceMusic, kRaceMusicVolume);
 
   GameObject* track = GameObject::Create("Track");
   GameObject* ground = GameObject::Create("Ground", track);

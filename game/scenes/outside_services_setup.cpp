@@ -4,6 +4,7 @@
 #include "engine/services/outside_services.h"
 #include "game/data/progress_manager.h"
 #include "game/data/upgrade_data.h"
+#include "game/garage/iap_controller.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_result.h"
 #include "game/scenes/scene_context.h"
@@ -22,6 +23,7 @@ void AddOutsideServices(GameObject& registry, const SceneContext& context) {
     analytics->attribution = services->attribution.get();
     analytics->notifications = services->notifications.get();
     analytics->adSdk = services->remoteSettings.get();
+    registry.AddComponent<IAPController>()->controller = services->purchases.get();
   }
 
   const auto owner = analytics->SharedFromThis<AnalyticsManager>();

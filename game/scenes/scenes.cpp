@@ -9,12 +9,19 @@
 #include "game/scenes/scenery/scenery_preview.h"
 #include "game/scenes/scenery/scenery_scenes.h"
 #include "game/scenes/startup_scene.h"
+#include "game/shell/audio_manager.h"
+#include "game/sound/built_in_sounds.h"
 
 namespace td {
 
 void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
   scenes.Register("Startup", 0, [context](Scene& s) { BuildStartupScene(context, s); });
-  scenes.Register("Menu", 1, [](Scene& s) { BuildMenuPlaceholderScene(s); });
+  // The menu scene, whichever builds it, plays the menu music (under the UI's sounds) and the
+  // menus' sounds.
+  scenes.Register("Menu", 1, [](Scene& s) {
+    CreateAudioManager(kMenuMusic, 0.6f);
+    BuildMenuPlaceholderScene(s);
+  });
   scenes.Register("Gameplay", 2, [](Scene& s) { BuildGameplayScene(s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_voice.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,8 +14,14 @@
 namespace td {
 
 namespace {
+// The UI's own voices: not scene objects, so a click or a jingle plays out across the scene change
+// its button starts. Made again when the audio system they were made on has gone (a reboot).
+constexpr int kUiVoices = 4;
+
 struct State {
   std::string folderName;
+  std::vector<std::unique_ptr<AudioVoice>> uiVoices;
+  std::vector<float> uiStarted;  // real time each UI voice last started
   std::vector<std::shared_ptr<AudioManager::Audio>> pool;
   std::shared_ptr<AudioManager::Audio> background;
   float soundVolume = 1;
@@ -86,6 +94,12 @@ void AudioManager::Awake() {
   for (const auto& source : audioSources) s.pool.push_back(std::make_shared<Audio>(source, s.soundVolume));
 }
 
+void AudioManager::Start() {
+  if (backgroundTrack.empty()) return;
+  Audio* bg = S().background.get();
+  if (auto clip = SoundBank::Load(backgroundTrack); bg && clip) bg->Play(std::move(clip), backgroundTrackVolume, true, 0);
+}
+
 std::shared_ptr<const AudioClip> AudioManager::LoadClip(const std::string& clipName) {
   auto clip = SoundBank::Find(S().folderName + clipName);
   if (!clip) Log::Warning("File Resources/" + S().folderName + clipName + " not found");
@@ -94,6 +108,33 @@ std::shared_ptr<const AudioClip> AudioManager::LoadClip(const std::string& clipN
 
 void AudioManager::Play(const std::string& clipName, float localVolume, bool loop, float pitchDeviation) {
   if (auto clip = LoadClip(clipName)) Play(std::move(clip), localVolume, loop, pitchDeviation);
+}
+
+
+void AudioManager::PlayUISound(const std::string& group, const std::string& name) {
+  auto clip = SoundBank::Load(group + "/" + name);
+  if (!clip || !AudioSystem::Get()) return;
+  State& s = S();
+  if (s.uiVoices.empty() || !s.uiVoices.front()->attached()) {
+    s.uiVoices.clear();
+    for (int i = 0; i < kUiVoices; ++i) {
+      s.uiVoices.push_back(std::make_unique<AudioVoice>());
+      s.uiVoices.back()->SetIgnoreListenerPause(true);
+      s.uiVoices.back()->SetVolume(s.soundVolume);
+    }
+    s.uiStarted.assign(kUiVoices, 0);
+  }
+  // A free voice, or else the one that started first.
+  size_t chosen = 0;
+  for (size_t i = 0; i < s.uiVoices.size(); ++i) {
+    if (!s.uiVoices[i]->isPlaying()) {
+      chosen = i;
+      break;
+    }
+    if (s.uiStarted[i] < s.uiStarted[chosen]) chosen = i;
+  }
+  s.uiVoices[chosen]->PlayClip(std::move(clip));
+  s.uiStarted[chosen] = Time::realtimeSinceStartup();
 }
 
 void AudioManager::Play(std::shared_ptr<const AudioClip> clip, float localVolume, bool loop, float pitchDeviation) {
@@ -141,6 +182,7 @@ float AudioManager::soundVolume() { return S().soundVolume; }
 
 void AudioManager::SetSoundVolume(float volume) {
   for (auto& a : S().pool) a->SetGlobalVolume(volume);
+  for (auto& v : S().uiVoices) v->SetVolume(volume);
   S().soundVolume = volume;
 }
 
@@ -149,6 +191,20 @@ float AudioManager::backgroundVolume() { return S().backgroundVolume; }
 void AudioManager::SetBackgroundVolume(float volume) {
   if (Audio* bg = S().background.get()) bg->SetGlobalVolume(volume);
   S().backgroundVolume = volume;
+}
+
+AudioManager* CreateAudioManager(const std::string& backgroundTrack, float backgroundTrackVolume) {
+  BuildScope scope;  // the pool is wired before the manager wakes up and wraps it
+  GameObject* object = GameObject::Create("AudioManager");
+  auto* manager = object->AddComponent<AudioManager>();
+  for (int i = 0; i < 8; ++i)
+    manager->audioSources.emplace_back(GameObject::Create("Source" + std::to_string(i), object)->AddComponent<AudioSource>());
+  auto* background = GameObject::Create("Background", object)->AddComponent<AudioSource>();
+  if (AudioSystem* audio = AudioSystem::Get()) background->SetOutputAudioMixerGroup(audio->mixer().music());
+  manager->background = background;
+  manager->backgroundTrack = backgroundTrack;
+  manager->backgroundTrackVolume = backgroundTrackVolume;
+  return manager;
 }
 
 const std::string& AudioManager::audioFolderName() { return S().folderName; }

@@ -1,8 +1,10 @@
 #pragma once
 // Short sounds by name from a small pool of sources, plus one source for a looping background
-// track. The race plays "countdown" and "warning" through it. One AudioManager component sits in a
-// scene; its state is static, so callers use the static operations without holding it. The pool is
-// rebuilt each time a scene with an AudioManager loads; the two global volumes survive.
+// track. The race plays "countdown" and "warning" through it, and the UI sound database plays the
+// menus' sounds through it (PlayUISound, the database's play hook from boot). One AudioManager
+// component sits in every scene that makes a sound (CreateAudioManager builds it); its state is
+// static, so callers use the static operations without holding it. The pool is rebuilt each time a
+// scene with an AudioManager loads; the two global volumes survive.
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,15 +47,25 @@ class AudioManager : public Component {
   std::string audioFolder = "Sounds";
   std::vector<Ref<AudioSource>> audioSources;
   Ref<AudioSource> background;
+  // The scene's own track, a sound-bank path ("Music/menu"), looped on the background from Start at
+  // backgroundTrackVolume; empty: the scene leaves the background alone.
+  std::string backgroundTrack;
+  float backgroundTrackVolume = 1;
 
   // When created: builds the wrappers from the authored sources.
   void Awake() override;
+  // Once, before the first Update: starts the scene's track.
+  void Start() override;
 
   static void Play(const std::string& clipName, float localVolume = 1, bool loop = false, float pitchDeviation = 0);
   static void Play(std::shared_ptr<const AudioClip> clip, float localVolume = 1, bool loop = false,
                    float pitchDeviation = 0);
   // Stops the first pool source playing that clip; it leaves the pool until the next rebuild.
   static void Stop(const std::string& clipName);
+  // A sound of the UI sound database, the clip "<group>/<name>" of the sound bank, at the pool's
+  // volume on a few voices of the UI's own, which no scene owns: a click plays out across the scene
+  // change its button starts, and through a pause of the listener (the pause menu's buttons).
+  static void PlayUISound(const std::string& group, const std::string& name);
   static void PlayBackground(const std::string& clipName, float localVolume = 1);
   static void StopBackground();
 
@@ -71,5 +83,9 @@ class AudioManager : public Component {
  private:
   static std::shared_ptr<const AudioClip> LoadClip(const std::string& clipName);
 };
+
+// Builds a scene's AudioManager: a pool of eight sources on the SFX group and the background on the
+// Music group (so the music setting reaches it), playing `backgroundTrack` when the scene starts.
+AudioManager* CreateAudioManager(const std::string& backgroundTrack = "", float backgroundTrackVolume = 1);
 
 }  // namespace td

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/sound_bank.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/navigation_graph.h"
@@ -619,6 +620,8 @@ void BuildEffects(Parts& parts) {
     gear->color = ui::theme().go;
     TweenColor(*gear, glm::vec4(1.0f), 0.6f).SetDelay(0.2f);
   });
+  parts.hud.perfectChangeGearFeedback->sound = SoundBank::Load("Sounds/perfect shift");
+  parts.hud.perfectChangeGearFeedback->soundVolume = 0.5f;
   parts.hud.changeGearFeedback = NewFeedback(holder, "GearChange", "light", 0, nullptr);
   parts.hud.startFeedback = NewFeedback(holder, "Start", "medium", 0.05f, [dial, flashOf] {
     if (dial) PunchScale(dial.get(), 0.08f, 0.35f);

@@ -70,7 +70,12 @@ TEST_F(AudioSourceTest, ClipEndsAfterItsLengthAndLoopsNeverEnd) {
   EXPECT_FALSE(looped->isPlaying());
   world.audio().ClearCapture();
   world.Step(0.2);
-  EXPECT_EQ(Peak(world.audio().captured()), 0.0f);
+  // A stopped sound fades out over the next frame instead of being cut, then is silent.
+  const auto& after = world.audio().captured();
+  const size_t frame = AudioSystem::kSampleRate / 60;
+  EXPECT_GT(Peak(after, 0, frame / 4), 0.25f);
+  EXPECT_LT(Peak(after, frame * 3 / 4, frame), 0.15f);
+  EXPECT_EQ(Peak(after, frame), 0.0f);
 }
 
 TEST_F(AudioSourceTest, PitchPlaysFasterAndPauseHoldsThePlace) {

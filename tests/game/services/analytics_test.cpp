@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/storage/preference_store.h"
+#include "game/app/version.h"
 #include "tests/game/services/services_fixture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/local_http_server.h"
@@ -23,22 +24,26 @@ GameOptions InDir(const TempDir& dir) {
 
 TEST(Analytics, AWholeQuickRaceIsInTheFileWithItsResultRecord) {
   TempDir dir;
+  std::vector<RaceHarness::LoggedResult> logged;
   {
     RaceHarness race({}, {}, InDir(dir));
     race.SeatBot("perfect");
     ASSERT_TRUE(race.ToMenus());
-    ASSERT_EQ(race.logged.size(), 1u);
+    logged = race.logged;
   }
+  ASSERT_EQ(logged.size(), 1u);
   const auto results = EventsNamed(dir.path(), "ISM-quickrace");
   ASSERT_EQ(results.size(), 1u);
   const auto& event = results[0];
   EXPECT_EQ(event["service"], "ads");
-  EXPECT_EQ(event["value"], "win");
+  const RaceHarness::LoggedResult& result = logged.front();
+  EXPECT_EQ(event["value"], result.result);
   const auto& record = event["params"];
   for (const char* field : {"loseReason", "opponentName", "carName", "carScore", "time", "reactionTime", "perfectShifts",
                             "nitroBonus", "shiftsTime"})
     EXPECT_TRUE(record.contains(field)) << field;
-  EXPECT_EQ(record["loseReason"], "null");
+  EXPECT_EQ(record["loseReason"], result.record.loseReason);
+  EXPECT_EQ(record["opponentName"], result.record.opponentName);
   EXPECT_GT(record["carScore"].get<int>(), 0);
 }
 
@@ -47,7 +52,7 @@ TEST(Analytics, TheFirstOpenIsReportedOnceAndAppOpensTenMinutesApart) {
   {
     GameHarness game(InDir(dir));
     game.StepFrames(3);
-    EXPECT_EQ(PreferenceStore::Current().GetString("originalVersion"), "0.1.0");
+    EXPECT_EQ(PreferenceStore::Current().GetString("originalVersion"), kGameVersion);
     AnalyticsManager& analytics = *AnalyticsManager::Instance();
     const std::string organic = R"({"af_status":"Organic"})";
     game.clock().AdvanceWall(5 * 60);

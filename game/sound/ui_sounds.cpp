@@ -1,6 +1,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/dsp.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/sound_designs.h"
 
 // The menus' sounds: clicks, the paint spray, the opponent draw and the alerts.
 namespace td::sounds {
@@ -89,16 +89,22 @@ std::vector<float> EnoughCurrencyClick() {
 }
 
 std::vector<float> NotEnoughCurrencyClick() {
-  // Dull and low: two muffled thuds, as if the button were stuck.
+  // A low "uh-uh": two short falling buzzes, dull but with enough edge to be heard on a phone.
   std::vector<float> out;
+  const float notes[2][2] = {{57, 55}, {53, 50}};
   for (int k = 0; k < 2; ++k) {
-    auto thud = Blip(230, 150, 0.03f, 0.25f, 500, 9 + uint32_t(k));
+    std::vector<float> buzz(Samples(0.12f));
+    Oscillator osc;
     Svf lp;
-    lp.Set(700, 0.7f, kRate);
-    for (float& x : thud) x = lp.Lowpass(x);
-    MixInto(out, thud, Samples(0.1f * float(k)), k == 0 ? 1.0f : 0.8f);
+    lp.Set(1600, 0.9f, kRate);
+    for (size_t i = 0; i < buzz.size(); ++i) {
+      const float t = float(i) / kRate, u = t / 0.12f;
+      osc.Advance(MidiToHz(notes[k][0] + (notes[k][1] - notes[k][0]) * u), kRate);
+      buzz[i] = lp.Lowpass(osc.Pulse()) * AttackHoldRelease(t, 0.004f, 0.06f, 0.015f);
+    }
+    MixInto(out, buzz, Samples(0.15f * float(k)), k == 0 ? 1.0f : 0.85f);
   }
-  Normalize(out, 0.6f);
+  Normalize(out, 0.4f);
   return out;
 }
 
@@ -146,6 +152,21 @@ std::vector<float> NotificationAlert() {
   Echo(out, 0.16f, 0.3f, 0.25f);
   AddReverb(out, kRate, 0.15f, 0.4f, 0.8f);
   Normalize(out, 0.7f);
+  return out;
+}
+
+std::vector<float> PopupWhoosh() {
+  // A panel sliding in: a quick rising swish of air and a soft blip as it lands.
+  std::vector<float> out(Samples(0.2f));
+  Noise noise(19);
+  Svf sweep;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = float(i) / kRate;
+    if (i % 16 == 0) sweep.Set(700 + 2600 * t / 0.2f, 1.4f, kRate);
+    out[i] = 0.5f * sweep.Bandpass(noise.Next()) * AttackHoldRelease(t, 0.09f, 0.02f, 0.025f);
+  }
+  MixInto(out, Blip(900, 1400, 0.03f, 0.1f, 3000, 23), Samples(0.09f), 0.5f);
+  Normalize(out, 0.55f);
   return out;
 }
 

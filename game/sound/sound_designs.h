@@ -5,6 +5,7 @@
 
 namespace td::sounds {
 
+// ---- The race (race_sounds.cpp) ----
 // Three beeps and a higher "go", one second apart.
 std::vector<float> Countdown();
 std::vector<float> Warning();
@@ -13,7 +14,19 @@ std::vector<float> LoseStinger();
 std::vector<float> GearChange();
 std::vector<float> NitroLoop();
 std::vector<float> ScrapeLoop();
+// The rewards of a well-timed move: a bright rising pair, and a rising run for the launch.
+std::vector<float> PerfectShiftCue();
+std::vector<float> PerfectLaunchCue();
+// Rubber breaking loose at the launch.
+std::vector<float> TyreSqueal();
 
+// ---- The crowd (crowd_sounds.cpp) ----
+// The stands at the start line, through the countdown and the launch, dying away as the cars leave.
+std::vector<float> StartLineCrowd();
+// The stands erupting as the winner crosses the line.
+std::vector<float> FinishCheer();
+
+// ---- The menus (ui_sounds.cpp) ----
 std::vector<float> ButtonClick();
 std::vector<float> EnoughCurrencyClick();
 std::vector<float> NotEnoughCurrencyClick();
@@ -21,8 +34,12 @@ std::vector<float> Spray();
 std::vector<float> DrawTick();
 std::vector<float> OpponentFoundChime();
 std::vector<float> NotificationAlert();
+std::vector<float> PopupWhoosh();
 
+// ---- Music (menu_music.cpp, race_music.cpp) ----
 // Eight bars at 125 beats a minute: drums, bass, a chord pad and an arpeggio.
 std::vector<float> MenuMusicStereo();
+// Four bars at 140 beats a minute: a driving bed of drums, bass and stabs, to sit under the engines.
+std::vector<float> RaceMusicStereo();
 
 }  // namespace td::sounds

@@ -1,8 +1,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/dsp.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/sound_designs.h"
 
-// The sounds of the race: countdown, warnings, stingers and the car's mechanical noises.
+// The sounds of the race: countdown, warnings, stingers and the cues of a well-timed move.
 namespace td::sounds {
 
 namespace {
@@ -66,6 +66,10 @@ std::vector<float> Pluck(float note, float seconds, float brightness, float deca
   std::vector<float> out(Samples(seconds));
   const float hz = MidiToHz(note);
   Oscillator a, b, sub;
+  // Notes struck together start their saws at different phases, so their edges never line up into
+  // one big step.
+  a.phase = std::fmod(note * 0.37f, 1.0f);
+  b.phase = std::fmod(note * 0.61f, 1.0f);
   Svf lp;
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = float(i) / kRate;
@@ -84,13 +88,17 @@ std::vector<float> Pluck(float note, float seconds, float brightness, float deca
 std::vector<float> WinStinger() {
   std::vector<float> out;
   const float run[] = {72, 76, 79, 84};
-  for (int i = 0; i < 4; ++i) MixInto(out, Pluck(run[i], 0.4f, 8, 0.18f), Samples(0.085f * float(i)), 0.7f);
+  for (int i = 0; i < 4; ++i) MixInto(out, Pluck(run[i], 0.4f, 3, 0.18f), Samples(0.085f * float(i)), 0.7f);
   for (float note : {72.0f, 76.0f, 79.0f, 84.0f}) MixInto(out, Pluck(note, 1.3f, 5, 0.55f), Samples(0.36f), 0.5f);
   // A sparkle an octave above the top of the chord.
   MixInto(out, Pluck(96, 0.6f, 3, 0.12f), Samples(0.36f), 0.25f);
   MixInto(out, Pluck(100, 0.6f, 3, 0.12f), Samples(0.44f), 0.2f);
   AddReverb(out, kRate, 0.3f, 0.8f, 1.2f);
-  Normalize(out, 0.8f);
+  // Plucks die fast: a little saturation thickens the chord so the win sounds at least as loud as
+  // the sustained lose.
+  Normalize(out, 1.0f);
+  for (float& x : out) x = SoftClip(1.6f * x);
+  Normalize(out, 0.7f);
   return out;
 }
 
@@ -120,116 +128,50 @@ std::vector<float> LoseStinger() {
     at += note.size();
   }
   AddReverb(out, kRate, 0.2f, 0.6f, 1.0f);
-  Normalize(out, 0.8f);
-  return out;
-}
-
-std::vector<float> GearChange() {
-  // The lever's clack, the thump through the body and the faint ring of the linkage, then the
-  // dog clutch catching a moment later.
-  std::vector<float> out(Samples(0.18f));
-  Noise noise(7);
-  Svf click, engage;
-  click.Set(2800, 1.8f, kRate);
-  engage.Set(1700, 2.5f, kRate);
-  Oscillator thump, ringA, ringB;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const float t = float(i) / kRate;
-    const float n = noise.Next();
-    thump.Advance(60 + 50 * std::exp(-t / 0.015f), kRate);
-    ringA.Advance(3310, kRate);
-    ringB.Advance(4730, kRate);
-    float x = 0.9f * click.Bandpass(n) * AttackDecay(t, 0.0005f, 0.006f);
-    x += 0.55f * engage.Bandpass(n) * AttackDecay(t - 0.028f, 0.0005f, 0.005f);
-    x += 0.7f * thump.Sine() * AttackDecay(t, 0.002f, 0.03f);
-    x += 0.08f * (ringA.Sine() + 0.7f * ringB.Sine()) * AttackDecay(t, 0.001f, 0.025f);
-    out[i] = x;
-  }
-  Normalize(out, 0.8f);
+  Normalize(out, 0.6f);
   return out;
 }
 
 namespace {
-// Runs `make` over the loop twice and keeps the second pass, so every filter enters the loop in the
-// state it leaves it and the end joins the start without a seam. `make(i, t)` gets the index in the
-// loop and its time.
-template <class F>
-std::vector<float> SeamlessLoop(float seconds, F&& make) {
+// A struck glass ping: the note and its octave, the octave fading first.
+std::vector<float> Ping(float note, float seconds, float decay) {
   std::vector<float> out(Samples(seconds));
-  for (int pass = 0; pass < 2; ++pass)
-    for (size_t i = 0; i < out.size(); ++i) {
-      const float y = make(i, float(i) / kRate);
-      if (pass == 1) out[i] = y;
-    }
+  const float hz = MidiToHz(note);
+  Oscillator a, b;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = float(i) / kRate;
+    a.Advance(hz, kRate);
+    b.Advance(hz * 2.003f, kRate);
+    out[i] = a.Sine() * AttackDecay(t, 0.002f, decay) + 0.4f * b.Sine() * AttackDecay(t, 0.001f, decay * 0.4f);
+  }
   return out;
-}
-
-std::vector<float> PeriodicNoise(size_t n, uint32_t seed) {
-  std::vector<float> v(n);
-  Noise noise(seed);
-  for (float& x : v) x = noise.Next();
-  return v;
 }
 }  // namespace
 
-std::vector<float> NitroLoop() {
-  // The hiss of the gas, a whoosh that breathes, the low roar of the burn and the crackle of the
-  // flame. Every modulation runs a whole number of cycles in the loop's two seconds.
-  const float seconds = 2;
-  const size_t n = Samples(seconds);
-  const std::vector<float> white = PeriodicNoise(n, 11);
-  std::vector<float> crackles(n, 0.0f);
-  Noise pick(13);
-  for (int k = 0; k < 50; ++k) crackles[size_t((pick.Next() * 0.5f + 0.5f) * float(n - 1))] = pick.Next();
-  Svf hiss, hissTop, whoosh, roar, roar2, crackle;
-  roar.Set(150, 0.7f, kRate);
-  roar2.Set(420, 1.0f, kRate);
-  hiss.Set(5000, 0.5f, kRate);
-  hissTop.Set(9000, 0.7f, kRate);
-  crackle.Set(1400, 1.5f, kRate);
-  auto out = SeamlessLoop(seconds, [&](size_t i, float t) {
-    const float x = white[i];
-    if (i % 16 == 0)
-      whoosh.Set(1700 + 500 * std::sin(kTwoPi * 1 * t) + 250 * std::sin(kTwoPi * 3 * t + 1), 1.1f, kRate);
-    const float breath = 0.85f + 0.15f * std::sin(kTwoPi * 2 * t);
-    const float flutter = 0.8f + 0.2f * std::sin(kTwoPi * 9 * t);
-    float y = 0.3f * hissTop.Lowpass(hiss.Bandpass(x)) + 0.5f * whoosh.Bandpass(x) * breath;
-    y += 1.6f * roar.Lowpass(x) * flutter + 0.4f * roar2.Bandpass(x);
-    y += 6.0f * crackle.Bandpass(crackles[i]);
-    return SoftClip(1.2f * y);
-  });
-  Normalize(out, 0.7f);
+std::vector<float> PerfectShiftCue() {
+  // A bright rising fifth, quick enough to land inside the shift.
+  std::vector<float> out;
+  MixInto(out, Ping(88, 0.35f, 0.09f), 0, 0.6f);
+  MixInto(out, Ping(95, 0.45f, 0.14f), Samples(0.055f), 0.7f);
+  AddReverb(out, kRate, 0.2f, 0.35f, 0.7f);
+  Normalize(out, 0.8f);
   return out;
 }
 
-std::vector<float> ScrapeLoop() {
-  // Metal dragged over tarmac: noise through a few narrow, unrelated resonances (the metal), a broad
-  // grind below, and grit bumps from the surface.
-  const float seconds = 1.5f;
-  const size_t n = Samples(seconds);
-  const std::vector<float> white = PeriodicNoise(n, 23);
-  std::vector<float> bumps(n, 0.0f);
-  Noise pick(5);
-  for (int k = 0; k < 70; ++k) {
-    const size_t at = size_t((pick.Next() * 0.5f + 0.5f) * float(n - 1));
-    bumps[at] += 0.5f + 0.5f * std::fabs(pick.Next());
+std::vector<float> PerfectLaunchCue() {
+  // A run up a major chord over a rising whoosh: off the line like a shot.
+  std::vector<float> out(Samples(0.45f));
+  Noise noise(43);
+  Svf sweep;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = float(i) / kRate;
+    if (i % 16 == 0) sweep.Set(800 + 5000 * t / 0.45f, 1.5f, kRate);
+    out[i] = 0.35f * sweep.Bandpass(noise.Next()) * AttackHoldRelease(t, 0.15f, 0.1f, 0.06f);
   }
-  const float metal[] = {1650, 2870, 4410, 6120};
-  const float metalGain[] = {1.0f, 0.8f, 0.55f, 0.35f};
-  Svf bands[4], grind;
-  OnePole grit;
-  grit.Set(35, kRate);
-  for (int b = 0; b < 4; ++b) bands[b].Set(metal[b], 14, kRate);
-  grind.Set(650, 0.8f, kRate);
-  auto out = SeamlessLoop(seconds, [&](size_t i, float t) {
-    const float x = white[i];
-    float ring = 0;
-    for (int b = 0; b < 4; ++b) ring += metalGain[b] * bands[b].Bandpass(x);
-    const float g = grit.Lowpass(bumps[i] * 60);
-    const float pressure = 0.8f + 0.2f * std::sin(kTwoPi * (2 / seconds) * t);
-    return SoftClip((0.5f * ring + 0.45f * grind.Bandpass(x)) * (0.55f + g) * pressure * 1.5f);
-  });
-  Normalize(out, 0.7f);
+  const float run[] = {84, 88, 91, 96};
+  for (int k = 0; k < 4; ++k) MixInto(out, Ping(run[k], 0.4f, 0.1f + 0.04f * float(k)), Samples(0.05f * float(k)), 0.5f);
+  AddReverb(out, kRate, 0.2f, 0.4f, 0.8f);
+  Normalize(out, 0.8f);
   return out;
 }
 

@@ -2,11 +2,12 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/dsp.h"
-#include "engine/audio/sound_designs.h"
+#include "game/sound/music_parts.h"
+#include "game/sound/sound_designs.h"
 
 // The menu music: eight bars of a relaxed electronic groove in A minor (Am7, Fmaj7, Cadd9, G, twice),
-// with four-on-the-floor drums, an off-beat bass, a pad that ducks under the kick and an arpeggio in
-// the second half. Everything that rings past the end (echoes, reverb, a late hat) wraps round to the
+// with four-on-the-floor drums, an off-beat bass, a pad that ducks under the kick and an arpeggio
+// that steps up in the second half. Everything that rings past the end (echoes, reverb, a late hat) wraps round to the
 // start, so the loop repeats without a seam.
 namespace td::sounds {
 
@@ -17,69 +18,12 @@ constexpr size_t kBar = kStep * 16;
 constexpr int kBars = 8;
 constexpr size_t kLoop = kBar * kBars;
 using namespace dsp;
-
-struct Stereo {
-  std::vector<float> left = std::vector<float>(kLoop, 0.0f);
-  std::vector<float> right = std::vector<float>(kLoop, 0.0f);
-  // Adds a mono sound at `at`, wrapping past the end, placed by `pan` (-1 left .. 1 right).
-  void Add(const std::vector<float>& s, size_t at, float gain, float pan = 0) {
-    const float l = gain * std::sqrt(0.5f * (1 - pan)), r = gain * std::sqrt(0.5f * (1 + pan));
-    for (size_t i = 0, k = at % kLoop; i < s.size(); ++i, ++k) {
-      if (k == kLoop) k = 0;
-      left[k] += s[i] * l;
-      right[k] += s[i] * r;
-    }
-  }
-};
-
-std::vector<float> Kick() {
-  std::vector<float> out(size_t(0.35f * kRate));
-  Oscillator osc;
-  Noise noise(41);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const float t = float(i) / kRate;
-    osc.Advance(48 + 110 * std::exp(-t / 0.035f), kRate);
-    out[i] = SoftClip(1.6f * osc.Sine() * AttackDecay(t, 0.001f, 0.16f)) + 0.3f * noise.Next() * AttackDecay(t, 0.0002f, 0.002f);
-  }
-  return out;
-}
-
-std::vector<float> Clap() {
-  std::vector<float> out(size_t(0.3f * kRate));
-  Noise noise(43);
-  Svf band;
-  band.Set(1300, 1.4f, kRate);
-  Oscillator body;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const float t = float(i) / kRate;
-    body.Advance(185, kRate);
-    float env = 0;
-    for (float at : {0.0f, 0.011f, 0.022f}) env = std::max(env, AttackDecay(t - at, 0.0005f, 0.007f));
-    env = std::max(env, 0.6f * AttackDecay(t - 0.03f, 0.001f, 0.09f));
-    out[i] = band.Bandpass(noise.Next()) * env * 1.4f + 0.3f * body.Sine() * AttackDecay(t, 0.001f, 0.04f);
-  }
-  AddReverb(out, kRate, 0.3f, 0.35f, 0.7f);
-  return out;
-}
-
-std::vector<float> Hat(float decay, uint32_t seed) {
-  std::vector<float> out(size_t((decay * 6 + 0.01f) * kRate));
-  Noise noise(seed);
-  Svf hp, band;
-  hp.Set(7500, 0.7f, kRate);
-  band.Set(10500, 1.2f, kRate);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const float t = float(i) / kRate;
-    const float n = noise.Next();
-    out[i] = (0.6f * hp.Highpass(n) + 0.5f * band.Bandpass(n)) * AttackDecay(t, 0.0005f, decay);
-  }
-  return out;
-}
+using namespace music;
 
 // One chord of the pad for one bar, two detuned saws a note, spread left and right. The pad never
 // opens its filter past a few kHz, so it is made at half the rate and stretched back, which halves the
 // biggest cost of the loop.
-void PadBar(Stereo& mix, size_t barStart, const float (&notes)[4], float gain, const std::vector<float>& duck) {
+void PadBar(StereoLoop& mix, size_t barStart, const float (&notes)[4], float gain, const std::vector<float>& duck) {
   constexpr float kHalfRate = kRate / 2;
   constexpr size_t kHalfBar = kBar / 2;
   Oscillator osc[8];
@@ -99,8 +43,8 @@ void PadBar(Stereo& mix, size_t barStart, const float (&notes)[4], float gain, c
     if (i % 8 == 0) {
       // The filter opens and closes once every four bars.
       const float sweep = 0.5f - 0.5f * std::cos(kTwoPi * float(barStart % (kBar * 4) + 2 * i) / float(kBar * 4));
-      lpL.Set(700 + 1400 * sweep, 0.8f, kHalfRate);
-      lpR.Set(760 + 1400 * sweep, 0.8f, kHalfRate);
+      lpL.Set(1100 + 2200 * sweep, 0.8f, kHalfRate);
+      lpR.Set(1160 + 2200 * sweep, 0.8f, kHalfRate);
     }
     const float yl = gain * env * lpL.Lowpass(l), yr = gain * env * lpR.Lowpass(r);
     for (size_t k = 0; k < 2; ++k) {
@@ -112,23 +56,6 @@ void PadBar(Stereo& mix, size_t barStart, const float (&notes)[4], float gain, c
     lastL = yl;
     lastR = yr;
   }
-}
-
-std::vector<float> BassNote(float note, size_t length) {
-  std::vector<float> out(length);
-  const float hz = MidiToHz(note);
-  Oscillator saw, sub;
-  Svf lp;
-  for (size_t i = 0; i < length; ++i) {
-    const float t = float(i) / kRate;
-    saw.Advance(hz, kRate);
-    sub.Advance(hz * 0.5f, kRate);
-    if (i % 8 == 0) lp.Set(180 + 1100 * std::exp(-t / 0.05f), 1.6f, kRate);
-    const float env = std::min(t / 0.003f, 1.0f) * (0.7f + 0.3f * std::exp(-t / 0.08f)) *
-                      std::min(1.0f, float(length - i) / (0.012f * kRate));
-    out[i] = env * (lp.Lowpass(saw.Saw()) + 0.6f * sub.Sine());
-  }
-  return out;
 }
 
 std::vector<float> ArpNote(float note) {
@@ -151,13 +78,13 @@ std::vector<float> ArpNote(float note) {
 std::vector<float> MenuMusicStereo() {
   const float chords[4][4] = {{57, 60, 64, 67}, {53, 57, 60, 64}, {55, 60, 62, 64}, {55, 59, 62, 67}};
   const float roots[4] = {45, 41, 48, 43};
-  Stereo mix;
+  StereoLoop mix(kLoop);
 
   // The pad and the bass repeat every four bars: make the first four and copy them.
   // Sidechain feel: the pad breathes out at every kick.
   std::vector<float> duck(kStep * 4);
   for (size_t i = 0; i < duck.size(); ++i) duck[i] = 1 - 0.55f * std::exp(-float(i) / kRate / 0.11f);
-  for (int bar = 0; bar < 4; ++bar) PadBar(mix, kBar * size_t(bar), chords[bar], 0.06f, duck);
+  for (int bar = 0; bar < 4; ++bar) PadBar(mix, kBar * size_t(bar), chords[bar], 0.08f, duck);
   const int bassSteps[] = {0, 3, 6, 8, 10, 14};
   const float bassOffsets[] = {0, 0, 0, 12, 0, 7};
   const size_t bassLengths[] = {2, 2, 2, 2, 3, 2};
@@ -167,7 +94,7 @@ std::vector<float> MenuMusicStereo() {
       const auto key = std::make_pair(roots[bar] + bassOffsets[k], kStep * bassLengths[k] - kStep / 4);
       auto it = bassNotes.find(key);
       if (it == bassNotes.end()) it = bassNotes.emplace(key, BassNote(key.first, key.second)).first;
-      mix.Add(it->second, kBar * size_t(bar) + kStep * size_t(bassSteps[k]), 0.32f);
+      mix.Add(it->second, kBar * size_t(bar) + kStep * size_t(bassSteps[k]), 0.2f);
     }
   std::copy_n(mix.left.begin(), kBar * 4, mix.left.begin() + kBar * 4);
   std::copy_n(mix.right.begin(), kBar * 4, mix.right.begin() + kBar * 4);
@@ -177,28 +104,28 @@ std::vector<float> MenuMusicStereo() {
   const auto kick = Kick(), clap = Clap(), hat = Hat(0.025f, 47), hatSoft = Hat(0.015f, 53), open = Hat(0.14f, 59);
   for (int bar = 0; bar < kBars; ++bar) {
     const size_t b = kBar * size_t(bar);
-    for (int beat = 0; beat < 4; ++beat) mix.Add(kick, b + kStep * 4 * size_t(beat), 0.75f);
+    for (int beat = 0; beat < 4; ++beat) mix.Add(kick, b + kStep * 4 * size_t(beat), 0.5f);
     mix.Add(clap, b + kStep * 4, 0.4f, 0.05f);
     if (bar != kBars - 1) mix.Add(clap, b + kStep * 12, 0.4f, 0.05f);
-    for (int s = 2; s < 16; s += 4) mix.Add(hat, b + kStep * size_t(s), 0.22f, 0.3f);
+    for (int s = 2; s < 16; s += 4) mix.Add(hat, b + kStep * size_t(s), 0.3f, 0.3f);
     if (bar >= 4)
       for (int s = 1; s < 16; s += 2) mix.Add(hatSoft, b + kStep * size_t(s), 0.1f, 0.35f);
     if (bar % 4 == 3) mix.Add(open, b + kStep * 14, 0.16f, -0.25f);
   }
   for (int s = 12; s < 16; ++s) mix.Add(clap, kBar * (kBars - 1) + kStep * size_t(s), 0.2f + 0.07f * float(s - 12), 0.05f);
 
-  // The arpeggio of the second half, with a ping-pong echo three sixteenths long run round the loop
-  // twice so its tail comes back in at the top.
+  // The arpeggio, on eighths in the first half and on sixteenths in the second, with a ping-pong
+  // echo three sixteenths long run round the loop twice so its tail comes back in at the top.
   std::vector<float> arp(kLoop, 0.0f);
   const int pattern[] = {0, 1, 2, 3, 2, 1, 3, 1};
   std::map<float, std::vector<float>> arpNotes;
-  for (int bar = 4; bar < kBars; ++bar)
-    for (int s = 0; s < 16; ++s) {
+  for (int bar = 0; bar < kBars; ++bar)
+    for (int s = 0; s < 16; s += bar < 4 ? 2 : 1) {
       const float note = chords[bar % 4][pattern[s % 8]] + 12;
       auto it = arpNotes.find(note);
       if (it == arpNotes.end()) it = arpNotes.emplace(note, ArpNote(note)).first;
       const size_t at = kBar * size_t(bar) + kStep * size_t(s);
-      const float gain = s % 4 == 0 ? 0.11f : 0.08f;
+      const float gain = s % 4 == 0 ? 0.15f : 0.11f;
       for (size_t i = 0; i < it->second.size(); ++i) arp[(at + i) % kLoop] += gain * it->second[i];
     }
   Delay echoL(kStep * 3), echoR(kStep * 3);
@@ -214,13 +141,7 @@ std::vector<float> MenuMusicStereo() {
       }
     }
 
-  std::vector<float> out(kLoop * 2);
-  for (size_t i = 0; i < kLoop; ++i) {
-    out[2 * i] = SoftClip(mix.left[i] * 1.1f);
-    out[2 * i + 1] = SoftClip(mix.right[i] * 1.1f);
-  }
-  Normalize(out, 0.7f);
-  return out;
+  return mix.Interleaved(1.1f, 0.7f);
 }
 
 }  // namespace td::sounds
