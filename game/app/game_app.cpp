@@ -19,6 +19,7 @@
 #include "game/race/debug_options.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/game_actions.h"
 #include "game/shell/game_theme.h"
 #include "game/sound/built_in_sounds.h"
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", options.frames, "Quit cleanly (saving as on quit) after N frames");
   cli.add_option("--seed", options.seed, "Seed of the random source");
   cli.add_flag("--verbose", options.verbose, "Print info lines too (default: warnings and errors)");
-  cli.add_flag("--dev", options.dev, "Development run: the debug console opens with ` or F1");
+  cli.add_flag("--dev", options.dev, "Development run: W wins the race at once, ` or F1 opens the debug console");
   cli.add_flag("--console", options.openConsole, "Development run with the debug console open");
   cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   cli.add_option_function<std::string>(

@@ -8,6 +8,7 @@
 #include "game/data/wallet.h"
 #include "game/race/parameters.h"
 #include "game/race/race_manager.h"
+#include "game/shell/game_actions.h"
 
 namespace td {
 
@@ -73,6 +74,11 @@ DebugOptions::DebugOptions() {
       Button("SkipTutorial", [this] { SkipTutorial(); }),
       Button("AddCash", [this] { AddCash(); }),
   };
+}
+
+void DebugOptions::SetEnabled(bool on) {
+  enabled = on;
+  GameActions::SetDevelopmentKeys(on);
 }
 
 const DebugOption* DebugOptions::Find(const std::string& name) const {

@@ -6,7 +6,7 @@
 // the options work all the same.
 //
 // Enabled() is the one switch for everything meant only for development (the console's key, the
-// race's win key): on with --dev.
+// race's win key, GameActions' development keys): on with --dev.
 #include <string>
 #include <vector>
 
@@ -18,7 +18,8 @@ class DebugOptions {
  public:
   static DebugOptions& Current();
   static bool Enabled() { return enabled; }
-  static void SetEnabled(bool on) { enabled = on; }
+  // Also turns the development keys (GameActions) on or off with it.
+  static void SetEnabled(bool on);
 
   // In page order: each option's name, category, step and range, bound to its Parameters value.
   const std::vector<DebugOption>& Options() const { return options; }

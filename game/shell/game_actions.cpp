@@ -17,9 +17,17 @@ const InputAction& GameActions::Back() {
   return action;
 }
 
+namespace {
+bool developmentKeys = false;
+}  // namespace
+
 const InputAction& GameActions::DebugWin() {
   static const InputAction action({Key::W}, {});
   return action;
 }
+
+bool GameActions::DevelopmentKeys() { return developmentKeys; }
+
+void GameActions::SetDevelopmentKeys(bool enabled) { developmentKeys = enabled; }
 
 }  // namespace td
