@@ -240,13 +240,17 @@ void GameManager::Update() {
     hasPlayerAlmostFinished = true;
     SetFinishCamera();
   }
+  const TimeState& clock = Engine::Current().time;
   if (toFinish <= 1 && !hasPlayerFinished) {
+    playerTime -= CarHelper::TimePastLine(1 - toFinish, player->currentSpeed, clock.fixedDeltaTime, clock.stepsThisFrame);
     RaceManager::raceStats.playerFinishSpeed = player->currentSpeed;
     GameOver();
     if (hud.finishFeedback) hud.finishFeedback->Play();
   }
   if (opponentToFinish <= 1 && opponent && !hasOpponentFinished) {
     RaceManager::raceStats.opponentFinishSpeed = opponent->currentSpeed;
+    opponentTime -=
+        CarHelper::TimePastLine(1 - opponentToFinish, opponent->currentSpeed, clock.fixedDeltaTime, clock.stepsThisFrame);
     RaceManager::raceStats.opponentTime = opponentTime;
     hasOpponentFinished = true;
     opponent->Finish();

@@ -11,6 +11,7 @@
 #include "engine/ui/messages.h"
 #include "engine/ui/ui_sound.h"
 #include "game/shell/audio_manager.h"
+#include "game/race/car_helper.h"
 #include "game/shell/utils.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
@@ -224,7 +225,7 @@ std::optional<float> GameManager::FinishMargin() const {
   // The rival is still short of the line: its time there at the speed it has now.
   const CarController* rival = opponentController.get();
   if (!rival || rival->isDestroyed || rival->currentSpeed <= 0 || !finishFlag) return std::nullopt;
-  const float metresPerSecond = rival->currentSpeed * CarController::kMetresPerSecondPerSpeed;
+  const float metresPerSecond = rival->currentSpeed * CarHelper::kUnitsPerMphSecond;
   const float left = glm::dot(finishFlag->transform.position() - rival->transform().position(),
                               glm::normalize(rival->drivingDirection));
   return opponentTime + left / metresPerSecond - playerTime;
