@@ -12,12 +12,15 @@
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
 #include "game/app/version.h"
+#include "game/modes/character_popups.h"
 #include "game/modes/race_modes_registry.h"
 #include "game/race/debug_options.h"
+#include "game/shell/game_actions.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/game_actions.h"
@@ -43,6 +46,11 @@ GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
 GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Boot() {
+  std::string scriptError;
+  if (!script.Parse(opts.taps, opts.keys, scriptError)) {
+    Log::Error(scriptError);
+    return false;
+  }
   dataDirectory = ResolveDataDir(opts);
   contentDirectory = ResolveContentDir(opts);
   Log::Info("Data directory: " + dataDirectory);
@@ -76,9 +84,12 @@ bool GameApp::Boot() {
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
+  RegisterCharacterPopups();
+  FocusNavigation::Get().SetActions({&GameActions::MenuUp(), &GameActions::MenuDown(), &GameActions::MenuLeft(),
+                                     &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
-  if (!managers) return false;
+  if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
   RegisterRaceModes();
   services = OutsideServices::Desktop(dataDirectory, contentDirectory);
   SceneContext context;
@@ -87,6 +98,8 @@ bool GameApp::Boot() {
   context.dataDir = dataDirectory;
   context.appVersion = kGameVersion;
   context.hudPreview = opts.hudPreview;
+  context.menuPreview = opts.menuPreview;
+  context.applicationVersion = kGameVersion;
   context.scenery = opts.scenery;
   context.sceneryView = opts.sceneryView;
   RegisterScenes(eng->scenes, context);
@@ -133,6 +146,7 @@ bool GameApp::RunFrame() {
   }
   if (eng->quitRequestedFlag()) return false;
   if (ManualClock* m = eng->manualClock()) m->Advance(opts.fixedFrameTime);
+  if (!script.empty()) script.BeforeFrame(eng->time.frameCount);
   eng->Step();
   return !eng->quitRequestedFlag();
 }
@@ -157,3 +171,4 @@ bool GameApp::Shutdown() {
 }
 
 }  // namespace td
+

@@ -6,6 +6,7 @@
 #include "engine/platform/quit_signals.h"
 #include "game/app/game_app.h"
 #include "game/app/option_checks.h"
+#include "game/menus/menu_preview.h"
 #include "game/app/version.h"
 #include "game/app/commands/car_info_report.h"
 #include "game/race/hud/hud_preview.h"
@@ -48,12 +49,16 @@ int main(int argc, char** argv) {
   cli.add_option("--gl-profile", options.glProfile,
                  "How the renderer spends its pixels: auto (software on software GL), full or software")
       ->check(checks::OneOf("auto, full, software"));
+  cli.add_option("--tap", options.taps, "Tap a UI node at a frame, PATH@FRAME (scripted screenshots; repeatable)");
+  cli.add_option("--key", options.keys, "Press a key for a frame, KEY@FRAME: up, down, left, right, enter, escape");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
   cli.add_option("--scenery", options.scenery, "Show a race scenery through the race camera: day or night")
       ->check(checks::OneOf("day, night"));
   cli.add_option("--scenery-view", options.sceneryView, "Where --scenery looks from: start, race or finish")
       ->check(checks::OneOf("start, race, finish"));
   cli.add_flag("!--no-ui", options.drawUi, "Draw the 3D scene without the UI over it");
+  cli.add_option("--menu-preview", options.menuPreview,
+                 std::string("Show the menus with one of their rarer popups up (") + td::kMenuPreviewMoments + ")");
   cli.add_option("--hud-preview", options.hudPreview,
                  std::string("Show the race HUD frozen in one moment (") + td::kHudPreviewMoments + ")")
       ->check(checks::OneOf(td::kHudPreviewMoments));

@@ -1,5 +1,7 @@
 #include "game/race/car_helper.h"
 
+#include "game/data/strip_rules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +58,12 @@ float CarHelper::TimePastLine(float distancePast, float mph, float physicsStep, 
 float CarHelper::Distance(const Transform& car, const glm::vec3& targetPoint) {
   const glm::vec3 p = car.InverseTransformPoint(targetPoint);
   return std::sin(std::atan2(p.z, p.x)) * glm::length(p);
+}
+
+CarHelper::ShiftJudgement CarHelper::JudgeShift(float tachoAngle) {
+  if (tachoAngle >= strip::kPerfectShiftLate && tachoAngle <= strip::kPerfectShiftEarly) return ShiftJudgement::Perfect;
+  if (tachoAngle >= -100 && tachoAngle <= strip::kBadShiftEarly) return ShiftJudgement::Bad;
+  return ShiftJudgement::Regular;
 }
 
 }  // namespace td

@@ -15,6 +15,8 @@ struct SceneContext {
   std::string dataDir;                  // where the services keep their files
   std::string appVersion;
   std::string hudPreview;             // the moment the HUD preview freezes (--hud-preview)
+  std::string applicationVersion;     // shown in the settings
+  std::string menuPreview;            // the popup the menus show for a look review (--menu-preview)
   std::string scenery;                // "day" or "night": the scenery preview's scenery
   std::string sceneryView = "start";  // the scenery preview's camera
 };

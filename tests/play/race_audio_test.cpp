@@ -5,12 +5,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_tap.h"
 #include "game/app/commands/race_audio_render.h"
 #include "game/race/car_controller.h"
 #include "game/race/game_manager.h"
 #include "game/sound/built_in_sounds.h"
 #include "tests/engine/audio/signal.h"
+#include "game/race/race_manager.h"
 #include "tests/support/race_harness.h"
 
 namespace td::test {
@@ -126,13 +128,24 @@ TEST(UISounds, TappingARealButtonClicksInTheOfflineOutputAcrossTheSceneChangeItS
   GameOptions options;
   options.offlineAudio = true;
   RaceHarness h({}, {}, options);
-  h.SeatBot();
+  // The gas held from a second after "GO!" rolls the car over: a lost race with no bonus to pay (so
+  // no payout chime), whose result screen offers a restart.
+  ASSERT_TRUE(h.ToGo());
+  h.game().StepSeconds(1.1);
+  h.Gas(true);
   ASSERT_TRUE(h.ToMenus());
-  h.game().StepSeconds(1);
+  h.Gas(false);
+  h.game().StepSeconds(3);
+  // Parker's hint about the rollover comes first.
+  if (UIPopup* hint = UIPopup::LastShown(); hint && hint->popupName == "Tutorial_1_oneButton") {
+    ASSERT_TRUE(ui::ClickNode(hint->buttons[0]->gameObject()));
+    // Its own click well out of the second before the tap that is measured.
+    h.game().StepSeconds(2);
+  }
   AudioSystem* audio = AudioSystem::Get();
   const size_t before = audio->captured().size() / 2;
   // "Race again" loads the race scene at once: the click plays out over the change.
-  ASSERT_TRUE(ui::Tap("Canvas/Result/RaceAgain"));
+  ASSERT_TRUE(ui::Tap("PopupCanvas/ResultPopup/Container/RedButtonParent/RedButton"));
   h.game().StepFrames(10);
   ASSERT_TRUE(h.inRace());
   const auto mix = Channel(audio->captured(), 2, 0);
