@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
       ->check(checks::WholeNumberFrom(1));
   cli.add_option("--seed", options.seed, "Seed of the random source");
   cli.add_flag("--verbose", options.verbose, "Print info lines too (default: warnings and errors)");
-  cli.add_flag("--dev", options.dev, "Development keys: W wins the race at once");
+  cli.add_flag("--dev", options.dev, "Development run: W wins the race at once, ` or F1 opens the debug console");
+  cli.add_flag("--console", options.openConsole, "Development run with the debug console open");
   cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   cli.add_option_function<std::string>(
          "--window",

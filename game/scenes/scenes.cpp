@@ -15,7 +15,7 @@
 namespace td {
 
 void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
-  scenes.Register("Startup", 0, [managers = context.managers](Scene& s) { BuildStartupScene(*managers, s); });
+  scenes.Register("Startup", 0, [context](Scene& s) { BuildStartupScene(context, s); });
   // The menu scene plays the menu music (under the UI's sounds) and the menus' sounds.
   scenes.Register("Menu", 1, [context](Scene& s) {
     CreateAudioManager(kMenuMusic, 0.6f);

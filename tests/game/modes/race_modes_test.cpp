@@ -103,6 +103,7 @@ struct LessonsData : SOManagerData {};
 TD_JSON_RECORD(LessonsData)
 class Lessons : public SOManager<LessonsData>, public TutorialProgress {
  public:
+  void SkipTutorial() override {}
   bool IsPartFinished(const std::string& part) const override {
     return std::find(finished.begin(), finished.end(), part) != finished.end();
   }
