@@ -4,7 +4,7 @@
 #include "game/race/hud/hud_preview.h"
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/gameplay_scene.h"
-#include "game/scenes/menu_placeholder_scene.h"
+#include "game/scenes/menu_scene.h"
 #include "game/scenes/showroom_scene.h"
 #include "game/scenes/scenery/scenery_preview.h"
 #include "game/scenes/scenery/scenery_scenes.h"
@@ -16,12 +16,16 @@ namespace td {
 
 void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
   scenes.Register("Startup", 0, [managers = context.managers](Scene& s) { BuildStartupScene(*managers, s); });
+<<<<<<< HEAD
   // The menu scene, whichever builds it, plays the menu music (under the UI's sounds) and the
   // menus' sounds.
   scenes.Register("Menu", 1, [](Scene& s) {
     CreateAudioManager(kMenuMusic, 0.6f);
     BuildMenuPlaceholderScene(s);
   });
+=======
+  scenes.Register("Menu", 1, [context](Scene& s) { BuildMenuScene(s, context); });
+>>>>>>> issue-11a
   scenes.Register("Gameplay", 2, [](Scene& s) { BuildGameplayScene(s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });

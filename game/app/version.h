@@ -1,4 +1,0 @@
-#pragma once
-namespace td {
-inline constexpr const char* kGameVersion = "0.1.0";
-}
