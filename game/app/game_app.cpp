@@ -10,20 +10,15 @@
 #include "engine/platform/platform_system.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
-<<<<<<< HEAD
 #include "engine/ui/ui_sound.h"
-=======
 #include "engine/ui/focus_navigation.h"
->>>>>>> issue-11a
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
+#include "game/car_models/car_image_renderer.h"
+#include "game/data/cars_manager.h"
 #include "game/modes/character_popups.h"
 #include "game/modes/race_modes_registry.h"
-<<<<<<< HEAD
-=======
 #include "game/shell/game_actions.h"
-#include "game/shell/game_theme.h"
->>>>>>> issue-11a
 #include "game/scenes/scenes.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/game_theme.h"
@@ -83,6 +78,8 @@ bool GameApp::Boot() {
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
+  if (CarsManager* cars = managers->Find<CarsManager>())
+    cars->carImageRendererTemplate = [cars] { return CreateCarImageRenderer(*cars); };
   RegisterRaceModes();
   SceneContext context;
   context.managers = managers.get();

@@ -54,10 +54,15 @@ int main(int argc, char** argv) {
   CLI::App* showroom = cli.add_subcommand("showroom", "Every car of the catalogue, painted, side by side");
   showroom->add_option("--screenshot", options.screenshot, "Save the frame as a PNG and quit");
   showroom->add_option("--frames", options.frames, "Frames to run before the screenshot or quitting");
+  CLI::App* carPictures =
+      cli.add_subcommand("car-pictures", "A sheet of car thumbnails: every car in two paints, as the menus get them");
+  carPictures->add_option("--screenshot", options.screenshot, "Save the frame as a PNG and quit");
+  carPictures->add_option("--frames", options.frames, "Frames to run before the screenshot or quitting");
   td::RaceCommands raceCommands(cli, options);
   CLI11_PARSE(cli, argc, argv);
   if (raceCommands.Chosen()) return raceCommands.Run();
   if (showroom->parsed()) options.firstScene = "Showroom";
+  if (carPictures->parsed()) options.firstScene = "CarPictures";
   if (!options.scenery.empty()) options.firstScene = "SceneryPreview";
   if (carInfo->parsed()) {
     if (!infoAll && infoCar.empty()) {
