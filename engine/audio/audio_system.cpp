@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_voice.h"
+#include "engine/audio/backend_logs.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -24,6 +25,7 @@ struct AudioSystem::Device {
   std::unordered_map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, ALuint>> buffers;
 
   bool OpenPlayback() {
+    QuietAudioBackendLogs();
     alcDevice = alcOpenDevice(nullptr);
     if (!alcDevice) return false;
     context = alcCreateContext(alcDevice, nullptr);
@@ -78,7 +80,9 @@ AudioSystem::AudioSystem(AudioOutput output, int offlineChannels)
     if (open) {
       Log::Info(std::string("Audio device: ") + alcGetString(device->alcDevice, ALC_DEVICE_SPECIFIER));
     } else {
-      Log::Info("No audio device: sound is silent");
+      Log::Notice(
+          "No sound device could be opened: the game runs silent. To choose one, set ALSOFT_DRIVERS "
+          "(e.g. ALSOFT_DRIVERS=pulse or alsa) or the drivers line of ~/.alsoftrc; --verbose shows why");
       actualOutput = AudioOutput::Silent;
     }
   }

@@ -11,6 +11,11 @@ std::vector<LogCapture*>& Captures() {
   static std::vector<LogCapture*> captures;
   return captures;
 }
+
+void Print(LogLevel level, std::string_view text) {
+  if (quiet) return;
+  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+}
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -32,8 +37,12 @@ void SetQuiet(bool q) { quiet = q; }
 
 void Write(LogLevel level, std::string_view text) {
   for (LogCapture* c : Captures()) c->lines.push_back({level, std::string(text)});
-  if (quiet || (level == LogLevel::Info && !verbose)) return;
-  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+  if (level != LogLevel::Info || verbose) Print(level, text);
+}
+
+void Notice(std::string_view text) {
+  for (LogCapture* c : Captures()) c->lines.push_back({LogLevel::Info, std::string(text)});
+  Print(LogLevel::Info, text);
 }
 }  // namespace Log
 

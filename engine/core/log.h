@@ -21,6 +21,9 @@ void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
+// An info line the player needs even without --verbose: printed like a warning, captured as info
+// (the game runs silent, draws in software, crashed last time).
+void Notice(std::string_view text);
 // Info lines are printed only when verbose; warnings and errors always (unless silenced).
 void SetVerbose(bool verbose);
 bool Verbose();
@@ -44,6 +47,7 @@ class LogCapture {
 
  private:
   friend void Log::Write(LogLevel, std::string_view);
+  friend void Log::Notice(std::string_view);
   std::vector<LogLine> lines;
 };
 

@@ -13,7 +13,10 @@ bool HasDisplay() {
 #if defined(__linux__) && !defined(__ANDROID__)
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
+  // A video driver chosen by name (SDL's offscreen one, which draws with EGL and no screen; or KMS)
+  // needs neither.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return (x && *x) || (w && *w) || (driver && *driver);
 #else
   return true;
 #endif
@@ -30,7 +33,7 @@ void* MakeContext(SDL_Window* w, bool gles) {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
   if (!HasDisplay()) {
-    Log::Warning("No display found: running without a window");
+    Log::Notice("No display found: running without a window (as --headless)");
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

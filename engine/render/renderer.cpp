@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu_resources.h"
@@ -53,7 +54,10 @@ Renderer::Renderer(bool hasGl) {
                renderer.find("SwiftShader") != std::string::npos;
   // A quarter fewer pixels in each direction nearly halves the cost of software GL; the overlay and
   // its text stay at full resolution.
-  if (softwareGl) resolutionScale = 0.75f;
+  if (softwareGl) {
+    resolutionScale = 0.75f;
+    Log::Notice("Drawing with a software rasteriser (" + renderer + "): the 3D scene renders at 3/4 resolution");
+  }
   scenePass = std::make_unique<ScenePass>(*gpu);
   overlayPass = std::make_unique<OverlayPass>(*gpu);
 }

@@ -34,8 +34,11 @@ std::string ResolveContentDir(const GameOptions& options) {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    for (fs::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+    for (fs::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path()) {
       if (fs::is_directory(p / "content")) return (p / "content").string();
+      // Installed: PREFIX/bin/tarmacdash reads PREFIX/share/tarmacdash/content.
+      if (fs::is_directory(p / "share/tarmacdash/content")) return (p / "share/tarmacdash/content").string();
+    }
   }
 #ifdef TD_SOURCE_CONTENT_DIR
   return TD_SOURCE_CONTENT_DIR;

@@ -41,7 +41,8 @@ struct GameOptions {
 
 // The data directory the options name, created if missing.
 std::string ResolveDataDir(const GameOptions& options);
-// The content directory: the option, $TD_CONTENT_DIR, next to the binary, or the source tree's.
+// The content directory: the option, $TD_CONTENT_DIR, next to the binary or above it (the build
+// folder, or an installed prefix's share/tarmacdash), or the source tree's.
 std::string ResolveContentDir(const GameOptions& options);
 
 }  // namespace td

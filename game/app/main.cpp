@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "engine/platform/crash_report.h"
 #include "game/app/game_app.h"
 #include "game/menus/menu_preview.h"
 #include "game/shell/game_version.h"
@@ -12,7 +13,8 @@
 int main(int argc, char** argv) {
   td::GameOptions options;
   CLI::App cli{"Tarmac Dash: a drag-racing game"};
-  cli.set_version_flag("--version", std::string("tarmacdash ") + td::kGameVersion);
+  const std::string buildName = std::string("tarmacdash ") + td::kGameVersion + " (commit " + td::kGameCommit + ")";
+  cli.set_version_flag("--version", buildName);
   cli.add_option("--data-dir", options.dataDir, "Where saves live (default $XDG_DATA_HOME/tarmacdash)");
   cli.add_option("--content-dir", options.contentDir, "Where the game's content folder is");
   cli.add_flag("--headless", options.headless, "No window, no GPU, no sound device");
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
   carPictures->add_option("--frames", options.frames, "Frames to run before the screenshot or quitting");
   td::RaceCommands raceCommands(cli, options);
   CLI11_PARSE(cli, argc, argv);
+  td::InstallCrashReporter(td::ResolveDataDir(options), buildName);
   if (raceCommands.Chosen()) return raceCommands.Run();
   if (showroom->parsed()) options.firstScene = "Showroom";
   if (carPictures->parsed()) options.firstScene = "CarPictures";

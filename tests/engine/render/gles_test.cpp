@@ -89,7 +89,9 @@ TEST(GlesShaders, EveryPassCompilesAndDrawsOnOpenGlEs) {
     }
     EXPECT_GT(renderer->stats().drawCalls, 8);
   }
-  for (const LogLine& l : log.Lines()) ADD_FAILURE() << l.text;
+  // Shader errors are warnings and errors; an info line (such as the software-rasteriser note) is not one.
+  for (const LogLine& l : log.Lines())
+    if (l.level != LogLevel::Info) ADD_FAILURE() << l.text;
 }
 
 }  // namespace
