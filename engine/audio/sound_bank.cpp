@@ -8,17 +8,30 @@
 namespace td::SoundBank {
 
 namespace {
-std::map<std::string, std::shared_ptr<const AudioClip>>& Clips() {
-  static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+struct Entry {
+  std::shared_ptr<const AudioClip> clip;
+  PendingClip pending;  // valid until the clip is first asked for
+};
+
+std::map<std::string, Entry>& Clips() {
+  static std::map<std::string, Entry> clips;
   return clips;
 }
 }  // namespace
 
-void Register(const std::string& path, std::shared_ptr<const AudioClip> clip) { Clips()[path] = std::move(clip); }
+void Register(const std::string& path, std::shared_ptr<const AudioClip> clip) { Clips()[path] = {std::move(clip), {}}; }
+
+void RegisterPending(const std::string& path, PendingClip clip) { Clips()[path] = {nullptr, std::move(clip)}; }
 
 std::shared_ptr<const AudioClip> Find(const std::string& path) {
   auto it = Clips().find(path);
-  return it == Clips().end() ? nullptr : it->second;
+  if (it == Clips().end()) return nullptr;
+  Entry& e = it->second;
+  if (e.pending.valid()) {
+    e.clip = e.pending.get();
+    e.pending = {};
+  }
+  return e.clip;
 }
 
 std::shared_ptr<const AudioClip> Load(const std::string& path) {

@@ -48,8 +48,12 @@ void Engine::Step() {
   const float realDt = static_cast<float>(std::max(0.0, now - lastReal));
   lastReal = now;
   time.realtimeSinceStartup += realDt;
+  // A frame never advances game time further than its physics steps can follow: otherwise the
+  // race clocks, which count frame time, run ahead of cars that move only in physics steps.
+  // Unscaled time (UI, sound) keeps up with the real clock.
+  const float stepsCover = time.fixedDeltaTime > 0 ? time.fixedDeltaTime * time.maxStepsPerFrame : time.maximumDeltaTime;
   time.unscaledDeltaTime = std::min(realDt, time.maximumDeltaTime);
-  time.deltaTime = time.unscaledDeltaTime * time.timeScale;
+  time.deltaTime = std::min(time.unscaledDeltaTime * time.timeScale, stepsCover);
   time.unscaledTime += time.unscaledDeltaTime;
   time.time += time.deltaTime;
   ++time.frameCount;
@@ -72,8 +76,10 @@ void Engine::Step() {
 
 template <class F>
 void Engine::ForEachEnabled(F&& fn) {
-  const std::vector<Component*> snapshot = enabled;
-  for (Component* c : snapshot)
+  // Components enabled during the pass wait for the next one. The snapshot's storage is kept from
+  // pass to pass, so a frame allocates nothing here.
+  passSnapshot.assign(enabled.begin(), enabled.end());
+  for (Component* c : passSnapshot)
     if (c->enabledCalled && c->started && !c->destroyRequested) fn(c);
 }
 
@@ -93,11 +99,9 @@ void Engine::RunStarts() {
 void Engine::RunFixedSteps() {
   accumulator += time.deltaTime;
   int steps = 0;
-  while (accumulator >= time.fixedDeltaTime && time.fixedDeltaTime > 0) {
-    if (steps == time.maxStepsPerFrame) {
-      accumulator = 0;  // too far behind: drop the rest rather than spiral
-      break;
-    }
+  // The frame's time is capped at what maxStepsPerFrame steps cover, so the remainder carried to
+  // the next frame stays below one step and no time is dropped.
+  while (accumulator >= time.fixedDeltaTime && time.fixedDeltaTime > 0 && steps < time.maxStepsPerFrame) {
     accumulator -= time.fixedDeltaTime;
     time.fixedTime += time.fixedDeltaTime;
     time.inFixedStep = true;
@@ -106,6 +110,7 @@ void Engine::RunFixedSteps() {
     time.inFixedStep = false;
     ++steps;
   }
+  time.stepsThisFrame = steps;
 }
 
 // ---- Activation ----
@@ -198,7 +203,10 @@ void Engine::RequestDestroy(Object* o) {
     g->ForEachInHierarchy([](GameObject& x) {
       x.destroyRequested = true;
       for (auto& c : x.componentList) c->destroyRequested = true;
+      ++x.componentChanges;
     });
+  else if (auto* c = dynamic_cast<Component*>(o); c && c->owner)
+    ++c->owner->componentChanges;
   destroyQueue.push_back(o->shared_from_this());
 }
 
@@ -254,6 +262,7 @@ void Engine::DestroyPending() {
         if (c->owner) {
           auto& v = c->owner->componentList;
           v.erase(std::remove(v.begin(), v.end(), keep), v.end());
+          ++c->owner->componentChanges;
         }
       }
     }
@@ -312,8 +321,11 @@ void Engine::DropRoutinesOf(Component* owner) { StopAllRoutines(owner); }
 
 void Engine::RunRoutines(bool endOfFrame) {
   time.inEndOfFrame = endOfFrame;
-  const auto snapshot = routines;
-  for (auto& e : snapshot) {
+  // Routines started during the pass are appended and wait for the next one; nothing is removed
+  // until the pass is over.
+  const size_t count = routines.size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<RoutineEntry> e = routines[i];
     if (e->done || e->stopped || e->resuming) continue;
     auto owner = e->owner.lock();
     if (!owner || owner->destroyRequested) {

@@ -3,7 +3,8 @@
 // engine systems (renderer, physics, audio, tweens, UI), and runs one frame at a time.
 //
 // One frame (Step):
-//   1. time: read the clock, advance unscaled and scaled time
+//   1. time: read the clock, advance unscaled and scaled time (a frame is cut at maximumDeltaTime
+//      and at the time maxStepsPerFrame physics steps cover, so frame time and physics time agree)
 //   2. systems BeginFrame (input is read here)
 //   3. Start of components that have not started
 //   4. physics steps: while the accumulator holds a fixedDeltaTime of scaled time (at most
@@ -134,6 +135,7 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemsByType;
 
   std::vector<Component*> enabled;
+  std::vector<Component*> passSnapshot;  // ForEachEnabled's copy of `enabled`
   std::vector<Component*> toStart;
   std::vector<std::weak_ptr<Component>> buildQueue;
   int buildDepth = 0;

@@ -127,6 +127,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
   c->owner = this;
   Component* raw = c.get();
   componentList.push_back(std::move(c));
+  ++componentChanges;
   Engine::Current().OnComponentAttached(raw);
 }
 

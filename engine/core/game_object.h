@@ -151,6 +151,8 @@ class GameObject : public Object {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::shared_ptr<Component>>& components() const { return componentList; }
+  // Changes whenever a component is added, destroyed or removed: what a cache of look-ups checks.
+  unsigned componentGeneration() const { return componentChanges; }
 
  private:
   friend class Engine;
@@ -165,6 +167,7 @@ class GameObject : public Object {
   Scene* owningScene = nullptr;
   std::vector<std::shared_ptr<GameObject>> childObjects;
   std::vector<std::shared_ptr<Component>> componentList;
+  unsigned componentChanges = 0;
 };
 
 // Destroys an object (with its children and components) or one component at the end of the frame.

@@ -13,8 +13,11 @@ struct TimeState {
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;
   float maximumDeltaTime = 1.0f / 3.0f;  // longer frames (a hitch, a debugger stop) are cut to this
-  int maxStepsPerFrame = 8;
+  // Enough physics steps to cover the longest frame (17 x 0.02 s > 1/3 s), so game time and the
+  // cars' physics time never part, however slow the frames.
+  int maxStepsPerFrame = 17;
   long frameCount = 0;
+  int stepsThisFrame = 0;          // physics steps run in the current frame
   bool inFixedStep = false;
   bool inEndOfFrame = false;
 };

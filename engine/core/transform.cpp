@@ -51,12 +51,18 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
 }
 
-glm::quat Transform::Euler(const glm::vec3& d) {
-  const glm::vec3 r = glm::radians(d);
-  // z first, then x, then y (applied right to left).
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+glm::quat Transform::AxisTurn(int axis, float degrees) {
+  glm::vec3 unit(0.0f);
+  unit[axis] = 1;
+  return glm::angleAxis(glm::radians(degrees), unit);
 }
+
+glm::quat Transform::Euler(const glm::quat& x, const glm::quat& y, const glm::quat& z) {
+  // z first, then x, then y (applied right to left).
+  return y * x * z;
+}
+
+glm::quat Transform::Euler(const glm::vec3& d) { return Euler(AxisTurn(0, d.x), AxisTurn(1, d.y), AxisTurn(2, d.z)); }
 
 glm::vec3 Transform::ToEuler(const glm::quat& q) {
   // Inverse of Euler() above (R = Ry * Rx * Rz), angles wrapped into [0, 360).

@@ -45,6 +45,10 @@ class Transform {
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
   static glm::quat Euler(const glm::vec3& degrees);
+  // Euler() from its three turns, for callers that change one angle often and keep the others.
+  static glm::quat AxisTurn(int axis, float degrees);
+  static glm::quat Euler(const glm::quat& turnX, const glm::quat& turnY, const glm::quat& turnZ);
+  void Rotate(const glm::quat& localTurn) { localRotation = localRotation * localTurn; }
   static glm::vec3 ToEuler(const glm::quat& q);
 
  private:

@@ -1,12 +1,14 @@
 #pragma once
 // GLSL bodies of the renderer's own passes (not material shaders): particles and trails, the fake
-// shadow blob, the 2D overlay, and the pass that puts an off-screen scene on the window (scaled, and
-// with the edge-smoothing filter that stands in for multisampling on software GL). Used by the renderer only.
+// shadow blob, the 2D overlay, and the pass that puts an off-screen scene on the window (scaled).
+// Used by the renderer only.
+#include <string>
+
 namespace td::builtin {
 extern const char* const kParticleVertex;
-extern const char* const kParticleFragment;
+extern const std::string kParticleFragment;
 extern const char* const kShadowVertex;
-extern const char* const kShadowFragment;
+extern const std::string kShadowFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 extern const char* const kPresentVertex;

@@ -6,6 +6,33 @@
 #include "engine/render/builtin_shaders.h"
 
 namespace td {
+namespace {
+
+// Nothing of a command shows when every colour it has is transparent, or when its quad (with the
+// room for soft edges) lies wholly outside the window or its clip rectangle: software GL would still
+// shade every pixel of it.
+bool Invisible(const DrawCommand& c, glm::vec2 window) {
+  const bool fillShows = c.color.a > 0 || (c.gradient && c.colorBottom.a > 0);
+  const bool borderShows = c.borderWidth > 0 && c.borderColor.a > 0;
+  if (!fillShows && !borderShows) return true;
+  const float pad = c.softness + 2.0f;
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  for (const glm::vec2 corner : {glm::vec2(0), glm::vec2(c.size.x, 0), c.size, glm::vec2(0, c.size.y)}) {
+    const glm::vec3 w = c.transform * glm::vec3(corner, 1.0f);
+    lo = glm::min(lo, glm::vec2(w));
+    hi = glm::max(hi, glm::vec2(w));
+  }
+  // The pad is in local units; a generous bound in pixels is enough to decide "wholly outside".
+  const float scale = std::max(glm::length(glm::vec2(c.transform[0])), glm::length(glm::vec2(c.transform[1])));
+  lo -= glm::vec2(pad * scale);
+  hi += glm::vec2(pad * scale);
+  glm::vec4 view(0, 0, window.x, window.y);
+  if (c.clip) view = {std::max(view.x, c.clipRect.x), std::max(view.y, c.clipRect.y), std::min(view.z, c.clipRect.z),
+                      std::min(view.w, c.clipRect.w)};
+  return hi.x <= view.x || hi.y <= view.y || lo.x >= view.z || lo.y >= view.w;
+}
+
+}  // namespace
 
 OverlayPass::OverlayPass(GpuResources& gpu) : gpu(gpu) {
   glGenVertexArrays(1, &vao);
@@ -56,6 +83,7 @@ void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& s
   vertices.clear();
   indices.clear();
   for (const DrawCommand& c : list.commands) {
+    if (Invisible(c, listSize)) continue;
     GLuint texture = gpu.white();
     if (c.type == DrawCommand::Type::Image) {
       texture = gpu.TextureFor(c.bitmap);

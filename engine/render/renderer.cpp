@@ -45,18 +45,38 @@ std::shared_ptr<Bitmap> ReadBound(int w, int h) {
 
 }  // namespace
 
-Renderer::Renderer(bool hasGl) {
+std::optional<RenderProfile> RenderProfileNamed(const std::string& name) {
+  if (name == "auto") return RenderProfile::Automatic;
+  if (name == "full") return RenderProfile::Full;
+  if (name == "software") return RenderProfile::Software;
+  return std::nullopt;
+}
+
+const char* NameOf(RenderProfile profile) {
+  switch (profile) {
+    case RenderProfile::Automatic: return "auto";
+    case RenderProfile::Full: return "full";
+    case RenderProfile::Software: return "software";
+  }
+  return "?";
+}
+
+Renderer::Renderer(bool hasGl, RenderProfile requested) {
   if (!hasGl) return;
   gpu = std::make_unique<GpuResources>();
   const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string renderer = name ? name : "";
-  softwareGl = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
-               renderer.find("SwiftShader") != std::string::npos;
+  glName = name ? name : "";
+  const bool softwareGl = glName.find("llvmpipe") != std::string::npos || glName.find("softpipe") != std::string::npos ||
+                          glName.find("SwiftShader") != std::string::npos;
+  activeProfile = requested != RenderProfile::Automatic ? requested
+                  : softwareGl                         ? RenderProfile::Software
+                                                       : RenderProfile::Full;
   // A quarter fewer pixels in each direction nearly halves the cost of software GL; the overlay and
   // its text stay at full resolution.
-  if (softwareGl) {
+  if (activeProfile == RenderProfile::Software) {
     resolutionScale = 0.75f;
-    Log::Notice("Drawing with a software rasteriser (" + renderer + "): the 3D scene renders at 3/4 resolution");
+    if (softwareGl)
+      Log::Notice("Drawing with a software rasteriser (" + glName + "): the 3D scene renders at 3/4 resolution");
   }
   scenePass = std::make_unique<ScenePass>(*gpu);
   overlayPass = std::make_unique<OverlayPass>(*gpu);
@@ -103,9 +123,8 @@ void Renderer::DrawCamera(Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::Present(const GpuTarget& scene, bool smoothEdges) {
-  GpuProgram* p = gpu->Program("present", builtin::kPresentVertex, builtin::kPresentFragment,
-                               smoothEdges ? "#define SMOOTH_EDGES\n" : "");
+void Renderer::Present(const GpuTarget& scene) {
+  GpuProgram* p = gpu->Program("present", builtin::kPresentVertex, builtin::kPresentFragment);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
   if (!p) return;
@@ -113,7 +132,6 @@ void Renderer::Present(const GpuTarget& scene, bool smoothEdges) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glUseProgram(p->id);
-  glUniform2f(p->Loc("uTexel"), 1.0f / scene.width, 1.0f / scene.height);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, scene.color);
   glBindVertexArray(gpu->emptyVao());
@@ -149,12 +167,12 @@ void Renderer::Render() {
         any = true;
         msaa = msaa || c->allowMSAA;
       }
-    // Software GL shades every sample of a multisampled buffer; there the picture is smoothed by a
-    // filter instead, at a fraction of the cost. The same pass scales a reduced-resolution scene up.
+    // Software GL shades every sample of a multisampled buffer: its profile draws single-sampled.
+    // A reduced-resolution scene is scaled up to the window by the present pass.
+    if (activeProfile == RenderProfile::Software) msaa = false;
     const float scale = std::clamp(resolutionScale, 0.25f, 1.0f);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(screen) * scale + 0.5f), glm::ivec2(1));
-    const bool filterAA = msaa && softwareGl;
-    const bool filtered = any && (filterAA || size != screen);
+    const bool filtered = any && size != screen;
     GpuTarget* screenBuffer =
         filtered ? gpu->TargetFor(nullptr, size.x, size.y, 1)
                  : any && msaa ? gpu->TargetFor(nullptr, screen.x, screen.y, kScreenSamples) : nullptr;
@@ -170,7 +188,7 @@ void Renderer::Render() {
       scenePass->Draw(*c, size, frameStats);
     }
     if (filtered) {
-      Present(*screenBuffer, filterAA);
+      Present(*screenBuffer);
     } else if (screenBuffer) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, screenBuffer->msaaFbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

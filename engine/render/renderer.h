@@ -3,8 +3,10 @@
 // meshes, shadows, particles and trails), then the 2D overlay the UI submitted, and reads pixels back
 // from render textures and the window.
 //
-// Anti-aliasing of window cameras is 4x multisampling, or on software GL (where every sample is
-// shaded) an edge-smoothing filter over the finished picture.
+// How it spends its pixels is its profile. The full profile draws window cameras at full resolution
+// with multisampling. The software profile, chosen by itself on software GL (Mesa's llvmpipe and the
+// like, which shade every pixel and every sample on the CPU), draws the 3D scene at a reduced
+// resolution scaled up under the sharp overlay, with no multisampling and no smoothing pass.
 //
 // Without a GL context (headless) it draws nothing and reads back transparent pixels of the asked
 // size; everything else (components, particles, cameras) runs the same.
@@ -12,6 +14,8 @@
 // Frame order: the UI fills its DrawList during LateFrame and calls SubmitOverlay; Render draws.
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
@@ -25,6 +29,11 @@ class ScenePass;
 class OverlayPass;
 struct GpuTarget;
 
+enum class RenderProfile { Automatic, Full, Software };
+// "full", "software" or "auto"; nullopt for anything else.
+std::optional<RenderProfile> RenderProfileNamed(const std::string& name);
+const char* NameOf(RenderProfile profile);
+
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
@@ -36,13 +45,17 @@ struct RenderStats {
 class Renderer : public EngineSystem {
  public:
   // `gpu`: a GL 3.3 core or GLES 3.0 context is current on this thread for the renderer's life.
-  explicit Renderer(bool gpu);
+  // `profile` Automatic: the software profile on software GL, else the full one.
+  explicit Renderer(bool gpu, RenderProfile profile = RenderProfile::Automatic);
   ~Renderer() override;
 
   // The current engine's renderer, or nullptr when none was added.
   static Renderer* Get();
 
   bool hasGpu() const { return gpu != nullptr; }
+  // The profile in use (Full when there is no GPU) and the GL renderer's name.
+  RenderProfile profile() const { return activeProfile; }
+  const std::string& glRenderer() const { return glName; }
   // The window's drawable size in pixels (the platform layer sets it every frame).
   void SetScreenSize(glm::ivec2 size) { screen = size; }
   glm::ivec2 screenSize() const { return screen; }
@@ -59,7 +72,7 @@ class Renderer : public EngineSystem {
   std::shared_ptr<Bitmap> ReadScreen();
 
   // Window cameras draw the 3D scene at this fraction of the window's resolution (0.25..1), scaled
-  // up under the overlay, which stays sharp. Software GL starts lower, as its cost is per pixel.
+  // up under the overlay, which stays sharp. The software profile starts lower, as its cost is per pixel.
   float resolutionScale = 1;
 
   // What the last frame drew.
@@ -75,15 +88,16 @@ class Renderer : public EngineSystem {
 
  private:
   void DrawCamera(Camera& camera);
-  // Puts an off-screen picture of the window cameras on the window, scaled and optionally smoothed.
-  void Present(const GpuTarget& scene, bool smoothEdges);
+  // Puts an off-screen picture of the window cameras on the window, scaled.
+  void Present(const GpuTarget& scene);
   std::unique_ptr<GpuResources> gpu;
   std::unique_ptr<ScenePass> scenePass;
   std::unique_ptr<OverlayPass> overlayPass;
   glm::ivec2 screen{1280, 720};
   DrawList overlay;
   bool overlayPending = false;
-  bool softwareGl = false;  // Mesa's llvmpipe and the like
+  RenderProfile activeProfile = RenderProfile::Full;
+  std::string glName;
   RenderStats frameStats, lastStats;
 };
 

@@ -289,7 +289,7 @@ void ScenePass::DrawSky(const Material& sky, RenderStats& stats) {
 void ScenePass::DrawShadows(RenderStats& stats) {
   const auto& shadows = LiveList<FakeShadow>::All();
   if (shadows.empty()) return;
-  GpuProgram* p = gpu.Program("shadow", builtin::kShadowVertex, builtin::kShadowFragment);
+  GpuProgram* p = gpu.Program("shadow", builtin::kShadowVertex, builtin::kShadowFragment.c_str());
   if (!p) return;
   glUseProgram(p->id);
   SetSceneUniforms(*p);
@@ -318,7 +318,7 @@ void ScenePass::DrawEffects(RenderStats& stats) {
   const auto& systems = LiveList<ParticleSystem>::All();
   const auto& trails = LiveList<TrailRenderer>::All();
   if (systems.empty() && trails.empty()) return;
-  GpuProgram* p = gpu.Program("particles", builtin::kParticleVertex, builtin::kParticleFragment);
+  GpuProgram* p = gpu.Program("particles", builtin::kParticleVertex, builtin::kParticleFragment.c_str());
   if (!p) return;
   glUseProgram(p->id);
   SetSceneUniforms(*p);

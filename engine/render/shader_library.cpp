@@ -1,52 +1,21 @@
-// The built-in shaders. Material shaders share one block of scene functions (colour space, sky,
-// fog, tone mapping) so the lit surfaces reflect the same sky the camera shows.
+// The built-in shaders. Material shaders begin with the scene prelude (uniforms, tone curve, sky,
+// fog) and the engine's colour curves, so the lit surfaces reflect the same sky the camera shows.
 #include <string>
 
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/shader.h"
+#include "engine/render/shader_prelude.h"
 
 namespace td {
 namespace {
 
+// What the engine's material shaders add to the scene prelude.
 const char* const kSceneCommon = R"(
-uniform vec3 uCameraPos;
-uniform vec3 uSunDir;        // towards the sun
-uniform vec3 uSunColor;      // linear, times intensity
-uniform vec3 uAmbientSky;    // linear
-uniform vec3 uAmbientGround;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uSkyGround;
-uniform float uSunSize;
-uniform vec4 uFogColor;      // linear
-uniform vec4 uFogParams;     // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
-
-const float PI = 3.14159265;
-
 // A gamma of 2 (square and square root) rather than 2.2: nearly the same look, far cheaper per pixel
 // on software GL, and an exact round trip for unlit colours.
 vec3 SrgbToLinear(vec3 c) { return c * c; }
 vec3 LinearToSrgb(vec3 c) { return sqrt(clamp(c, 0.0, 1.0)); }
 float Pow5(float x) { float x2 = x * x; return x2 * x2 * x; }
-
-// A filmic curve that keeps mid tones close to the authored colours and rolls highlights off.
-vec3 ToneMap(vec3 x) {
-  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
-}
-
-vec3 SkyGradient(vec3 dir) {
-  float up = sqrt(clamp(dir.y, 0.0, 1.0));
-  float down = sqrt(sqrt(clamp(-dir.y, 0.0, 1.0)));
-  return dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, up) : mix(uSkyHorizon, uSkyGround, down);
-}
-
-float FogVisibility(float dist) {
-  int mode = int(uFogParams.x + 0.5);
-  if (mode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  if (mode == 2) return exp(-uFogParams.w * dist);
-  if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }
-  return 1.0;
-}
 
 // The sky as a surface reflects it: the horizon band widens with roughness, so reflections on
 // curved panels stay smooth instead of showing the interpolation of the mesh.
@@ -234,8 +203,8 @@ void main() {
 std::shared_ptr<Shader> Make(const char* name, const char* vs, const char* fs, BlendMode blend) {
   auto s = std::make_shared<Shader>();
   s->name = name;
-  s->vertexSource = std::string(kSceneCommon) + vs;
-  s->fragmentSource = std::string(kSceneCommon) + fs;
+  s->vertexSource = shader_prelude::Scene() + kSceneCommon + vs;
+  s->fragmentSource = shader_prelude::Scene() + kSceneCommon + fs;
   s->blend = blend;
   return s;
 }
@@ -298,7 +267,8 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = R"(
+// The fog colour is sRGB here: particles blend in the picture's own colours.
+const std::string kParticleFragment = std::string(shader_prelude::kFog) + R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vDist;
@@ -307,15 +277,6 @@ uniform sampler2D uTexture;
 uniform float uHasTexture;
 uniform float uShape;     // 0: a soft round puff, 1: a ribbon soft across its width
 uniform float uAdditive;
-uniform vec4 uFogColor;   // sRGB
-uniform vec4 uFogParams;
-float FogVisibility(float dist) {
-  int mode = int(uFogParams.x + 0.5);
-  if (mode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  if (mode == 2) return exp(-uFogParams.w * dist);
-  if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }
-  return 1.0;
-}
 void main() {
   float shape;
   if (uShape < 0.5) {
@@ -350,21 +311,13 @@ void main() {
 }
 )";
 
-const char* const kShadowFragment = R"(
+const std::string kShadowFragment = std::string(shader_prelude::kFog) + R"(
 in vec2 vUv;
 in float vDist;
 out vec4 fragColor;
 uniform vec2 uSize;       // metres
 uniform float uSoftness;  // metres of fade at the rim
 uniform float uOpacity;
-uniform vec4 uFogParams;
-float FogVisibility(float dist) {
-  int mode = int(uFogParams.x + 0.5);
-  if (mode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  if (mode == 2) return exp(-uFogParams.w * dist);
-  if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }
-  return 1.0;
-}
 void main() {
   vec2 p = (vUv - 0.5) * uSize;
   vec2 inner = uSize * 0.5 - vec2(uSoftness);
@@ -482,9 +435,7 @@ void main() {
 }
 )";
 
-// Puts the off-screen scene on the window, scaled with bilinear filtering. With SMOOTH_EDGES it is also
-// the anti-aliasing of software GL (which shades every sample of a multisampled target): where the
-// brightness changes sharply, blend along the edge.
+// Puts the off-screen scene on the window, scaled with bilinear filtering.
 const char* const kPresentVertex = R"(
 out vec2 vUv;
 void main() {
@@ -498,33 +449,7 @@ const char* const kPresentFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
-uniform vec2 uTexel;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-void main() {
-  vec3 color = texture(uScene, vUv).rgb;
-#ifdef SMOOTH_EDGES
-  ivec2 last = textureSize(uScene, 0) - 1;
-  ivec2 c = clamp(ivec2(vUv / uTexel), ivec2(0), last);
-  vec3 nw = texelFetch(uScene, clamp(c + ivec2(-1, 1), ivec2(0), last), 0).rgb;
-  vec3 ne = texelFetch(uScene, clamp(c + ivec2(1, 1), ivec2(0), last), 0).rgb;
-  vec3 sw = texelFetch(uScene, clamp(c + ivec2(-1, -1), ivec2(0), last), 0).rgb;
-  vec3 se = texelFetch(uScene, clamp(c + ivec2(1, -1), ivec2(0), last), 0).rgb;
-  float lm = Luma(color), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
-  float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
-  float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
-  if (hi - lo >= max(0.04, hi * 0.12)) {
-    // The edge runs across the steepest change of brightness.
-    vec2 dir = vec2((lnw + lne) - (lsw + lse), (lnw + lsw) - (lne + lse));
-    float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
-    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
-    vec3 a = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb + texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
-    vec3 b = 0.5 * a + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
-    float lb = Luma(b);
-    color = (lb < lo || lb > hi) ? a : b;
-  }
-#endif
-  fragColor = vec4(color, 1.0);
-}
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 }  // namespace builtin

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_node_parts.h"
 
 namespace td {
 
@@ -66,6 +67,10 @@ class RectTransform : public Component {
   static RectTransform* Of(const GameObject* object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
   }
+
+ private:
+  friend class UISystem;
+  UINodeParts parts;  // the node's other components, as the UI walk last found them
 };
 
 namespace ui {

@@ -7,6 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/show_hide.h"
+#include "engine/ui/ui_node_parts.h"
 
 namespace td {
 
@@ -50,14 +51,11 @@ std::vector<Canvas*> UISystem::canvasesInOrder() const {
 // ---- Walk: one pass over every canvas in draw order, for layout, drawing and hits ----
 
 namespace {
-struct WalkState {
-  glm::mat3 toCanvas;
-  UIRect rect;
-  float alpha;
-  bool blocks;
-  bool clip;
-  glm::vec4 clipRect;
-};
+// A cached part, unless it has been destroyed since the parts were found.
+template <class T>
+T* Live(T* part) {
+  return part && !part->destroyed() ? part : nullptr;
+}
 
 glm::vec4 ScreenBounds(const glm::mat3& toScreen, const UIRect& r) {
   const glm::vec2 corners[4] = {r.min, {r.max().x, r.min.y}, r.max(), {r.min.x, r.max().y}};
@@ -77,78 +75,94 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
 
 void UISystem::Walk(DrawList* list, std::vector<Hit>* hits) const {
   for (Canvas* canvas : canvasesInOrder()) {
-    const float s = canvas->scaleFactor();
-    const glm::vec2 canvasSize = canvas->size();
-    glm::mat3 canvasToScreen = ui::Translate({0, screen.y}) * ui::Scale({s, -s});
-
-    std::function<void(GameObject&, const WalkState&, bool)> visit = [&](GameObject& go, const WalkState& parent,
-                                                                        bool isRoot) {
-      if (!go.activeSelf() || go.destroyed()) return;
-      RectTransform* rt = go.GetComponent<RectTransform>();
-      if (!rt) return;
-      if (auto* sa = go.GetComponent<SafeArea>()) sa->Apply();
-      WalkState st = parent;
-      glm::mat3 local;
-      if (isRoot) {
-        local = canvas->RootMatrix();
-        st.rect = canvas->RootRect();
-        st.toCanvas = local;
-      } else {
-        local = rt->LocalMatrix(parent.rect);
-        st.rect = rt->RectIn(parent.rect);
-        if (auto* sh = go.GetComponent<UIShowHide>(); sh && sh->isActiveAndEnabled()) {
-          if (sh->IsHidden()) return;
-          local = local * sh->TransitionMatrix(canvasSize);
-          st.alpha *= sh->TransitionAlpha();
-          if (!sh->IsVisible()) st.blocks = false;
-        }
-        st.toCanvas = parent.toCanvas * local;
-      }
-      glm::vec4 tint(1.0f);
-      if (auto* sel = go.GetComponent<Selectable>(); sel && sel->enabled()) {
-        tint = sel->CurrentTint();
-        if (const float k = sel->CurrentScale(); k != 1.0f) st.toCanvas = st.toCanvas * ui::Scale(glm::vec2(k));
-      }
-      if (auto* cg = go.GetComponent<CanvasGroup>(); cg && cg->enabled()) {
-        st.alpha *= cg->alpha;
-        if (!cg->blocksRaycasts) st.blocks = false;
-      }
-      if (auto* lg = go.GetComponent<LayoutGroup>(); lg && lg->enabled()) lg->RebuildImmediate();
-
-      const glm::mat3 toScreen = canvasToScreen * st.toCanvas;
-      for (auto& c : go.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || g->destroyed()) continue;
-        if (list && st.alpha > 0.002f) {
-          DrawContext ctx;
-          ctx.list = list;
-          ctx.toScreen = toScreen;
-          ctx.rect = st.rect;
-          ctx.alpha = st.alpha;
-          ctx.tint = tint;
-          ctx.pixelScale = s;
-          ctx.clip = st.clip;
-          ctx.clipRect = st.clipRect;
-          g->Draw(ctx);
-        }
-        if (hits && st.blocks && g->raycastTarget)
-          hits->push_back({&go, canvas, toScreen, st.rect, g, st.clip, st.clipRect});
-      }
-      if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled()) {
-        const glm::vec4 b = ScreenBounds(toScreen, st.rect);
-        st.clipRect = st.clip ? Intersect(st.clipRect, b) : b;
-        st.clip = true;
-      }
-      // Children may be added while visiting (a cell built on demand): iterate over a copy.
-      const auto children = go.children();
-      for (auto& child : children) visit(*child, st, false);
-    };
-    WalkState root{glm::mat3(1.0f), UIRect{}, 1.0f, true, false, glm::vec4(0.0f)};
-    visit(*canvas->gameObject(), root, true);
+    WalkPass pass{list, hits, canvas, canvas->scaleFactor(), canvas->size(),
+                  ui::Translate({0, screen.y}) * ui::Scale({canvas->scaleFactor(), -canvas->scaleFactor()})};
+    const WalkState root{glm::mat3(1.0f), UIRect{}, 1.0f, true, false, glm::vec4(0.0f)};
+    Visit(pass, *canvas->gameObject(), root, true);
   }
 }
 
-void UISystem::UpdateLayout() { Walk(nullptr, nullptr); }
+void UISystem::Visit(const WalkPass& pass, GameObject& go, const WalkState& parent, bool isRoot) const {
+  if (!go.activeSelf() || go.destroyed()) return;
+  RectTransform* rt = go.GetComponent<RectTransform>();
+  if (!rt) return;
+  UINodeParts& parts = rt->parts;
+  parts.Update(go);
+  if (SafeArea* sa = Live(parts.safeArea)) sa->Apply();
+  WalkState st = parent;
+  glm::mat3 local;
+  if (isRoot) {
+    local = pass.canvas->RootMatrix();
+    st.rect = pass.canvas->RootRect();
+    st.toCanvas = local;
+  } else {
+    local = rt->LocalMatrix(parent.rect);
+    st.rect = rt->RectIn(parent.rect);
+    if (UIShowHide* sh = Live(parts.showHide); sh && sh->isActiveAndEnabled()) {
+      if (sh->IsHidden()) return;
+      local = local * sh->TransitionMatrix(pass.canvasSize);
+      st.alpha *= sh->TransitionAlpha();
+      if (!sh->IsVisible()) st.blocks = false;
+    }
+    st.toCanvas = parent.toCanvas * local;
+  }
+  glm::vec4 tint(1.0f);
+  if (Selectable* sel = Live(parts.selectable); sel && sel->enabled()) {
+    tint = sel->CurrentTint();
+    if (const float k = sel->CurrentScale(); k != 1.0f) st.toCanvas = st.toCanvas * ui::Scale(glm::vec2(k));
+  }
+  if (CanvasGroup* cg = Live(parts.group); cg && cg->enabled()) {
+    st.alpha *= cg->alpha;
+    if (!cg->blocksRaycasts) st.blocks = false;
+  }
+  if (LayoutGroup* lg = Live(parts.layout); lg && lg->enabled()) lg->RebuildImmediate();
+
+  const glm::mat3 toScreen = pass.canvasToScreen * st.toCanvas;
+  for (Graphic* g : parts.graphics) {
+    if (!g->enabled() || g->destroyed()) continue;
+    if (pass.list && st.alpha > 0.002f) {
+      DrawContext ctx;
+      ctx.list = pass.list;
+      ctx.toScreen = toScreen;
+      ctx.rect = st.rect;
+      ctx.alpha = st.alpha;
+      ctx.tint = tint;
+      ctx.pixelScale = pass.scale;
+      ctx.clip = st.clip;
+      ctx.clipRect = st.clipRect;
+      g->Draw(ctx);
+    }
+    if (pass.hits && st.blocks && g->raycastTarget)
+      pass.hits->push_back({&go, pass.canvas, toScreen, st.rect, g, st.clip, st.clipRect});
+  }
+  if (RectMask* mask = Live(parts.mask); mask && mask->enabled()) {
+    const glm::vec4 b = ScreenBounds(toScreen, st.rect);
+    st.clipRect = st.clip ? Intersect(st.clipRect, b) : b;
+    st.clip = true;
+  }
+  // Children may be added while visiting (a cell built on demand); they are visited too. The
+  // objects live on the heap, so a child stays put when the list grows.
+  for (size_t i = 0; i < go.children().size(); ++i) Visit(pass, *go.children()[i], st, false);
+}
+
+void UISystem::UpdateLayout() {
+  for (Canvas* canvas : canvasesInOrder()) LayOut(*canvas->gameObject(), true);
+}
+
+// The walk's layout work alone (safe areas and layout groups, in the same order and under the same
+// conditions), without the matrices, tints and alphas that only drawing and hits need.
+void UISystem::LayOut(GameObject& go, bool isRoot) const {
+  if (!go.activeSelf() || go.destroyed()) return;
+  RectTransform* rt = go.GetComponent<RectTransform>();
+  if (!rt) return;
+  UINodeParts& parts = rt->parts;
+  parts.Update(go);
+  if (SafeArea* sa = Live(parts.safeArea)) sa->Apply();
+  if (!isRoot)
+    if (UIShowHide* sh = Live(parts.showHide); sh && sh->isActiveAndEnabled() && sh->IsHidden()) return;
+  if (LayoutGroup* lg = Live(parts.layout); lg && lg->enabled()) lg->RebuildImmediate();
+  for (size_t i = 0; i < go.children().size(); ++i) LayOut(*go.children()[i], false);
+}
 
 void UISystem::BuildDrawList(DrawList& list) {
   list.Clear();
@@ -266,7 +280,11 @@ void UISystem::BeginFrame() {
     BackButton::Execute();
 }
 
-void UISystem::LateFrame() { UpdateLayout(); }
+// When something draws, Render's walk lays out as it draws; otherwise (headless) the layout alone,
+// so positions read by the game and by pointer events stay what they would be on screen.
+void UISystem::LateFrame() {
+  if (!overlaySink) UpdateLayout();
+}
 
 void UISystem::Render() {
   if (!overlaySink) return;

@@ -3,9 +3,9 @@
 // pointer and touch events to the top-most node under the pointer, runs the back action on Escape
 // (the Android back button) and, when a renderer listens, builds the overlay draw list.
 //
-// Frame: BeginFrame (after input) routes this frame's pointer events and the back key; LateFrame
-// applies layout groups and safe areas; Render builds the draw list and hands it to the overlay sink
-// (headless there is none: nothing is drawn, everything else runs).
+// Frame: BeginFrame (after input) routes this frame's pointer events and the back key; Render builds
+// the draw list, applying layout groups and safe areas on the way, and hands it to the overlay sink.
+// Headless there is no sink: nothing is drawn and LateFrame applies the layout alone.
 #include <functional>
 #include <map>
 #include <vector>
@@ -87,7 +87,27 @@ class UISystem : public EngineSystem {
     bool down = false;
     bool dragging = false;
   };
+  // What is carried from a node to its children in the walk.
+  struct WalkState {
+    glm::mat3 toCanvas;
+    UIRect rect;
+    float alpha;
+    bool blocks;
+    bool clip;
+    glm::vec4 clipRect;
+  };
+  // What stays the same over one canvas.
+  struct WalkPass {
+    DrawList* list;
+    std::vector<Hit>* hits;
+    Canvas* canvas;
+    float scale;
+    glm::vec2 canvasSize;
+    glm::mat3 canvasToScreen;
+  };
   void Walk(DrawList* list, std::vector<Hit>* hits) const;
+  void Visit(const WalkPass& pass, GameObject& node, const WalkState& parent, bool isRoot) const;
+  void LayOut(GameObject& node, bool isRoot) const;
   const Hit* FindHit(const std::vector<Hit>& hits, glm::vec2 screenPoint) const;
   PointerEventData MakeData(const Pointer& p, glm::vec2 screenPoint, Canvas* canvas) const;
 

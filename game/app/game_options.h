@@ -14,6 +14,7 @@ struct GameOptions {
   int frames = -1;          // quit cleanly after this many frames (-1: run until the player quits)
   std::optional<uint64_t> seed;
   bool verbose = false;
+  bool dev = false;         // the development keys (W wins a race) are live
   bool manualClock = false; // tests: time moves only when the harness steps it
   // False: no audio system at all, not even the silent mix (the race simulator: nobody listens, and
   // synthesising two engine notes would cost more than racing the cars).
@@ -27,6 +28,7 @@ struct GameOptions {
   int windowHeight = 720;
   bool fullscreen = false;
   std::string screenshot;   // a PNG of the last frame (--frames N; the first frame when not given)
+  std::string glProfile = "auto";  // the renderer's profile: "auto", "full" or "software"
   bool gallery = false;     // start in the look-review scene instead of the start-up scene
   std::string hudPreview;   // the moment the race HUD's look-review scene shows (--hud-preview)
   std::string menuPreview;  // the popup the menus show for a look review (--menu-preview)

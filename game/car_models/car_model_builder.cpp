@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
 
 #include <glm/gtc/constants.hpp>
 
@@ -186,6 +189,36 @@ void BuildSpoiler(const CarModelDescription& d, const std::vector<glm::vec2>& ou
         {side * span * 0.33f, foot + postHeight * 0.5f - 0.01f, s.x};
 }
 
+// The body mesh of a profile, side-mapped; made once per process for each distinct shape, since a
+// car is built again for every race. Keyed by every number the mesh is made from.
+MeshPtr BodyMeshFor(const BodyProfile& profile, float zMin, float zMax, float height) {
+  std::string key;
+  auto add = [&key](float v) {
+    char exact[32];
+    std::snprintf(exact, sizeof exact, "%a ", static_cast<double>(v));
+    key += exact;
+  };
+  for (float v : {zMin, zMax, height, profile.beltLine, profile.roofInset, profile.sillLine, profile.sillInset,
+                  profile.bevel, profile.creaseDegrees, static_cast<float>(profile.bevelSegments)})
+    add(v);
+  for (const std::vector<glm::vec2>* points : {&profile.outline, &profile.halfWidth, &profile.windowOutline}) {
+    key += "|";
+    for (const glm::vec2& q : *points) {
+      add(q.x);
+      add(q.y);
+    }
+  }
+  key += "|";
+  for (int i : profile.glassSegments) key += std::to_string(i) + " ";
+  static std::map<std::string, MeshPtr> made;
+  MeshPtr& mesh = made[key];
+  if (!mesh) {
+    mesh = BuildBodyMesh(profile);
+    MapSideUvs(*mesh, zMin, zMax - zMin, height);
+  }
+  return mesh;
+}
+
 }  // namespace
 
 CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent) {
@@ -207,8 +240,7 @@ CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent) {
   if (d.stripe) base->SetTexture("_BaseMap", StripeTexture(*d.stripe, height));
   auto glass = LitMaterial({0.04f, 0.05f, 0.07f, 1}, 0.2f, 0.95f, "Glass");
   glass->SetFloat("_ClearCoat", 1);
-  MeshPtr bodyMesh = BuildBodyMesh(profile);
-  MapSideUvs(*bodyMesh, zMin, zMax - zMin, height);
+  MeshPtr bodyMesh = BodyMeshFor(profile, zMin, zMax, height);
   GameObject* body = Part("Body", bodyMesh, {base, glass}, root);
   MakePaintable(body, 0, root);
 

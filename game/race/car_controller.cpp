@@ -24,6 +24,13 @@ float LerpAngle(float from, float to, float t) {
   if (delta > 180) delta -= 360;
   return from + delta * t;
 }
+
+// An angle in degrees as -180..180.
+float SignedAngle(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  if (a < 0) a += 360;
+  return a > 180 ? a - 360 : a;
+}
 }  // namespace
 
 CarController::CarController() { wheels.resize(4); }
@@ -44,7 +51,10 @@ void CarController::Start() {
   CarHelper::CalculateTransferValues(currentTransmission, maxTransferSpeed, static_cast<float>(carInfo.MaxSpeed), ai);
   if (switchGearAudioSource && switchGearAudioClip) switchGearAudioSource->SetClip(switchGearAudioClip);
   if (nitroAudioSource && nitroAudioClip) nitroAudioSource->SetClip(nitroAudioClip);
-  if (rotationPart) defaultBodyRotation = rotationPart->transform.localEulerAngles();
+  if (rotationPart) {
+    bodyRotation = defaultBodyRotation = rotationPart->transform.localEulerAngles();
+    for (int axis = 0; axis < 3; ++axis) bodyTurns[axis] = Transform::AxisTurn(axis, bodyRotation[axis]);
+  }
   if (engineSound) engineSound->masterVolume = ai ? 0.35f : 0.85f;
   SetVolume(scratchAudioSource, ai ? 0.2f : 0.4f);
   // The clack must cut through the player's own engine: it sits in 1 to 4 kHz, loud and short.
@@ -65,11 +75,16 @@ void CarController::FixedUpdate() {
 
   elapsed += dt * bodyRotationSpeed;
   if (rotationPart) {
-    glm::vec3 euler = rotationPart->transform.localEulerAngles();
+    // The pitch is kept here rather than read back from the part's quaternion every step; only
+    // this component turns the part.
     const int axis = static_cast<int>(bodyRotationAxis);
-    euler[axis] = LerpAngle(euler[axis], desiredRotation[axis], std::min(elapsed * 5.0f, 1.0f));
-    rotationPart->transform.SetLocalEulerAngles(euler);
-    actualCurrentAngle = euler.x > 180 ? euler.x - 360 : euler.x;
+    const float turned = LerpAngle(bodyRotation[axis], desiredRotation[axis], std::min(elapsed * 5.0f, 1.0f));
+    if (turned != bodyRotation[axis]) {
+      bodyRotation[axis] = turned;
+      bodyTurns[axis] = Transform::AxisTurn(axis, turned);
+      rotationPart->transform.localRotation = Transform::Euler(bodyTurns[0], bodyTurns[1], bodyTurns[2]);
+    }
+    actualCurrentAngle = SignedAngle(bodyRotation.x);
   }
 
   currentAcceleration = (currentSpeed - speedInLastFrame) / dt;
@@ -97,7 +112,7 @@ void CarController::FixedUpdate() {
 }
 
 void CarController::Move(float dt) {
-  transform().Translate(drivingDirection * currentSpeed * 0.25f * dt);
+  transform().Translate(drivingDirection * currentSpeed * CarHelper::kUnitsPerMphSecond * dt);
 }
 
 void CarController::PreStartCheck() {
@@ -160,8 +175,9 @@ void CarController::ShowSpeedometerArrowAngle(float speed) { Flow().UpdateSpeed(
 
 void CarController::RotateWheels() {
   if (currentSpeed <= 0) return;
+  const glm::quat turn = Transform::Euler(rotatingVector * (currentSpeed * 0.3f));
   for (const Ref<GameObject>& wheel : wheels)
-    if (wheel) wheel->transform.Rotate(rotatingVector * (currentSpeed * 0.3f));
+    if (GameObject* w = wheel.get()) w->transform.Rotate(turn);
 }
 
 // ---- Driving step ----

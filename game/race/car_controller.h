@@ -82,6 +82,8 @@ class CarController : public Component {
   std::optional<int> opponentRolloverGear;
   float opponentAngleReduction = 25;
   glm::vec3 desiredRotation{0.0f}, defaultBodyRotation{0.0f};
+  glm::vec3 bodyRotation{0.0f};    // the pitching part's local Euler angles, as last set
+  glm::quat bodyTurns[3]{glm::quat(1, 0, 0, 0), glm::quat(1, 0, 0, 0), glm::quat(1, 0, 0, 0)};  // the same, one turn per axis
   glm::vec3 drivingDirection{0.0f};
   float elapsed = 0;
   float currentAngle = 0;

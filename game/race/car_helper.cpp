@@ -47,6 +47,12 @@ float CarHelper::GetArrowAngle(float maxTransferSpeed, float currentSpeed) {
   return angle;
 }
 
+float CarHelper::TimePastLine(float distancePast, float mph, float physicsStep, int stepsThisFrame) {
+  const float perStep = mph * kUnitsPerMphSecond * physicsStep;
+  if (perStep <= 0 || distancePast <= 0 || stepsThisFrame <= 1) return 0;
+  return physicsStep * std::min(std::floor(distancePast / perStep), static_cast<float>(stepsThisFrame - 1));
+}
+
 float CarHelper::Distance(const Transform& car, const glm::vec3& targetPoint) {
   const glm::vec3 p = car.InverseTransformPoint(targetPoint);
   return std::sin(std::atan2(p.z, p.x)) * glm::length(p);

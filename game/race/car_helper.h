@@ -43,6 +43,13 @@ class CarHelper {
   static float GetArrowAngle(float maxTransferSpeed, float currentSpeed);
   // Signed distance of a point along the car's forward axis: positive ahead, negative behind.
   static float Distance(const Transform& car, const glm::vec3& targetPoint);
+
+  // Scene units a car covers in a second per mph of its speed.
+  static constexpr float kUnitsPerMphSecond = 0.25f;
+  // The race flow sees a car at the line once a frame, but a long frame holds several physics
+  // steps and the car may have crossed in an earlier one. The time of the whole steps it has driven
+  // since, judged from how far past the line it is at its speed; never more than the frame's steps.
+  static float TimePastLine(float distancePast, float mph, float physicsStep, int stepsThisFrame);
 };
 
 using CarInfo = CarHelper::CarInfo;

@@ -1,6 +1,5 @@
 #include "game/sound/built_in_sounds.h"
 
-#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -45,36 +44,33 @@ const std::vector<SoundRecipe>& BuiltInSoundRecipes() {
 }
 
 namespace {
-using Set = std::vector<std::pair<std::string, std::shared_ptr<const AudioClip>>>;
+using Set = std::vector<std::pair<std::string, SoundBank::PendingClip>>;
 
-Set Synthesise() {
-  const auto started = std::chrono::steady_clock::now();
-  auto make = [](const SoundRecipe& r) {
-    const std::string path = r.path;
-    std::vector<float> samples = r.make();
-    dsp::RemoveDc(samples, r.channels, r.loop, AudioSystem::kSampleRate);
-    if (r.loop)
-      dsp::StartLoopQuietly(samples, r.channels, AudioSystem::kSampleRate, 0.02f);
-    else
-      dsp::FadeOutTail(samples, r.channels, AudioSystem::kSampleRate, 0.03f);
-    return std::make_pair(path, AudioClip::FromFloat(path.substr(path.find('/') + 1), samples, r.channels,
-                                                     AudioSystem::kSampleRate));
-  };
-  // Each recipe is independent and pure, so they are made side by side on every core there is.
-  std::vector<std::future<Set::value_type>> made;
-  for (const SoundRecipe& r : BuiltInSoundRecipes()) made.push_back(std::async(std::launch::async, make, r));
+// Each recipe is independent and pure, so they are made side by side on worker threads while the
+// game starts; the bank waits for a clip only if it is asked for before it is done.
+Set StartSynthesis() {
   Set set;
-  for (auto& m : made) set.push_back(m.get());
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  Log::Info("Synthesised " + std::to_string(set.size()) + " sounds in " + std::to_string(int(ms + 0.5)) + " ms");
+  for (const SoundRecipe& r : BuiltInSoundRecipes()) {
+    auto make = [r]() -> std::shared_ptr<const AudioClip> {
+      const std::string path = r.path;
+      std::vector<float> samples = r.make();
+      dsp::RemoveDc(samples, r.channels, r.loop, AudioSystem::kSampleRate);
+      if (r.loop)
+        dsp::StartLoopQuietly(samples, r.channels, AudioSystem::kSampleRate, 0.02f);
+      else
+        dsp::FadeOutTail(samples, r.channels, AudioSystem::kSampleRate, 0.03f);
+      return AudioClip::FromFloat(path.substr(path.find('/') + 1), samples, r.channels, AudioSystem::kSampleRate);
+    };
+    set.emplace_back(r.path, std::async(std::launch::async, make).share());
+  }
+  Log::Info("Synthesising " + std::to_string(set.size()) + " sounds off the main thread");
   return set;
 }
 }  // namespace
 
 void RegisterBuiltInSounds() {
-  static const Set set = Synthesise();
-  for (const auto& [path, clip] : set) SoundBank::Register(path, clip);
+  static const Set set = StartSynthesis();
+  for (const auto& [path, clip] : set) SoundBank::RegisterPending(path, clip);
 }
 
 }  // namespace td

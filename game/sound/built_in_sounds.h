@@ -26,8 +26,10 @@ struct SoundRecipe {
 // Every built-in sound's recipe, in the order they are registered.
 const std::vector<SoundRecipe>& BuiltInSoundRecipes();
 
-// Synthesises the set on the first call (a few tens of milliseconds) and registers it; later calls
-// register the same clips again at no cost. Every sound leaves with no DC; every one-shot ends on a
+// Starts synthesising the set on worker threads on the first call (a few tens of milliseconds of
+// work) and registers the clips at once, still being made; a clip asked for before it is done is
+// waited for, so the first frame never waits for the music. Later calls register the same clips
+// again at no cost. Every sound leaves with no DC; every one-shot ends on a
 // short fade and every loop starts on a quiet sample.
 void RegisterBuiltInSounds();
 

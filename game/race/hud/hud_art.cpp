@@ -251,6 +251,24 @@ Sprite MakeIcon(IconKind kind) {
   return p.ToSprite("icon");
 }
 
+Sprite PaintPortrait(glm::vec4 helmetColor, glm::vec4 visorColor) {
+  Painter p(256, 256);
+  p.Paint(Circle({128, 128}, 124), Vertical(HexColor("#2A3247"), HexColor("#0D1120"), 4, 252));
+  // Shoulders of the race suit.
+  p.Paint(RoundRect({128, 250}, {92, 52}, 44), glm::mix(helmetColor, glm::vec4(0, 0, 0, 1), 0.35f));
+  // The helmet, its stripe and the visor.
+  p.Paint(Union(Circle({128, 116}, 70), RoundRect({128, 160}, {66, 26}, 22)),
+          Vertical(glm::mix(helmetColor, kWhite, 0.35f), glm::mix(helmetColor, glm::vec4(0, 0, 0, 1), 0.25f), 46, 186));
+  p.Paint(RoundRect({128, 66}, {9, 22}, 8), glm::vec4(1, 1, 1, 0.85f));
+  p.Paint(RoundRect({128, 124}, {56, 22}, 20), Vertical(glm::mix(visorColor, kWhite, 0.4f), visorColor, 102, 146));
+  p.Paint(RoundRect({112, 113}, {28, 4}, 4), glm::vec4(1, 1, 1, 0.5f));
+  // The chin vent.
+  for (int i = -1; i <= 1; ++i) p.Paint(RoundRect({128 + i * 16.0f, 170}, {4, 7}, 3), glm::vec4(0, 0, 0, 0.35f));
+  // Keep the badge round.
+  p.Erase([](glm::vec2 q) { return -(glm::length(q - glm::vec2(128, 128)) - 126); });
+  return p.ToSprite("portrait");
+}
+
 }  // namespace
 
 Sprite Icon(IconKind kind) {
@@ -373,21 +391,10 @@ Sprite LoadingBackground(Backdrop kind) {
 }
 
 Sprite Portrait(glm::vec4 helmetColor, glm::vec4 visorColor) {
-  Painter p(256, 256);
-  p.Paint(Circle({128, 128}, 124), Vertical(HexColor("#2A3247"), HexColor("#0D1120"), 4, 252));
-  // Shoulders of the race suit.
-  p.Paint(RoundRect({128, 250}, {92, 52}, 44), glm::mix(helmetColor, glm::vec4(0, 0, 0, 1), 0.35f));
-  // The helmet, its stripe and the visor.
-  p.Paint(Union(Circle({128, 116}, 70), RoundRect({128, 160}, {66, 26}, 22)),
-          Vertical(glm::mix(helmetColor, kWhite, 0.35f), glm::mix(helmetColor, glm::vec4(0, 0, 0, 1), 0.25f), 46, 186));
-  p.Paint(RoundRect({128, 66}, {9, 22}, 8), glm::vec4(1, 1, 1, 0.85f));
-  p.Paint(RoundRect({128, 124}, {56, 22}, 20), Vertical(glm::mix(visorColor, kWhite, 0.4f), visorColor, 102, 146));
-  p.Paint(RoundRect({112, 113}, {28, 4}, 4), glm::vec4(1, 1, 1, 0.5f));
-  // The chin vent.
-  for (int i = -1; i <= 1; ++i) p.Paint(RoundRect({128 + i * 16.0f, 170}, {4, 7}, 3), glm::vec4(0, 0, 0, 0.35f));
-  // Keep the badge round.
-  p.Erase([](glm::vec2 q) { return -(glm::length(q - glm::vec2(128, 128)) - 126); });
-  return p.ToSprite("portrait");
+  std::string key = "portrait";
+  for (const glm::vec4& c : {helmetColor, visorColor})
+    for (int k = 0; k < 4; ++k) key += " " + std::to_string(c[k]);
+  return Cached(key, [helmetColor, visorColor] { return PaintPortrait(helmetColor, visorColor); });
 }
 
 }  // namespace td::hud_art

@@ -3,23 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/shader_prelude.h"
+
 namespace td::SceneryShaders {
 namespace {
 
-// The scene uniforms the renderer feeds every material shader, and the same colour handling as the
-// built-in lit shader (sRGB in and out, its tone curve, its fog) so both kinds of surface match.
+// What the scenery's shaders add to the scene prelude (the renderer's uniforms, the tone curve, the
+// sky and the fog, shared with the built-in lit shader so both kinds of surface match).
 const char* const kCommon = R"(
-uniform vec3 uCameraPos;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uSkyGround;
-uniform vec4 uFogColor;   // linear
-uniform vec4 uFogParams;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
-
 // Software GL spends most of a pixel on powers, so the colour curves are close fits of the lit
 // shader's gamma 2.2 (within a level of 8 bits going out) made of multiplies and square roots.
 vec3 SrgbToLinear(vec3 c) {
@@ -30,21 +21,6 @@ vec3 LinearToSrgb(vec3 c) {
   c = clamp(c, 0.0, 1.0);
   vec3 s = sqrt(c);
   return 0.9549331 * s - 0.0511087 * c + 0.0955588 * sqrt(s);
-}
-vec3 ToneMap(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
-
-float FogVisibility(float dist) {
-  int mode = int(uFogParams.x + 0.5);
-  if (mode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  if (mode == 2) return exp(-uFogParams.w * dist);
-  if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }
-  return 1.0;
-}
-
-vec3 SkyGradient(vec3 dir) {
-  float y = clamp(dir.y, -1.0, 1.0);
-  if (y >= 0.0) return mix(uSkyHorizon, uSkyTop, sqrt(y));
-  return mix(uSkyHorizon, uSkyGround, sqrt(sqrt(-y)));
 }
 
 // A stable pseudo-random value in [0, 1) per integer cell.
@@ -241,8 +217,8 @@ void main() {
 ShaderPtr Make(const char* name, const char* fragment, BlendMode blend, std::map<std::string, PropertyValue> defaults) {
   auto s = std::make_shared<Shader>();
   s->name = name;
-  s->vertexSource = std::string(kCommon) + kVertex;
-  s->fragmentSource = std::string(kCommon) + fragment;
+  s->vertexSource = shader_prelude::Scene() + kCommon + kVertex;
+  s->fragmentSource = shader_prelude::Scene() + kCommon + fragment;
   s->blend = blend;
   s->defaults = std::move(defaults);
   return s;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/ui/text_renderer.h"
@@ -11,7 +13,7 @@ namespace td::SceneryTextures {
 namespace {
 
 // ---- Index ----
-// Canvas and noise, ground tiles, window cells, small maps, sign faces.
+// Canvas and noise, ground tiles, window cells, remembered textures, small maps, sign faces.
 
 // ---- Canvas and noise ----
 
@@ -290,6 +292,40 @@ Texture MakeBillboardArt() {
   return c.Bake();
 }
 
+// ---- Remembered textures ----
+// Textures painted from arguments are kept for the process, so each race's scene reuses them.
+
+Texture Remembered(const std::string& key, const std::function<Texture()>& paint) {
+  static std::map<std::string, Texture> painted;
+  auto it = painted.find(key);
+  if (it == painted.end()) it = painted.emplace(key, paint()).first;
+  return it->second;
+}
+
+std::string Key(glm::u8vec4 c) {
+  return " " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+}
+
+Texture PaintPanels(const std::vector<std::string>& labels, const std::vector<glm::u8vec4>& backgrounds, glm::u8vec4 ink,
+                    int width, int rowHeight, glm::u8vec4 border) {
+  const int rows = std::max<int>(1, static_cast<int>(labels.size()));
+  Canvas c(width, rowHeight * rows, {0, 0, 0, 1});
+  const int edge = std::max(2, rowHeight / 16);
+  for (int i = 0; i < rows; ++i) {
+    const int y0 = i * rowHeight;
+    if (!backgrounds.empty()) c.Fill(0, y0, width, y0 + rowHeight, Unit(backgrounds[static_cast<size_t>(i) % backgrounds.size()]));
+    if (border.a) {
+      c.Fill(0, y0, width, y0 + edge, Unit(border));
+      c.Fill(0, y0 + rowHeight - edge, width, y0 + rowHeight, Unit(border));
+      c.Fill(0, y0, edge, y0 + rowHeight, Unit(border));
+      c.Fill(width - edge, y0, width, y0 + rowHeight, Unit(border));
+    }
+    if (i < static_cast<int>(labels.size()))
+      DrawLabel(c, labels[static_cast<size_t>(i)], Unit(ink), y0, rowHeight, rowHeight * 3 / 5);
+  }
+  return c.Bake();
+}
+
 }  // namespace
 
 // ---- Public ----
@@ -330,11 +366,13 @@ const Texture& Glow() {
 }
 
 Texture Chequer(int columns) {
-  Canvas c(columns, 2, {1, 1, 1, 1});
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < columns; ++x)
-      if ((x + y) % 2) c.at(x, y) = {0.06f, 0.06f, 0.07f, 1};
-  return c.Bake(false);
+  return Remembered("chequer " + std::to_string(columns), [columns] {
+    Canvas c(columns, 2, {1, 1, 1, 1});
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < columns; ++x)
+        if ((x + y) % 2) c.at(x, y) = {0.06f, 0.06f, 0.07f, 1};
+    return c.Bake(false);
+  });
 }
 
 const Texture& SignColours() {
@@ -350,23 +388,12 @@ int SignColourCount() { return static_cast<int>(std::size(kSignColours)); }
 
 Texture Panels(const std::vector<std::string>& labels, const std::vector<glm::u8vec4>& backgrounds, glm::u8vec4 ink,
                int width, int rowHeight, glm::u8vec4 border) {
-  const int rows = std::max<int>(1, static_cast<int>(labels.size()));
-  Canvas c(width, rowHeight * rows, {0, 0, 0, 1});
-  const int edge = std::max(2, rowHeight / 16);
-  for (int i = 0; i < rows; ++i) {
-    const int y0 = i * rowHeight;
-    if (!backgrounds.empty()) c.Fill(0, y0, width, y0 + rowHeight, Unit(backgrounds[static_cast<size_t>(i) % backgrounds.size()]));
-    if (border.a) {
-      c.Fill(0, y0, width, y0 + edge, Unit(border));
-      c.Fill(0, y0 + rowHeight - edge, width, y0 + rowHeight, Unit(border));
-      c.Fill(0, y0, edge, y0 + rowHeight, Unit(border));
-      c.Fill(width - edge, y0, width, y0 + rowHeight, Unit(border));
-    }
-    if (i < static_cast<int>(labels.size()))
-      DrawLabel(c, labels[static_cast<size_t>(i)], Unit(ink), y0, rowHeight, rowHeight * 3 / 5);
-  }
-  return c.Bake();
+  std::string key = "panels " + std::to_string(width) + "x" + std::to_string(rowHeight) + Key(ink) + Key(border);
+  for (const glm::u8vec4& b : backgrounds) key += Key(b);
+  for (const std::string& label : labels) key += "|" + label;
+  return Remembered(key, [&] { return PaintPanels(labels, backgrounds, ink, width, rowHeight, border); });
 }
+
 
 const Texture& BillboardArt() {
   static const Texture texture = MakeBillboardArt();

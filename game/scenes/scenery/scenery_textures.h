@@ -38,7 +38,7 @@ int SignColourCount();
 
 // Sign faces stacked top to bottom, one per label, each `width` x `rowHeight`: the label centred in
 // bold on its background (the backgrounds taken in turn) inside a border. Row i spans v from i / n to
-// (i + 1) / n. Without fonts the faces stay plain.
+// (i + 1) / n. Without fonts the faces stay plain. Painted once per set of arguments.
 Texture Panels(const std::vector<std::string>& labels, const std::vector<glm::u8vec4>& backgrounds, glm::u8vec4 ink,
                int width, int rowHeight, glm::u8vec4 border);
 // The finish billboard's picture: the game's name over speed stripes on a sunset gradient.

@@ -42,6 +42,32 @@ TEST_F(OverlayTest, ShapesLandInWindowPixelsWithRoundedCornersAndClipping) {
   EXPECT_EQ(Px(*px, 48, 48).g, 0) << "outside the clip rect";
 }
 
+TEST_F(OverlayTest, CommandsThatCannotShowAreNotDrawnButABorderAloneIs) {
+  DrawList list;
+  list.windowSize = {64, 64};
+  list.commands.push_back(Rect({8, 8}, {16, 16}, {1, 0, 0, 1}));
+  list.commands.push_back(Rect({0, 0}, {64, 64}, {1, 1, 1, 0}));      // fully transparent
+  DrawCommand glow = Rect({0, 0}, {64, 64}, {1, 1, 1, 0});
+  glow.additive = true;
+  list.commands.push_back(glow);                                       // a glow at alpha 0
+  DrawCommand outside = Rect({100, 8}, {20, 20}, {0, 0, 1, 1});
+  outside.softness = 6;
+  list.commands.push_back(outside);                                    // right of the window, soft edge too
+  DrawCommand clippedAway = Rect({40, 40}, {10, 10}, {0, 0, 1, 1});
+  clippedAway.clip = true;
+  clippedAway.clipRect = {0, 0, 32, 32};
+  list.commands.push_back(clippedAway);                                // outside its clip rectangle
+  DrawCommand frame = Rect({32, 8}, {20, 20}, {0, 0, 0, 0});
+  frame.borderWidth = 3;
+  frame.borderColor = {0, 1, 0, 1};
+  list.commands.push_back(frame);                                      // transparent fill, opaque border
+  auto px = Draw(list);
+  EXPECT_EQ(renderer->stats().triangles, 4) << "the red square and the green frame only";
+  EXPECT_EQ(Px(*px, 16, 16), glm::ivec4(255, 0, 0, 255));
+  EXPECT_EQ(Px(*px, 33, 18).g, 255) << "the border shows";
+  EXPECT_EQ(Px(*px, 4, 40), glm::ivec4(0, 0, 0, 255)) << "the transparent layers leave the window as it was";
+}
+
 TEST_F(OverlayTest, BitmapsUploadOncePerVersionAndAreDroppedWithTheirLastReference) {
   auto bmp = std::make_shared<Bitmap>();
   bmp->width = 2;
