@@ -20,6 +20,8 @@
 #include "game/modes/character_popups.h"
 #include "game/modes/race_modes_registry.h"
 #include "game/race/debug_options.h"
+#include "game/car_models/car_image_renderer.h"
+#include "game/data/cars_manager.h"
 #include "game/shell/game_actions.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/audio_manager.h"
@@ -90,6 +92,8 @@ bool GameApp::Boot() {
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
+  if (CarsManager* cars = managers->Find<CarsManager>())
+    cars->carImageRendererTemplate = [cars] { return CreateCarImageRenderer(*cars); };
   RegisterRaceModes();
   services = OutsideServices::Desktop(dataDirectory, contentDirectory);
   SceneContext context;

@@ -76,6 +76,13 @@ int main(int argc, char** argv) {
       ->check(checks::NotEmpty("a file name"));
   showroom->add_option("--frames", options.frames, "Frames to run before the screenshot or quitting")
       ->check(checks::WholeNumberFrom(1));
+  CLI::App* carPictures =
+      cli.add_subcommand("car-pictures", "A sheet of car thumbnails: every car in two paints, as the menus get them");
+  carPictures->fallthrough();
+  carPictures->add_option("--screenshot", options.screenshot, "Save the frame as a PNG and quit")
+      ->check(checks::NotEmpty("a file name"));
+  carPictures->add_option("--frames", options.frames, "Frames to run before the screenshot or quitting")
+      ->check(checks::WholeNumberFrom(1));
   td::RaceCommands raceCommands(cli, options);
   try {
     cli.parse(argc, argv);
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
   td::InstallCrashReporter(td::ResolveDataDir(options), buildName);
   if (raceCommands.Chosen()) return raceCommands.Run();
   if (showroom->parsed()) options.firstScene = "Showroom";
+  if (carPictures->parsed()) options.firstScene = "CarPictures";
   if (!options.scenery.empty()) options.firstScene = "SceneryPreview";
   if (carInfo->parsed()) {
     if (!infoAll && infoCar.empty()) {
