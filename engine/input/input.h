@@ -14,7 +14,10 @@ namespace td {
 enum class Key { W, N, Up, Down, Left, Right, Space, Escape, Enter, Backspace, F1, F2, F3, F12, Count };
 
 // Triggers count as held when pressed past half-way (see Gamepads).
-enum class GamepadButton { A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger, Count };
+enum class GamepadButton {
+  A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger,
+  DPadUp, DPadDown, DPadLeft, DPadRight, Count
+};
 
 struct PointerEvent {
   enum class Type { Down, Move, Up };

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/content_reader.h"
+#include "game/menus/menu_content.h"
 #include "game/race/opponent_catalogue.h"
 
 namespace td {
@@ -14,8 +15,10 @@ bool LoadContent(const std::string& contentDir) {
     // Everything is read before anything is installed, so a failure leaves the previous content.
     auto cars = CarCatalogue::Load(contentDir);
     auto opponents = OpponentCatalogue::Load(contentDir, *cars);
+    auto menus = MenuContent::Load(contentDir);
     CarCatalogue::SetCurrent(std::move(cars));
     OpponentCatalogue::SetCurrent(std::move(opponents));
+    MenuContent::SetCurrent(std::move(menus));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());
     return false;

@@ -10,12 +10,15 @@
 #include "engine/platform/platform_system.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
+#include "game/modes/character_popups.h"
 #include "game/modes/race_modes_registry.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/game_actions.h"
 #include "game/shell/game_theme.h"
 #include "game/sound/built_in_sounds.h"
 
@@ -36,6 +39,11 @@ GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
 GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Boot() {
+  std::string scriptError;
+  if (!script.Parse(opts.taps, opts.keys, scriptError)) {
+    Log::Error(scriptError);
+    return false;
+  }
   dataDirectory = ResolveDataDir(opts);
   contentDirectory = ResolveContentDir(opts);
   Log::Info("Data directory: " + dataDirectory);
@@ -62,6 +70,9 @@ bool GameApp::Boot() {
   Physics::Get();
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
+  RegisterCharacterPopups();
+  FocusNavigation::Get().SetActions({&GameActions::MenuUp(), &GameActions::MenuDown(), &GameActions::MenuLeft(),
+                                     &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers) return false;
@@ -69,6 +80,7 @@ bool GameApp::Boot() {
   SceneContext context;
   context.managers = managers.get();
   context.hudPreview = opts.hudPreview;
+  context.menuPreview = opts.menuPreview;
   context.scenery = opts.scenery;
   context.sceneryView = opts.sceneryView;
   RegisterScenes(eng->scenes, context);
@@ -98,6 +110,7 @@ void GameApp::StartVideo() {
 
 bool GameApp::RunFrame() {
   if (ManualClock* m = eng->manualClock()) m->Advance(opts.fixedFrameTime);
+  if (!script.empty()) script.BeforeFrame(eng->time.frameCount);
   eng->Step();
   return !eng->quitRequestedFlag();
 }

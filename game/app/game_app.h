@@ -8,6 +8,7 @@
 #include "engine/storage/preference_store.h"
 #include "game/data/manager_assets.h"
 #include "game/app/game_options.h"
+#include "game/app/scripted_input.h"
 
 namespace td {
 class Window;
@@ -49,6 +50,7 @@ class GameApp {
   // Built at boot from the content; the start-up scene's registry hands them out.
   std::unique_ptr<ManagerAssets> managers;
   std::unique_ptr<Engine> eng;
+  ScriptedInput script;
   bool shutDown = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -28,10 +29,14 @@ struct GameOptions {
   std::string screenshot;   // a PNG of the last frame (--frames N; the first frame when not given)
   bool gallery = false;     // start in the look-review scene instead of the start-up scene
   std::string hudPreview;   // the moment the race HUD's look-review scene shows (--hud-preview)
+  std::string menuPreview;  // the popup the menus show for a look review (--menu-preview)
   bool drawUi = true;       // false: the 3D scene alone (reviewing its look)
   std::string firstScene;   // start in this registered scene instead (the showroom); empty: start-up
   std::string scenery;      // "day" or "night": the scenery the scenery preview shows (--scenery)
   std::string sceneryView = "start";  // the preview's camera: "start", "race" or "finish"
+  // Scripted screenshots: "PATH@FRAME" taps and "KEY@FRAME" presses (see ScriptedInput).
+  std::vector<std::string> taps;
+  std::vector<std::string> keys;
 };
 
 // The data directory the options name, created if missing.

@@ -4,7 +4,8 @@
 
 #include "engine/platform/crash_report.h"
 #include "game/app/game_app.h"
-#include "game/app/version.h"
+#include "game/menus/menu_preview.h"
+#include "game/shell/game_version.h"
 #include "game/app/commands/car_info_report.h"
 #include "game/race/hud/hud_preview.h"
 #include "game/app/commands/race_commands.h"
@@ -34,12 +35,16 @@ int main(int argc, char** argv) {
          },
          "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit");
+  cli.add_option("--tap", options.taps, "Tap a UI node at a frame, PATH@FRAME (scripted screenshots; repeatable)");
+  cli.add_option("--key", options.keys, "Press a key for a frame, KEY@FRAME: up, down, left, right, enter, escape");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
   cli.add_option("--scenery", options.scenery, "Show a race scenery through the race camera: day or night")
       ->check(CLI::IsMember({"day", "night"}));
   cli.add_option("--scenery-view", options.sceneryView, "Where --scenery looks from: start, race or finish")
       ->check(CLI::IsMember({"start", "race", "finish"}));
   cli.add_flag("!--no-ui", options.drawUi, "Draw the 3D scene without the UI over it");
+  cli.add_option("--menu-preview", options.menuPreview,
+                 std::string("Show the menus with one of their rarer popups up (") + td::kMenuPreviewMoments + ")");
   cli.add_option("--hud-preview", options.hudPreview,
                  std::string("Show the race HUD frozen in one moment (") + td::kHudPreviewMoments + ")");
   std::string infoCar, infoLevels;

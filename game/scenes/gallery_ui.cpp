@@ -18,54 +18,23 @@
 #include "game/data/strip_rules.h"
 #include "game/shell/animated_toggle_button.h"
 #include "game/shell/game_icons.h"
+#include "game/shell/game_theme.h"
+#include "game/shell/menu_widgets.h"
 
 namespace td {
 
 namespace {
 
 using ui::theme;
-
-RectTransform* Place(Component* c, glm::vec2 anchor, glm::vec2 pos) {
-  RectTransform* rt = c->GetComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = pos;
-  return rt;
-}
-
-Icon* AddIcon(GameObject* parent, const std::string& name, IconKind kind, float size, glm::vec4 color, glm::vec2 pos) {
-  RectTransform* rt = ui::CreateNode(parent, name, glm::vec2(size), pos);
-  Icon* icon = rt->gameObject()->AddComponent<Icon>();
-  icon->icon = GameIcon(kind);
-  icon->color = color;
-  return icon;
-}
-
-Label* Caption(GameObject* parent, const std::string& name, const std::string& text, float size, glm::vec2 box,
-               glm::vec2 pos, bool bold = true, glm::vec4 color = theme().text, TextAlign align = TextAlign::Left) {
-  Label* l = ui::CreateLabel(parent, name, text, size, box, bold, color);
-  l->align = align;
-  l->GetComponent<RectTransform>()->anchoredPosition = pos;
-  return l;
-}
+using widgets::AddIcon;
+using widgets::Caption;
+using widgets::Place;
 
 // ---- Top bar ----
 
 void CurrencyPill(GameObject* bar, const std::string& name, IconKind kind, glm::vec4 tint, const std::string& value,
                   float x) {
-  Shape* pill = ui::CreateShape(bar, name, Shape::Kind::Rect, {250, 70}, {0, 0, 0, 0.35f});
-  pill->cornerRadius = 35;
-  pill->borderColor = {1, 1, 1, 0.12f};
-  pill->borderWidth = 2;
-  Place(pill, {1, 0.5f}, {x, 0});
-  Shape* disc = ui::CreateShape(pill->gameObject(), "IconDisc", Shape::Kind::Circle, {62, 62}, WithAlpha(tint, 0.22f),
-                                {-90, 0});
-  disc->raycastTarget = false;
-  AddIcon(pill->gameObject(), "Icon", kind, 46, tint, {-90, 0});
-  Caption(pill->gameObject(), "Value", value, 32, {130, 60}, {-2, 0}, true, theme().text, TextAlign::Center);
-  Button* plus = ui::CreateButton(pill->gameObject(), "Add", "", {44, 44}, theme().go, theme().goDark);
-  plus->GetComponent<Shape>()->cornerRadius = 22;
-  Place(plus, {1, 0.5f}, {-34, 0});
-  AddIcon(plus->gameObject(), "Plus", IconKind::Plus, 26, theme().text, {0, 0});
+  Place(widgets::CreateCurrencyPill(bar, name, kind, tint, value).pill, {1, 0.5f}, {x, 0});
 }
 
 void BuildTopBar(GameObject* root) {
@@ -97,13 +66,10 @@ void BuildTopBar(GameObject* root) {
   Shape* stripe = ui::CreateShape(b, "TitleStripe", Shape::Kind::Rect, {170, 6}, theme().accent, {-270, -36});
   stripe->cornerRadius = 3;
 
-  CurrencyPill(b, "Cash", IconKind::Cash, theme().go, "17,000", -690);
-  CurrencyPill(b, "Gems", IconKind::Gem, glm::vec4(0.35f, 0.85f, 1.0f, 1), "100", -420);
+  CurrencyPill(b, "Cash", IconKind::Cash, palette::cash, "17,000", -690);
+  CurrencyPill(b, "Gems", IconKind::Gem, palette::gems, "100", -420);
   CurrencyPill(b, "Energy", IconKind::Energy, theme().gold, "8/10", -150);
-  Button* settings = ui::CreateButton(b, "SettingsButton", "", {80, 80}, {1, 1, 1, 0.16f}, {1, 1, 1, 0.06f});
-  settings->GetComponent<Shape>()->cornerRadius = 40;
-  Place(settings, {1, 0.5f}, {-880, 0});
-  AddIcon(settings->gameObject(), "Gear", IconKind::Gear, 50, theme().text, {0, 0});
+  Place(widgets::IconButton(b, "SettingsButton", IconKind::Gear, 80), {1, 0.5f}, {-880, 0});
 }
 
 // ---- Controls panel ----

@@ -10,6 +10,7 @@ class ManagerAssets;
 struct SceneContext {
   ManagerAssets* managers = nullptr;
   std::string hudPreview;             // the moment the HUD preview freezes (--hud-preview)
+  std::string menuPreview;            // the popup the menus show for a look review (--menu-preview)
   std::string scenery;                // "day" or "night": the scenery preview's scenery
   std::string sceneryView = "start";  // the scenery preview's camera
 };

@@ -4,7 +4,7 @@
 #include "game/race/hud/hud_preview.h"
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/gameplay_scene.h"
-#include "game/scenes/menu_placeholder_scene.h"
+#include "game/scenes/menu_scene.h"
 #include "game/scenes/showroom_scene.h"
 #include "game/scenes/scenery/scenery_preview.h"
 #include "game/scenes/scenery/scenery_scenes.h"
@@ -16,11 +16,10 @@ namespace td {
 
 void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
   scenes.Register("Startup", 0, [managers = context.managers](Scene& s) { BuildStartupScene(*managers, s); });
-  // The menu scene, whichever builds it, plays the menu music (under the UI's sounds) and the
-  // menus' sounds.
-  scenes.Register("Menu", 1, [](Scene& s) {
+  // The menu scene plays the menu music (under the UI's sounds) and the menus' sounds.
+  scenes.Register("Menu", 1, [context](Scene& s) {
     CreateAudioManager(kMenuMusic, 0.6f);
-    BuildMenuPlaceholderScene(s);
+    BuildMenuScene(s, context);
   });
   scenes.Register("Gameplay", 2, [](Scene& s) { BuildGameplayScene(s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });

@@ -2,6 +2,7 @@
 namespace td {
 class ManagerAssets;
 class Scene;
-// Build index 0: the managers registry and the start-up component live here.
+// Build index 0: the managers registry, the start-up component and the loading circle it spins
+// while the menus load.
 void BuildStartupScene(ManagerAssets& managers, Scene& scene);
 }  // namespace td

@@ -22,4 +22,34 @@ const InputAction& GameActions::DebugWin() {
   return action;
 }
 
+const InputAction& GameActions::MenuUp() {
+  static const InputAction action({Key::Up}, {GamepadButton::DPadUp});
+  return action;
+}
+
+const InputAction& GameActions::MenuDown() {
+  static const InputAction action({Key::Down}, {GamepadButton::DPadDown});
+  return action;
+}
+
+const InputAction& GameActions::MenuLeft() {
+  static const InputAction action({Key::Left}, {GamepadButton::DPadLeft});
+  return action;
+}
+
+const InputAction& GameActions::MenuRight() {
+  static const InputAction action({Key::Right}, {GamepadButton::DPadRight});
+  return action;
+}
+
+const InputAction& GameActions::MenuPress() {
+  static const InputAction action({Key::Enter}, {GamepadButton::A});
+  return action;
+}
+
+const InputAction& GameActions::MenuBack() {
+  static const InputAction action({}, {GamepadButton::B});
+  return action;
+}
+
 }  // namespace td

@@ -7,6 +7,7 @@
 //   Back      Escape (Android's back button arrives as Escape); gamepad Start or Back. Pauses a
 //             race, closes a menu (the UI's back action reads Escape and the pad's Back too).
 //   DebugWin  W: the race's debug win
+//   Menus     arrows or the d-pad move the focus ring; Enter or A presses; B goes back (as Escape)
 #include "engine/input/input_action.h"
 
 namespace td {
@@ -16,6 +17,12 @@ struct GameActions {
   static const InputAction& Nitro();
   static const InputAction& Back();
   static const InputAction& DebugWin();
+  static const InputAction& MenuUp();
+  static const InputAction& MenuDown();
+  static const InputAction& MenuLeft();
+  static const InputAction& MenuRight();
+  static const InputAction& MenuPress();
+  static const InputAction& MenuBack();
 };
 
 }  // namespace td

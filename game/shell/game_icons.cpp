@@ -66,13 +66,29 @@ std::vector<IconPrim> Shapes(IconKind kind) {
     case IconKind::Close: return {Bar({0.2f, 0.2f}, {0.8f, 0.8f}, 0.16f), Bar({0.8f, 0.2f}, {0.2f, 0.8f}, 0.16f)};
     case IconKind::Check: return {Bar({0.14f, 0.52f}, {0.4f, 0.78f}, 0.15f), Bar({0.34f, 0.78f}, {0.88f, 0.22f}, 0.15f)};
     case IconKind::Plus: return {Bar({0.5f, 0.14f}, {0.5f, 0.86f}, 0.18f), Bar({0.14f, 0.5f}, {0.86f, 0.5f}, 0.18f)};
+    case IconKind::Sound: {
+      // Two waves (rings cut to their right half), then the speaker over the cut.
+      std::vector<IconPrim> s;
+      for (float r : {0.2f, 0.34f}) s.push_back(Ring({0.52f, 0.5f}, r, 0.07f));
+      s.push_back(Cut(Box({0.0f, 0.0f}, {0.56f, 1.0f}, 0.0f)));
+      s.push_back(Box({0.1f, 0.36f}, {0.3f, 0.64f}, 0.03f));
+      s.push_back(Poly({{0.26f, 0.36f}, {0.52f, 0.14f}, {0.52f, 0.86f}, {0.26f, 0.64f}}));
+      return s;
+    }
+    case IconKind::Music:
+      return {Circle({0.3f, 0.76f}, 0.14f), Circle({0.74f, 0.66f}, 0.14f), Bar({0.41f, 0.76f}, {0.41f, 0.2f}, 0.08f),
+              Bar({0.85f, 0.66f}, {0.85f, 0.1f}, 0.08f), Poly({{0.37f, 0.16f}, {0.89f, 0.04f}, {0.89f, 0.2f}, {0.37f, 0.32f}})};
+    case IconKind::Vibration:
+      return {Box({0.32f, 0.12f}, {0.68f, 0.88f}, 0.07f), Box({0.38f, 0.2f}, {0.62f, 0.74f}, 0.02f, 0.35f),
+              Bar({0.16f, 0.3f}, {0.16f, 0.7f}, 0.06f), Bar({0.84f, 0.3f}, {0.84f, 0.7f}, 0.06f),
+              Bar({0.04f, 0.38f}, {0.04f, 0.62f}, 0.05f), Bar({0.96f, 0.38f}, {0.96f, 0.62f}, 0.05f)};
   }
   return {};
 }
 }  // namespace
 
 std::shared_ptr<const VectorIcon> GameIcon(IconKind kind) {
-  static std::array<std::shared_ptr<const VectorIcon>, static_cast<size_t>(IconKind::Plus) + 1> icons;
+  static std::array<std::shared_ptr<const VectorIcon>, static_cast<size_t>(IconKind::Vibration) + 1> icons;
   auto& icon = icons[static_cast<size_t>(kind)];
   if (!icon) icon = std::make_shared<VectorIcon>(Shapes(kind));
   return icon;

@@ -18,3 +18,18 @@ std::string GetTimeString_Thousandths(float seconds) {
 }
 
 }  // namespace td::Utils
+
+namespace td::Utils {
+
+std::string FormatAmount(int amount) {
+  const long long value = amount;
+  const std::string digits = std::to_string(value < 0 ? -value : value);
+  std::string out = value < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace td::Utils

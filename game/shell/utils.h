@@ -11,3 +11,10 @@ std::string GetTimeString_MM_SS(int time);
 std::string GetTimeString_Thousandths(float seconds);
 
 }  // namespace td::Utils
+
+namespace td::Utils {
+
+// An amount with its thousands grouped: 17000 reads "17,000", -1500 reads "-1,500".
+std::string FormatAmount(int amount);
+
+}  // namespace td::Utils

@@ -448,26 +448,5 @@ TEST(RaceTutorial, RacesAloneWaitsForTheLessonAndTheWinKeyEndsIt) {
   EXPECT_TRUE(h.logged.empty()) << "the tutorial race is not reported";
 }
 
-// ---- The menus until there are menus ----
-
-TEST(RaceMenus, TheMenuShowsTheResultAndRacesTheSameRaceAgain) {
-  RaceHarness h(Regular(), [](Opponent& slow) { slow.minimumReactionTime = slow.maximumReactionTime = 20; });
-  h.SeatBot();
-  ASSERT_TRUE(h.ToMenus());
-  Label* verdict = ui::FindNode("Canvas/Result/Verdict")->GetComponent<Label>();
-  EXPECT_EQ(verdict->text, "YOU WIN!");
-  const std::string times = ui::FindNode("Canvas/Result/Times")->GetComponent<Label>()->text;
-  char player[32];
-  std::snprintf(player, sizeof player, "You: %.3f s", static_cast<double>(RaceManager::raceStats.playerTime));
-  EXPECT_NE(times.find(player), std::string::npos) << times;
-
-  const Opponent* rival = RaceManager::currentRaceData->opponent;
-  ASSERT_TRUE(ui::Tap("Canvas/Result/RaceAgain"));
-  ASSERT_TRUE(h.StepUntil([&] { return h.inRace(); }, 10));
-  EXPECT_EQ(h.race().currentOpponent, rival);
-  EXPECT_TRUE(RaceManager::raceStarted);
-  EXPECT_FALSE(RaceManager::raceStats.isRaceFinished) << "a fresh record for the new race";
-}
-
 }  // namespace
 }  // namespace td::test

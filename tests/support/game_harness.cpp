@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/menus/init.h"
 #include "tests/support/source_content.h"
 
 namespace td::test {
@@ -25,6 +26,10 @@ GameHarness::~GameHarness() { game.reset(); }
 void GameHarness::Start() {
   game = std::make_unique<GameApp>(opts);
   if (!game->Boot()) throw std::runtime_error("the game did not boot");
+}
+
+void GameHarness::HoldAtStartup() {
+  for (Init* init : FindObjectsOfType<Init>()) init->SetEnabled(false);
 }
 
 void GameHarness::StepFrames(int n) {

@@ -20,6 +20,10 @@ class GameHarness {
   ManualClock& clock() { return *engine().manualClock(); }
   const std::string& dataDir() const { return dataDirectory; }
 
+  // Keeps the game in the start-up scene: the start-up component stands down before it loads the
+  // menus, so a test can build objects of its own there without the menus replacing them.
+  void HoldAtStartup();
+
   void StepFrames(int n);
   // Frames of the fixed frame time until `seconds` of real time have passed.
   void StepSeconds(double seconds);

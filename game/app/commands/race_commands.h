@@ -7,7 +7,7 @@
 //                   [--driver perfect|good|average|beginner] [--runs K] [--json]
 //                   [--list-cars] [--list-opponents]
 //
-// `race` plays one race in a window (the menu placeholder follows it); without --data-dir it uses a
+// `race` plays one race in a window and then returns to the menus; without --data-dir it uses a
 // throwaway profile that is removed afterwards. `sim` runs races headless with a bot at the pedals
 // and prints their time slips. The global options (--seed, --data-dir, --frames, --screenshot...)
 // come before or after the subcommand.

@@ -10,6 +10,7 @@ namespace {
 
 TEST(HeadlessGameAudio, TheGameBootsWithASilentDeviceOnWhichSoundsStillRunTheirCourse) {
   test::GameHarness game;
+  game.HoldAtStartup();
   AudioSystem* audio = AudioSystem::Get();
   ASSERT_NE(audio, nullptr);
   EXPECT_EQ(audio->output(), AudioOutput::Silent);

@@ -12,6 +12,7 @@ namespace {
 
 TEST(GameTweens, APopupFadeRunsWhileTheGameIsPausedAndAMoveWaits) {
   GameHarness game;
+  game.HoldAtStartup();
   ASSERT_NE(game.engine().GetSystem<TweenSystem>(), nullptr);
   Transform& popup = GameObject::Create("Popup")->transform;
   Transform& car = GameObject::Create("Car")->transform;

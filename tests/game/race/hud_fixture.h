@@ -17,7 +17,10 @@ struct HudFixture : ::testing::Test {
   std::unique_ptr<GameHarness> game = std::make_unique<GameHarness>();
   RaceHud hud;
 
-  explicit HudFixture(const std::string& raceType = "QUICK RACE") { RaceManager::raceType = raceType; }
+  explicit HudFixture(const std::string& raceType = "QUICK RACE") {
+    RaceManager::raceType = raceType;
+    game->HoldAtStartup();
+  }
   ~HudFixture() override {
     game.reset();
     RaceManager::raceType.clear();

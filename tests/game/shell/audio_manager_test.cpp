@@ -29,6 +29,7 @@ struct AudioManagerTest : ::testing::Test {
   std::vector<AudioSource*> sources;
 
   AudioManagerTest() {
+    game.HoldAtStartup();
     SoundBank::Register("TestSounds/short", Tone("short", 0.5f));
     SoundBank::Register("TestSounds/long", Tone("long", 3.0f));
     SoundBank::Register("TestSounds/mid", Tone("mid", 1.0f));

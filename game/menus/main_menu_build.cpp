@@ -1,0 +1,56 @@
+#include "engine/ui/messages.h"
+#include "engine/ui/shine_effect.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_view.h"
+#include "game/menus/main_menu_view.h"
+#include "game/menus/menu_builders.h"
+#include "game/menus/menu_content.h"
+#include "game/menus/show_view_event_sender.h"
+#include "game/shell/game_theme.h"
+#include "game/shell/menu_widgets.h"
+
+namespace td {
+
+using ui::theme;
+using widgets::Caption;
+using widgets::Place;
+
+ShowViewEventSender* BuildMainMenu(GameObject* parent) {
+  UIView* view = CreateMenuView(parent, "MainMenu");
+  GameObject* v = view->gameObject();
+  auto* menu = v->AddComponent<MainMenuView>();
+
+  // The game's name, large, left of the middle; the actions sit bottom right under the thumb.
+  RectTransform* logo = ui::CreateNode(v, "Logo", {900, 260});
+  Place(logo, {0.5f, 0.5f}, {-300, 80});
+  Caption(logo->gameObject(), "Name", "TARMAC <b>DASH</b>", 120, {900, 150}, {0, 40}, false, theme().text,
+          TextAlign::Center)
+      ->wrap = false;
+  Shape* stripe = ui::CreateShape(logo->gameObject(), "Stripe", Shape::Kind::Rect, {420, 10}, theme().accent, {0, -50});
+  stripe->cornerRadius = 5;
+  Caption(logo->gameObject(), "Tagline", "ONE STRIP. ONE RIVAL. PERFECT SHIFTS.", 32, {900, 50}, {0, -100}, true,
+          palette::textDim, TextAlign::Center);
+
+  Button* race = ui::CreateButton(v, "RaceButton", "RACE", {460, 150}, theme().accent, theme().accentDark);
+  Place(race, {1, 0}, {-300, 200});
+  race->GetComponentInChildren<Label>()->fontSize = 64;
+  race->gameObject()->AddComponent<ShineEffect>()->Play();
+  // Through the top bar, which keeps a second tap from switching twice.
+  auto* sender = race->gameObject()->AddComponent<ShowViewEventSender>();
+  sender->viewCategory = "Menu";
+  sender->viewName = "RaceTypeSelection";
+  sender->eventName = MenuContent::Current().raceButtonEvent;
+  race->onClick.Subscribe(race->SharedFromThis<Button>(), [sender] { sender->SendEvent(); });
+
+  Button* garage = ui::CreateButton(v, "GarageButton", "GARAGE", {340, 110}, theme().blue, theme().blueDark);
+  Place(garage, {1, 0}, {-720, 180});
+  Icon* lock = widgets::AddIcon(garage->gameObject(), "Padlock", IconKind::Lock, 40, theme().text, {-128, 0});
+  garage->GetComponentInChildren<Label>()->GetComponent<RectTransform>()->Stretch({60, 0, 12, 0});
+  const std::string garageEvent = MenuContent::Current().garageButtonEvent;
+  garage->onClick.Subscribe(garage->SharedFromThis<Button>(), [garageEvent] { Messages::SendGameEvent(garageEvent); });
+  menu->garageButton = Ref<Button>(garage);
+  menu->garageLock = Ref<GameObject>(lock->gameObject());
+  return sender;
+}
+
+}  // namespace td

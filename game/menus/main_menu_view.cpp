@@ -1,0 +1,19 @@
+#include "game/menus/main_menu_view.h"
+
+#include "game/data/managers.h"
+#include "game/data/progress_manager.h"
+
+namespace td {
+
+void MainMenuView::Awake() {
+  View::Awake();
+  if (!progressManager) progressManager = Managers::FindManager<ProgressManager>();
+}
+
+void MainMenuView::OnShowStarted() {
+  const bool unlocked = progressManager && progressManager->Data().upgradesUnlocked;
+  if (Button* garage = garageButton.get()) garage->interactable = unlocked;
+  if (GameObject* lock = garageLock.get()) lock->SetActive(!unlocked);
+}
+
+}  // namespace td

@@ -1,0 +1,53 @@
+#include "game/scenes/menu_scene.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/focus_navigation.h"
+#include "engine/ui/navigation_graph.h"
+#include "engine/ui/ui_factory.h"
+#include "game/menus/canvas_adjuster.h"
+#include "game/menus/menu_builders.h"
+#include "game/menus/menu_content.h"
+#include "game/menus/menu_popups.h"
+#include "game/menus/menu_preview.h"
+#include "game/menus/new_mode_announcement.h"
+#include "game/menus/show_view_event_sender.h"
+#include "game/menus/top_bar_view.h"
+
+namespace td {
+
+void BuildMenuScene(Scene&, const SceneContext& context) {
+  RegisterMenuPopups();
+  Canvas* canvas = ui::CreateCanvas("MenuCanvas");
+  GameObject* root = canvas->gameObject();
+  BuildMenuBackdrop(root);
+  RectTransform* safe = ui::CreateStretched(root, "Safe");
+  safe->gameObject()->AddComponent<SafeArea>();
+  GameObject* views = safe->gameObject();
+
+  // ---- The views, in drawing order ----
+  ShowViewEventSender* raceButton = BuildMainMenu(views);
+  BuildRaceTypeSelection(views);
+  // The modes' views go here, between the mode selection and the top bar, with the popups they
+  // register ("ResultPopup"): each mode's builder takes `views` and the context.
+  TopBarView* topBar = BuildTopBar(views, *context.managers);
+  raceButton->topBarView = Ref<TopBarView>(topBar);
+  // A mode unlocked by a career race is announced once its result screen has closed.
+  auto* announcement = root->AddComponent<ShowPopupWhenNewModeUnlocked>();
+  if (!context.menuPreview.empty()) {
+    auto* preview = root->AddComponent<MenuPreview>();
+    preview->moment = context.menuPreview;
+    preview->announcement = Ref<ShowPopupWhenNewModeUnlocked>(announcement);
+  }
+
+  // A 4:3 screen shows the menus at their full width; the game's name grows into the extra height.
+  auto* adjuster = root->AddComponent<CanvasAdjuster>();
+  if (GameObject* logo = root->Find("Safe/MainMenu/Logo")) adjuster->transformsToScaleUp.emplace_back(RectTransform::Of(logo));
+
+  // The graph enters its start node once the scene has started, with every view above in place.
+  GameObject* navigationNode = ui::CreateNode(root, "Navigation")->gameObject();
+  navigationNode->AddComponent<NavigationController>()->graph = MenuContent::Current().navigation;
+  // The menus are played by keyboard and gamepad too.
+  navigationNode->AddComponent<KeyboardNavigationScope>();
+}
+
+}  // namespace td
