@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/content_reader.h"
+#include "game/data/manager_assets.h"
 #include "game/menus/menu_content.h"
+#include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/opponent_catalogue.h"
 
 namespace td {
@@ -24,6 +26,16 @@ bool LoadContent(const std::string& contentDir) {
     return false;
   }
   loadedFrom = contentDir;
+  return true;
+}
+
+bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir) {
+  try {
+    managers.soManagers.push_back(QuickRaceManager::Load(contentDir));
+  } catch (const ContentError& e) {
+    Log::Error(std::string("Content error: ") + e.what());
+    return false;
+  }
   return true;
 }
 

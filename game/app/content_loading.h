@@ -8,4 +8,9 @@ namespace td {
 // a run stay loaded: booting again on the same content folder keeps them.
 bool LoadContent(const std::string& contentDir);
 
+struct ManagerAssets;
+// Adds the managers of the race modes, each read from its own content file, after the managers of
+// the player's state; false on broken content, after the error line.
+bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir);
+
 }  // namespace td

@@ -75,7 +75,7 @@ bool GameApp::Boot() {
                                      &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
-  if (!managers) return false;
+  if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
   RegisterRaceModes();
   SceneContext context;
   context.managers = managers.get();
@@ -132,3 +132,4 @@ void GameApp::Shutdown() {
 }
 
 }  // namespace td
+

@@ -65,6 +65,8 @@ class CarController : public Component {
   bool ai = false;
   float currentSpeed = 0;          // mph, within 0..carInfo.MaxSpeed
   int currentTransmission = 1;     // 1..6
+  // The last upshift, set before TransmisionChanged is raised for it.
+  CarHelper::ShiftJudgement lastShift = CarHelper::ShiftJudgement::Regular;
   float maxTransferSpeed = 0;      // top speed of the current gear
   float currentTacho = 0;          // needle angle: 135 at rest, -70 at the gear's top
   float estimatedSpeed = 0;        // the speed the needle and RPM were last computed from

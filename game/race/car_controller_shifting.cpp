@@ -25,6 +25,8 @@ void CarController::NextTransmission() {
   }
   currentTransmission += 1;
   if (EngineSound* sound = engineSound.get()) sound->Shift();
+  // Judged by the needle of this physics step, from before the new gear.
+  if (!ai) lastShift = CarHelper::JudgeShift(currentTacho);
   TransmisionChanged.Invoke(currentTransmission);
   if (!ai)
     InvokeRealtime(600, [this] {
@@ -35,15 +37,14 @@ void CarController::NextTransmission() {
   if (ai) return;
 
   flow.UpdateGear(currentTransmission);
-  // Judged by the needle of this physics step, from before the new gear.
-  if (currentTacho >= strip::kPerfectShiftLate && currentTacho <= strip::kPerfectShiftEarly) {
+  if (lastShift == CarHelper::ShiftJudgement::Perfect) {
     flow.perfectShifts += 1;
     StopAllRoutines();
     StartRoutine(AddSpeedAfterPerfectShift());
     flow.ShowDrivingEvent(DrivingEvent::PerfectShift);
     flow.StartRoutineDisableGamePopup();
     flow.PlayFeedback(CarRaceFlow::Feedback::PerfectChangeGear);
-  } else if (currentTacho >= -100 && currentTacho <= strip::kBadShiftEarly) {
+  } else if (lastShift == CarHelper::ShiftJudgement::Bad) {
     StopAllRoutines();
     StartRoutine(AddSpeedAfterBadShift());
     flow.ShowDrivingEvent(DrivingEvent::BadShift);
@@ -64,10 +65,12 @@ void CarController::PreviousTransmission() {
 }
 
 void CarController::NextTransmissionWithPerfectShiftCheck() {
-  if (!ai || DriverDefinition().opponentPerfectShiftChance > Random::value()) {
+  const bool bonus = !ai || DriverDefinition().opponentPerfectShiftChance > Random::value();
+  if (bonus) {
     StopAllRoutines();
     StartRoutine(AddSpeedAfterPerfectShift());
   }
+  lastShift = bonus ? CarHelper::ShiftJudgement::Perfect : CarHelper::ShiftJudgement::Regular;
   NextTransmission();
 }
 

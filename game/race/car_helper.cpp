@@ -1,5 +1,7 @@
 #include "game/race/car_helper.h"
 
+#include "game/data/strip_rules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,12 @@ float CarHelper::GetArrowAngle(float maxTransferSpeed, float currentSpeed) {
 float CarHelper::Distance(const Transform& car, const glm::vec3& targetPoint) {
   const glm::vec3 p = car.InverseTransformPoint(targetPoint);
   return std::sin(std::atan2(p.z, p.x)) * glm::length(p);
+}
+
+CarHelper::ShiftJudgement CarHelper::JudgeShift(float tachoAngle) {
+  if (tachoAngle >= strip::kPerfectShiftLate && tachoAngle <= strip::kPerfectShiftEarly) return ShiftJudgement::Perfect;
+  if (tachoAngle >= -100 && tachoAngle <= strip::kBadShiftEarly) return ShiftJudgement::Bad;
+  return ShiftJudgement::Regular;
 }
 
 }  // namespace td

@@ -27,6 +27,13 @@ class CarHelper {
   // The local axis a car body pitches about.
   enum class BodyRotationAxis : int { X = 0, Y = 1, Z = 2 };
 
+  // How an upshift went: the player's is judged by the needle as the gas came up, the artificial
+  // driver's perfect shift is its dice roll for the speed bonus.
+  enum class ShiftJudgement : int { Regular = 0, Perfect = 1, Bad = 2 };
+  // The player's judgement from the needle angle of the step the shift was made in, by the strip's
+  // rules: the green zone is perfect, well past it is bad.
+  static ShiftJudgement JudgeShift(float tachoAngle);
+
   // Top speeds of gears 1 to 5 for a reference car of top speed 200, scaled with the car's
   // MaxSpeed. The sixth entry is not used: gear 6 tops out at the car's own MaxSpeed.
   static constexpr float gearSpeed[6] = {65, 95, 125, 150, 170, 200};

@@ -12,6 +12,7 @@
 #include "game/data/cars_manager.h"
 #include "game/data/managers.h"
 #include "game/race/game_manager.h"
+#include "game/race/race_recorder.h"
 #include "game/race/hud/race_hud_builder.h"
 #include "game/race/hud/scenery_loader.h"
 #include "game/race/spawn_point.h"
@@ -91,6 +92,7 @@ void BuildGameplayScene(Scene&) {
   GameObject* flow = GameObject::Create("GameManager");
   flow->AddComponent<SceneryLoader>();
   auto* race = flow->AddComponent<GameManager>();
+  flow->AddComponent<RaceRecorder>()->race = race;
   const RaceStatTypes& stats = CarCatalogue::Current().raceStats;
   race->carsManager = Managers::FindManager<CarsManager>();
   race->powerStatType = stats.power;

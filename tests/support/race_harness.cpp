@@ -39,6 +39,7 @@ RaceHarness::~RaceHarness() {
   // The race state outlives the game; the next test must not meet this test's rival in it.
   RaceManager::currentRaceData.reset();
   RaceManager::raceStats = {};
+  RaceManager::raceStarted = false;
 }
 
 bool RaceHarness::inRace() { return GameManager::Instance() != nullptr; }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/ui/ui_popup.h"
 #include "game/app/game_app.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/car_data.h"
@@ -12,6 +13,7 @@
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_trace.h"
 
 namespace td {
 
@@ -107,7 +109,11 @@ void RaceSession::StartFirstRace() {
   RaceManager::StartRace(race, setup.type);
 }
 
-void RaceSession::StartNextRace() { RaceManager::RestartRace(true); }
+void RaceSession::StartNextRace() {
+  // The player would leave the last race's result screen first; it must not cover the next race.
+  while (UIPopup* shown = UIPopup::LastShown()) shown->Hide(true);
+  RaceManager::RestartRace(true);
+}
 
 RaceOutcome RaceSession::RunToResult(int maxFrames) {
   SceneManager& scenes = game.engine().scenes;
@@ -123,6 +129,7 @@ RaceOutcome RaceSession::RunToResult(int maxFrames) {
       outcome.stats = RaceManager::raceStats;
       outcome.isLocalPlayerWinner = RaceManager::isLocalPlayerWinner;
       outcome.finished = outcome.stats.isRaceFinished;
+      outcome.slip = MakeTimeSlip(RaceTrace::Last(), outcome.stats);
       return outcome;
     }
   }

@@ -37,7 +37,7 @@ class RaceSession {
   bool Prepare(const RaceSetup& setup, std::string& error);
   // Opens the menu scene (it holds the race flow's scene changes) and starts the race.
   void StartFirstRace();
-  // The same race again from the menus.
+  // The same race again from the menus, once the result screen of the last one is closed.
   void StartNextRace();
   // Steps frames until the race scene has handed back to the menus with a result.
   RaceOutcome RunToResult(int maxFrames = 60 * 60 * 5);

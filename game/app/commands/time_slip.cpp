@@ -65,7 +65,15 @@ std::string FormatTimeSlip(int run, const RaceOutcome& o) {
                 Time(s.playerTimeTo100mph).c_str(), Time(s.opponentTimeTo100mph).c_str(),
                 static_cast<double>(s.playerFinishSpeed), static_cast<double>(s.opponentFinishSpeed), s.perfectShifts,
                 static_cast<double>(s.playerShiftsTime));
-  return text;
+  std::string slip = text;
+  char line[128];
+  std::snprintf(line, sizeof line, "  %-14s %-12s %s\n", "time slip", "you", o.opponentName.c_str());
+  slip += line;
+  for (const SlipLine& l : o.slip.Lines()) {
+    std::snprintf(line, sizeof line, "  %-14s %-12s %s\n", l.label.c_str(), l.player.c_str(), l.opponent.c_str());
+    slip += line;
+  }
+  return slip;
 }
 
 nlohmann::ordered_json OutcomeJson(const RaceOutcome& o) {

@@ -1,6 +1,6 @@
 #pragma once
-// What one simulated race printed: the race's statistics and its winner, as a time slip for people
-// or as one JSON object (the statistics' field names plus isLocalPlayerWinner), and the summary of
+// What one simulated race printed: the race's statistics, its winner and the strip's time slip, for
+// people, or as one JSON object (the statistics' field names plus isLocalPlayerWinner), and the summary of
 // a series of runs.
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/race/race_stats.h"
+#include "game/race/time_slip.h"
 
 namespace td {
 
@@ -16,6 +17,7 @@ struct RaceOutcome {
   bool isLocalPlayerWinner = false;
   std::string opponentName;
   bool finished = true;  // false: the race did not reach its result within the frame budget
+  TimeSlip slip;          // the strip's slip of both drivers, from the race's recorded trace
 };
 
 std::string FormatTimeSlip(int run, const RaceOutcome& outcome);
