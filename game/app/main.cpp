@@ -5,7 +5,7 @@
 #include "engine/platform/crash_report.h"
 #include "game/app/game_app.h"
 #include "game/menus/menu_preview.h"
-#include "game/shell/game_version.h"
+#include "game/app/version.h"
 #include "game/app/commands/car_info_report.h"
 #include "game/race/hud/hud_preview.h"
 #include "game/app/commands/race_commands.h"
