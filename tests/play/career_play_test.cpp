@@ -122,7 +122,14 @@ class CareerPlay : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return Result()->greenButtonParent->activeInHierarchy(); }, 60 * 30));
     ASSERT_TRUE(ui::ClickNode(Result()->gameObject()->Find("GreenButtonParent/GreenButton")));
     Settle();
+    // A mode the win opened is announced over the map; OK closes it.
+    if (UIPopup::LastShown() && UIPopup::LastShown()->popupName == "DecisionPopup" && UIPopup::AnyPopupVisible()) {
+      announced.push_back(UIPopup::LastShown()->labels[2]->text);
+      ASSERT_TRUE(ui::Tap("PopupCanvas/DecisionPopup/Container/Panel/Right"));
+      Settle();
+    }
   }
+  std::vector<std::string> announced;
 };
 
 TEST_F(CareerPlay, ANewPlayerSeesAlexOpenAndEveryLaterDriverLocked) {
@@ -149,7 +156,7 @@ TEST_F(CareerPlay, ANewPlayerSeesAlexOpenAndEveryLaterDriverLocked) {
   Settle();
   EXPECT_EQ(Text(kDetails + "OpponentName"), "Alex");
   EXPECT_EQ(Text(kDetails + "RaceLength"), "1/4 mile");
-  EXPECT_EQ(Text(kDetails + "EnergyCost"), "1x");
+  EXPECT_EQ(Text(kDetails + "StartButton/Cost/EnergyCost"), "1x");
   EXPECT_EQ(Text(kDetails + "Reward1/Amount"), std::to_string(career.raceList[0]->careerRewards[0].rewardAmount));
   EXPECT_TRUE(ui::FindNode(kDetails + "Reward2")->activeSelf());
   EXPECT_FALSE(ui::FindNode(kDetails + "Reward3")->activeSelf());
@@ -170,6 +177,7 @@ TEST_F(CareerPlay, WinningTheOpenRaceOpensTheNextAndTheModesAtTheFirstAndThirdWi
   OpenMap();
   WinOpenRace();
   EXPECT_EQ(Career().Data().unlockedRaceIndex, 1);
+  EXPECT_EQ(announced, (std::vector<std::string>{"You drive better and better! You've unlocked the new mode BET RACE!"}));
   EXPECT_TRUE(Progress().Data().bettingUnlocked);
   EXPECT_FALSE(Progress().Data().tournamentUnlocked);
   // Back on the map: Alex is beaten, Slowpoke Sam is open.
@@ -183,6 +191,7 @@ TEST_F(CareerPlay, WinningTheOpenRaceOpensTheNextAndTheModesAtTheFirstAndThirdWi
   WinOpenRace();
   EXPECT_EQ(Career().Data().unlockedRaceIndex, 3);
   EXPECT_TRUE(Progress().Data().tournamentUnlocked);
+  EXPECT_EQ(announced.size(), 2u);
   EXPECT_TRUE(Button(3).isActive);
 
   // The record as saved on a focus loss, and as a new boot reads it.
@@ -204,6 +213,12 @@ TEST_F(CareerPlay, TheLastWinEndsTheCareerAndEveryDriverIsBeaten) {
   EXPECT_EQ(UIPopup::LastShown()->labels[2]->text,
             "Congratulations! You won against all the opponents from the first city!");
   EXPECT_TRUE(Career().AllRacesFinished());
+  for (int i = 0; i <= last; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(Button(i).isUnlocked);
+    EXPECT_FALSE(Button(i).isActive);
+    EXPECT_FALSE(Button(i).badge->activeSelf());
+  }
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 
 // The map's page is the menu canvas' reference screen; its drivers sit on a road that runs along the
 // top row from the left, turns down at the right and comes back along the bottom row.
-constexpr glm::vec2 kPage{1280, 720};
-constexpr float kRowY[2] = {110, -150};
-constexpr float kColumnX[5] = {-460, -230, 0, 230, 460};
+constexpr glm::vec2 kPage{1920, 1080};
+constexpr float kRowY[2] = {150, -220};
+constexpr float kColumnX[5] = {-640, -320, 0, 320, 640};
 
 glm::vec2 MapSpot(int onPage) {
   const int row = (onPage / 5) % 2;
@@ -59,27 +59,27 @@ void Passive(Graphic* g) { g->raycastTarget = false; }
 void BuildCityPage(GameObject* page, int pageIndex) {
   const glm::vec4 block = pageIndex % 2 ? palette::Rgb(0x17202B) : palette::Rgb(0x1A1F2A);
   for (int i = 0; i < 12; ++i) {
-    const glm::vec2 at{-560.0f + 102.0f * static_cast<float>(i), (i % 3 - 1) * 40.0f - 20.0f};
-    Shape* house = ui::CreateShape(page, "Block", Shape::Kind::Rect, {80, 60 + 20.0f * (i % 2)}, block, at);
+    const glm::vec2 at{-770.0f + 140.0f * static_cast<float>(i), (i % 3 - 1) * 60.0f - 35.0f};
+    Shape* house = ui::CreateShape(page, "Block", Shape::Kind::Rect, {110, 80 + 30.0f * (i % 2)}, block, at);
     house->cornerRadius = 8;
     Passive(house);
   }
   const glm::vec4 road = palette::Rgb(0x2B3340);
   for (float y : kRowY) {
-    Shape* street = ui::CreateShape(page, "Road", Shape::Kind::Rect, {1040, 34}, road, {0, y});
-    street->cornerRadius = 17;
+    Shape* street = ui::CreateShape(page, "Road", Shape::Kind::Rect, {1400, 44}, road, {0, y});
+    street->cornerRadius = 22;
     Passive(street);
-    Shape* line = ui::CreateShape(page, "Line", Shape::Kind::Rect, {1000, 4}, WithAlpha(palette::attention, 0.35f), {0, y});
+    Shape* line = ui::CreateShape(page, "Line", Shape::Kind::Rect, {1360, 5}, WithAlpha(palette::attention, 0.35f), {0, y});
     Passive(line);
   }
-  Shape* bend = ui::CreateShape(page, "Road", Shape::Kind::Rect, {34, kRowY[0] - kRowY[1] + 34}, road,
-                                {kColumnX[4] + 40, (kRowY[0] + kRowY[1]) / 2});
-  bend->cornerRadius = 17;
+  Shape* bend = ui::CreateShape(page, "Road", Shape::Kind::Rect, {44, kRowY[0] - kRowY[1] + 44}, road,
+                                {kColumnX[4] + 60, (kRowY[0] + kRowY[1]) / 2});
+  bend->cornerRadius = 22;
   Passive(bend);
 }
 
 DriverMapButton* BuildDriverButton(GameObject* page, int index, glm::vec2 at) {
-  Button* b = ui::CreateButton(page, "Driver" + std::to_string(index + 1), "", {120, 120});
+  Button* b = ui::CreateButton(page, "Driver" + std::to_string(index + 1), "", {170, 170});
   b->GetComponent<RectTransform>()->anchoredPosition = at;
   auto* map = b->gameObject()->AddComponent<DriverMapButton>();
   auto* bkg = b->GetComponent<Shape>();
@@ -87,23 +87,23 @@ DriverMapButton* BuildDriverButton(GameObject* page, int index, glm::vec2 at) {
   bkg->gradient = false;
   map->bkg = bkg;
   GameObject* g = b->gameObject();
-  Shape* rim = ui::CreateShape(g, "Rim", Shape::Kind::Circle, {104, 104}, palette::panel);
+  Shape* rim = ui::CreateShape(g, "Rim", Shape::Kind::Circle, {148, 148}, palette::panel);
   Passive(rim);
-  auto* portrait = ui::CreateNode(g, "Portrait", {96, 96})->gameObject()->AddComponent<DriverPortrait>();
+  auto* portrait = ui::CreateNode(g, "Portrait", {136, 136})->gameObject()->AddComponent<DriverPortrait>();
   map->driverImage = portrait;
-  Shape* shade = ui::CreateShape(g, "Shade", Shape::Kind::Circle, {100, 100}, {0.25f, 0.27f, 0.3f, 0.75f});
+  Shape* shade = ui::CreateShape(g, "Shade", Shape::Kind::Circle, {140, 140}, {0.25f, 0.27f, 0.3f, 0.75f});
   Passive(shade);
   map->driverShade = shade;
-  map->padlock = IconAt(g, "Padlock", IconKind::Lock, 46, {0, 0}, palette::text)->gameObject();
-  Shape* badge = ui::CreateShape(g, "Badge", Shape::Kind::Rect, {110, 34}, palette::bad, {0, 70});
-  badge->cornerRadius = 17;
+  map->padlock = IconAt(g, "Padlock", IconKind::Lock, 64, {0, 0}, palette::text)->gameObject();
+  Shape* badge = ui::CreateShape(g, "Badge", Shape::Kind::Rect, {150, 46}, palette::bad, {0, 100});
+  badge->cornerRadius = 23;
   Passive(badge);
-  Text(badge->gameObject(), "Label", "NEXT", 22, {110, 30}, {0, 0}, true, palette::text);
+  Text(badge->gameObject(), "Label", "NEXT", 30, {150, 40}, {0, 0}, true, palette::text);
   map->badge = badge->gameObject();
-  Label* name = Text(g, "Name", "", 22, {210, 30}, {0, -80}, true, palette::text);
+  Label* name = Text(g, "Name", "", 30, {300, 40}, {0, -112}, true, palette::text);
   map->driverNameText = name;
   for (int i = 0; i < 5; ++i) {
-    Shape* mark = ui::CreateShape(g, "Skill", Shape::Kind::Circle, {12, 12}, palette::good, {(i - 2) * 16.0f, -104});
+    Shape* mark = ui::CreateShape(g, "Skill", Shape::Kind::Circle, {16, 16}, palette::good, {(i - 2) * 22.0f, -145});
     Passive(mark);
     map->driverSkillImages.emplace_back(mark);
   }
@@ -131,7 +131,7 @@ CareerView* BuildCareerView(GameObject* parent, const ManagerAssets& managers) {
   swiper->totalPages = pages;
   if (career) swiper->mapNames = career->mapNames;
   view->pageSwiper = swiper;
-  Label* mapName = Text(r, "MapName", "", 40, {700, 56}, {0, 250}, true, palette::text);
+  Label* mapName = Text(r, "MapName", "", 52, {900, 70}, {0, 360}, true, palette::text);
   swiper->mapNameLabel = Ref<Label>(mapName);
   swiper->SetMapName();
   for (int p = 0; p < pages; ++p) {
@@ -139,8 +139,8 @@ CareerView* BuildCareerView(GameObject* parent, const ManagerAssets& managers) {
                                   {0, 0, 0, 0.01f});
     swiper->panels.emplace_back(page->GetComponent<RectTransform>());
     BuildCityPage(page->gameObject(), p);
-    Shape* dot = ui::CreateShape(r, "Dot", Shape::Kind::Circle, {18, 18}, palette::text,
-                                 {(p - (pages - 1) * 0.5f) * 36.0f, -300});
+    Shape* dot = ui::CreateShape(r, "Dot", Shape::Kind::Circle, {24, 24}, palette::text,
+                                 {(p - (pages - 1) * 0.5f) * 48.0f, -420});
     Passive(dot);
     swiper->bottomDots.emplace_back(dot);
   }
@@ -164,7 +164,6 @@ void BuildCareerDetailsView(GameObject* parent, const ManagerAssets& managers) {
 
   Shape* card = ui::CreatePanel(r, "Card", {1000, 500}, {0, -20});
   GameObject* c = card->gameObject();
-  Text(c, "Title", "CAREER RACE", 30, {500, 40}, {0, 215}, true, palette::textDim);
   Shape* frame = ui::CreateShape(c, "Frame", Shape::Kind::Rect, {250, 250}, palette::raised, {-330, 40});
   frame->cornerRadius = 36;
   view->opponentImage = ui::CreateNode(c, "OpponentImage", {230, 230}, {-330, 40})->gameObject()->AddComponent<DriverPortrait>();
@@ -187,7 +186,7 @@ void BuildCareerDetailsView(GameObject* parent, const ManagerAssets& managers) {
   }
 
   Button* start = ui::CreateButton(c, "StartButton", "", {380, 110});
-  start->GetComponent<RectTransform>()->anchoredPosition = {230, -200};
+  start->GetComponent<RectTransform>()->anchoredPosition = {230, -175};
   view->startButton = start;
   view->raceImages.emplace_back(start->GetComponent<Shape>());
   Text(start->gameObject(), "Label", "RACE", 50, {220, 70}, {-50, 0}, true, palette::text);
