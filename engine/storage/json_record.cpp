@@ -12,4 +12,16 @@ double ShortestDouble(float value) {
   return result;
 }
 
+const char* KindOf(const nlohmann::ordered_json& json) {
+  switch (json.type()) {
+    case nlohmann::ordered_json::value_t::null: return "null";
+    case nlohmann::ordered_json::value_t::object: return "an object";
+    case nlohmann::ordered_json::value_t::array: return "a list";
+    case nlohmann::ordered_json::value_t::string: return "a string";
+    case nlohmann::ordered_json::value_t::boolean: return "true or false";
+    case nlohmann::ordered_json::value_t::number_float: return "a fraction";
+    default: return "a number";
+  }
+}
+
 }  // namespace td::json_record_detail

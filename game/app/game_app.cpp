@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/tween_system.h"
 #include "engine/platform/platform_system.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/focus_navigation.h"
@@ -26,6 +27,7 @@ namespace td {
 
 GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
   Log::SetVerbose(opts.verbose);
+  GameActions::SetDevelopmentKeys(opts.dev);
   std::unique_ptr<Clock> clock;
   if (opts.manualClock)
     clock = std::make_unique<ManualClock>();
@@ -52,6 +54,13 @@ bool GameApp::Boot() {
   Input::Get();
   if (!opts.headless) Gamepads::Get().Open();
   prefs = std::make_unique<PreferenceStore>(dataDirectory + "/prefs.json");
+  if (prefs->inUseElsewhere()) {
+    // Two games on one profile would each save over the other's progress.
+    Log::Error("The profile in " + dataDirectory +
+               " is in use by another Tarmac Dash; close it first, or give this one another --data-dir");
+    prefs.reset();
+    return false;
+  }
   PreferenceStore::SetCurrent(prefs.get());
   if (opts.audio) {
     const AudioOutput output =
@@ -109,6 +118,11 @@ void GameApp::StartVideo() {
 }
 
 bool GameApp::RunFrame() {
+  if (const int signal = QuitSignals::Received(); signal && !eng->quitRequestedFlag()) {
+    Log::Warning(std::string("Quitting on ") + QuitSignals::Name(signal));
+    eng->RequestQuit();
+  }
+  if (eng->quitRequestedFlag()) return false;
   if (ManualClock* m = eng->manualClock()) m->Advance(opts.fixedFrameTime);
   if (!script.empty()) script.BeforeFrame(eng->time.frameCount);
   eng->Step();
@@ -119,16 +133,19 @@ int GameApp::Run() {
   const int frames = opts.frames < 0 && !opts.screenshot.empty() ? 1 : opts.frames;
   for (int frame = 0; frames < 0 || frame < frames; ++frame)
     if (!RunFrame()) break;
-  Shutdown();
-  return 0;
+  return Shutdown() ? 0 : 1;
 }
 
-void GameApp::Shutdown() {
-  if (shutDown || !eng) return;
+bool GameApp::Shutdown() {
+  if (shutDown || !eng) return savedAtQuit;
   shutDown = true;
   eng->Quit();
   // The components saved their records on quit; this is the flush the platform does at exit.
-  if (prefs) prefs->Save();
+  if (prefs && !prefs->Save()) {
+    savedAtQuit = false;
+    Log::Error("The game could not be saved as it quit; the files keep the last save that worked");
+  }
+  return savedAtQuit;
 }
 
 }  // namespace td

@@ -23,12 +23,14 @@ class GameApp {
 
   // Registers scenes and systems and loads the start-up scene (build index 0).
   bool Boot();
-  // One frame; false once the game asked to quit.
+  // One frame; false once the game asked to quit (or a quit signal came).
   bool RunFrame();
-  // Runs until the frame limit or a quit request, then shuts down. Returns the exit status.
+  // Runs until the frame limit, a quit request or a quit signal, then shuts down. Returns the exit
+  // status: 0, or 1 when the last save failed.
   int Run();
-  // Sends quit to every component (they save) and unloads everything. Safe to call twice.
-  void Shutdown();
+  // Sends quit to every component (they save) and unloads everything. Safe to call twice. False
+  // when the save at the end could not be written (the error line says why).
+  bool Shutdown();
 
   Engine& engine() { return *eng; }
   const GameOptions& options() const { return opts; }
@@ -52,6 +54,7 @@ class GameApp {
   std::unique_ptr<Engine> eng;
   ScriptedInput script;
   bool shutDown = false;
+  bool savedAtQuit = true;
 };
 
 }  // namespace td

@@ -1,6 +1,8 @@
 #include "game/data/car_catalogue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "game/data/content_reader.h"
@@ -138,6 +140,42 @@ void LoadPaints(CarCatalogue& c, const std::string& dir) {
 
 // ---- Cars ----
 
+// The largest value a stat may reach at any level. The race model reads stats only up to 1000;
+// the bound keeps every stat and the score (their sum) far inside an int.
+constexpr int64_t kMostStat = 1000000;
+
+// Every stat of the catalogue, at every reachable level of every part, lies between 1 and
+// kMostStat, so that no sum over it can overflow and no car races with a stat of nothing.
+void CheckStatRanges(const ContentNode& root, const CarCatalogue& c, const CarAsset& car) {
+  for (const auto& stat : c.stats) {
+    const BaseStatsValue* base = nullptr;
+    for (const BaseStatsValue& v : car.baseStats)
+      if (v.statType == stat.get()) base = &v;
+    if (!base) root.At("baseStats").Fail("has no value for the stat \"" + stat->name + "\"");
+    int64_t lowest = base->baseValue, highest = base->baseValue;
+    for (size_t t = 0; t < car.upgradeTables.size(); ++t) {
+      const UpgradeTable& table = car.upgradeTables[t];
+      if (table.affects != stat.get()) continue;
+      // Levels run from 0 to the part's highest; every prefix of the increments is reachable.
+      int64_t sum = 0, low = 0, high = 0;
+      const size_t reachable = std::min(table.increments.size(), static_cast<size_t>(table.upgradablePart->maxUpgradeLevel));
+      for (size_t i = 0; i < reachable; ++i) {
+        sum += table.increments[i];
+        low = std::min(low, sum);
+        high = std::max(high, sum);
+      }
+      lowest += low;
+      highest += high;
+    }
+    if (lowest < 1)
+      root.At("upgradeTables").Fail("the stat \"" + stat->name + "\" falls to " + std::to_string(lowest) +
+                                     " at some levels; it must stay at least 1");
+    if (highest > kMostStat)
+      root.At("upgradeTables").Fail("the stat \"" + stat->name + "\" rises to " + std::to_string(highest) +
+                                     " at some levels; it must stay at most " + std::to_string(kMostStat));
+  }
+}
+
 CarModelDescription ReadModel(const ContentNode& m) {
   m.ExpectOnly({"profile", "windows", "width", "roofWidth", "bevel", "wheelRadius", "wheelWidth", "frontAxle",
                 "rearAxle", "track", "spoiler", "nitroPositions", "glassSegments", "stripe"});
@@ -242,6 +280,8 @@ void LoadCar(CarCatalogue& c, const ContentNode& root, std::set<std::string>& ca
     if (!v.statType) b.At("stat").Fail("unknown stat \"" + b.String("stat") + "\"");
     if (!statsSeen.insert(v.statType).second) b.At("stat").Fail("the car already has this stat");
     v.baseValue = b.Int("baseValue");
+    if (v.baseValue < 1 || v.baseValue > kMostStat)
+      b.At("baseValue").Fail("must be between 1 and " + std::to_string(kMostStat));
     car->baseStats.push_back(v);
   }
 
@@ -262,6 +302,7 @@ void LoadCar(CarCatalogue& c, const ContentNode& root, std::set<std::string>& ca
     car->upgradeTables.push_back(std::move(table));
   }
 
+  CheckStatRanges(root, c, *car);
   car->modelTemplate = ReadModel(root.At("model"));
   c.availableCars.push_back(car.get());
   c.cars.push_back(std::move(car));

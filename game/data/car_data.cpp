@@ -60,19 +60,21 @@ nlohmann::ordered_json CarData::ToJson() const {
   return j;
 }
 
-CarData CarData::FromJson(const nlohmann::json& j) {
+CarData CarData::FromJson(const nlohmann::ordered_json& j, RecordRepairs& repairs, const std::string& path) {
   CarData d;
   if (!j.is_object()) {
-    Log::Warning("A car record is not an object; using an empty record");
+    repairs.Note(path, "a car record is not an object; read as an empty record");
     return d;
   }
-  if (auto it = j.find("carAssetKey"); it != j.end() && it->is_string()) d.carAssetKey = it->get<std::string>();
-  if (auto it = j.find("paintKey"); it != j.end() && it->is_string()) d.paintKey = it->get<std::string>();
-  if (auto it = j.find("upgrades"); it != j.end() && it->is_array())
-    for (const auto& u : *it) d.upgrades.push_back(UpgradeData::FromJson(u));
-  if (auto it = j.find("unlockedPaints"); it != j.end() && it->is_array())
-    for (const auto& b : *it)
-      if (b.is_boolean()) d.unlockedPaints.push_back(b.get<bool>());
+  ReadField(j, "carAssetKey", d.carAssetKey, repairs, path + ".");
+  ReadField(j, "paintKey", d.paintKey, repairs, path + ".");
+  if (auto it = j.find("upgrades"); it == j.end() || !it->is_array()) {
+    repairs.Note(path + ".upgrades", "missing or not a list; read as none");
+  } else {
+    for (size_t i = 0; i < it->size(); ++i)
+      d.upgrades.push_back(UpgradeData::FromJson((*it)[i], repairs, path + ".upgrades[" + std::to_string(i) + "]"));
+  }
+  ReadField(j, "unlockedPaints", d.unlockedPaints, repairs, path + ".");
   return d;
 }
 

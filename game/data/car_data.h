@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_record.h"
 #include "game/data/upgrade_data.h"
 
 namespace td {
@@ -43,8 +44,9 @@ class CarData {
   int GetScore();
 
   nlohmann::ordered_json ToJson() const;
-  // Missing fields keep their defaults; CarAsset stays unset until OnLoad.
-  static CarData FromJson(const nlohmann::json& j);
+  // Missing fields and fields of the wrong type keep their defaults, noted in `repairs` under
+  // `path`; CarAsset stays unset until OnLoad.
+  static CarData FromJson(const nlohmann::ordered_json& j, RecordRepairs& repairs, const std::string& path);
 
   // ---- The global ordered list of upgradable parts ----
   // The upgrades manager installs its list when it starts; until then new cars use the content's.

@@ -38,6 +38,10 @@ const char* KindOf(const Json& v) {
 }  // namespace
 
 int ContentNode::AsInt() const {
+  if (value->is_number_unsigned()) {
+    if (value->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) Fail("integer out of range");
+    return static_cast<int>(value->get<uint64_t>());
+  }
   if (value->is_number_integer()) {
     const auto v = value->get<int64_t>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
@@ -53,7 +57,9 @@ int ContentNode::AsInt() const {
 
 float ContentNode::AsFloat() const {
   if (!value->is_number()) Fail(std::string("expected a number, found ") + KindOf(*value));
-  return value->get<float>();
+  const double d = value->get<double>();
+  if (!(std::abs(d) <= std::numeric_limits<float>::max())) Fail("number out of range");
+  return static_cast<float>(d);
 }
 
 bool ContentNode::AsBool() const {
@@ -136,6 +142,9 @@ ContentNode ParseContent(const std::string& text, const std::string& fileName) {
   try {
     auto root = std::make_shared<const Json>(Json::parse(text));
     return ContentNode(root, root.get(), fileName, "$");
+  } catch (const Json::out_of_range&) {
+    // A number too large for a double (1e400) is the one value the parser refuses this way.
+    throw ContentError(fileName, "$", "holds a number too large to read");
   } catch (const Json::parse_error& e) {
     // Byte offsets mean little to an author; count lines and columns instead.
     size_t line = 1, column = 1;
@@ -150,6 +159,8 @@ ContentNode ParseContent(const std::string& text, const std::string& fileName) {
     }
     throw ContentError(fileName, "$",
                        "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
+  } catch (const Json::exception& e) {
+    throw ContentError(fileName, "$", std::string("cannot be read: ") + e.what());
   }
 }
 

@@ -16,12 +16,16 @@ std::string RecordToText(const CustomizationManagerData& record) {
   return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-bool RecordFromText(std::string_view text, CustomizationManagerData& record) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+bool RecordFromText(std::string_view text, CustomizationManagerData& record, RecordRepairs& repairs) {
+  const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return false;
-  if (auto it = json.find("carPaintItemsData"); it != json.end() && it->is_array()) {
+  if (auto it = json.find("carPaintItemsData"); it == json.end() || !it->is_array()) {
+    repairs.Note("carPaintItemsData", "missing or not a list; read as a new player's");
+  } else {
     record.carPaintItemsData.clear();
-    for (const auto& item : *it) record.carPaintItemsData.push_back(ItemData::FromJson(item));
+    for (size_t i = 0; i < it->size(); ++i)
+      record.carPaintItemsData.push_back(
+          ItemData::FromJson((*it)[i], repairs, "carPaintItemsData[" + std::to_string(i) + "]"));
   }
   return true;
 }

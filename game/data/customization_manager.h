@@ -21,7 +21,7 @@ struct CustomizationManagerData : SOManagerData {
 };
 // Item records write themselves, so this record does not go through the generic field list.
 std::string RecordToText(const CustomizationManagerData& record);
-bool RecordFromText(std::string_view text, CustomizationManagerData& record);
+bool RecordFromText(std::string_view text, CustomizationManagerData& record, RecordRepairs& repairs);
 
 class CustomizationManager : public SOManager<CustomizationManagerData> {
  public:

@@ -45,9 +45,6 @@ EnergyManagerData EnergyManager::NewDataConstructor() {
 
 void EnergyManager::Load() {
   SOManager::Load();
-  // Repaired before the catch-up: a cap of 0 would clamp the credited units to 0 and leave the
-  // player with an empty tank and no countdown.
-  if (data.maxEnergy == 0) data.maxEnergy = initialMaxEnergy;
 
   const WallTime now = Now();
   WallTime last = now;
@@ -69,6 +66,17 @@ void EnergyManager::Load() {
     data.lastEnergyRefill = MomentText(last + std::chrono::duration_cast<WallTime::duration>(credited));
   }
   StartRefillUpdate();
+}
+
+void EnergyManager::RepairRecord(EnergyManagerData& record, RecordRepairs& repairs) {
+  repairs.AtLeast("energy", record.energy, 0);
+  // Before the catch-up: a cap of 0 would clamp the credited units to 0 and leave the player with
+  // an empty tank and no countdown.
+  if (record.maxEnergy < 1) {
+    repairs.Note("maxEnergy", std::to_string(record.maxEnergy) + " is below 1, read as the first cap " +
+                                  std::to_string(initialMaxEnergy));
+    record.maxEnergy = initialMaxEnergy;
+  }
 }
 
 void EnergyManager::Deinitialize() {

@@ -49,6 +49,7 @@ class EnergyManager : public SOManager<EnergyManagerData> {
 
  protected:
   void Load() override;
+  void RepairRecord(EnergyManagerData& record, RecordRepairs& repairs) override;
   EnergyManagerData NewDataConstructor() override;
 
  private:

@@ -11,13 +11,16 @@ nlohmann::ordered_json ItemData::ToJson() const {
   return j;
 }
 
-ItemData ItemData::FromJson(const nlohmann::json& j) {
+ItemData ItemData::FromJson(const nlohmann::ordered_json& j, RecordRepairs& repairs, const std::string& path) {
   ItemData d;
-  if (!j.is_object()) return d;
-  if (auto it = j.find("itemID"); it != j.end() && it->is_string()) d.itemID = it->get<std::string>();
-  if (auto it = j.find("typeID"); it != j.end() && it->is_string()) d.typeID = it->get<std::string>();
-  if (auto it = j.find("isUnlocked"); it != j.end() && it->is_boolean()) d.isUnlocked = it->get<bool>();
-  if (auto it = j.find("isBought"); it != j.end() && it->is_boolean()) d.isBought = it->get<bool>();
+  if (!j.is_object()) {
+    repairs.Note(path, "an item record is not an object; read as an unbought item");
+    return d;
+  }
+  ReadField(j, "itemID", d.itemID, repairs, path + ".");
+  ReadField(j, "typeID", d.typeID, repairs, path + ".");
+  ReadField(j, "isUnlocked", d.isUnlocked, repairs, path + ".");
+  ReadField(j, "isBought", d.isBought, repairs, path + ".");
   return d;
 }
 

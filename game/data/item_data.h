@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_record.h"
+
 namespace td {
 
 struct ItemData {
@@ -14,7 +16,8 @@ struct ItemData {
   bool isBought = false;    // never set
 
   nlohmann::ordered_json ToJson() const;
-  static ItemData FromJson(const nlohmann::json& j);
+  // Missing fields and fields of the wrong type keep their defaults, noted in `repairs` under `path`.
+  static ItemData FromJson(const nlohmann::ordered_json& j, RecordRepairs& repairs, const std::string& path);
 };
 
 }  // namespace td

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "game/data/car_upgradable_part.h"
 #include "game/data/cars_manager.h"
 
 namespace td {
@@ -15,14 +16,31 @@ std::string RecordToText(const PlayerInventoryData& record) {
   return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-bool RecordFromText(std::string_view text, PlayerInventoryData& record) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+bool RecordFromText(std::string_view text, PlayerInventoryData& record, RecordRepairs& repairs) {
+  const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return false;
-  if (auto it = json.find("cars"); it != json.end() && it->is_array())
-    for (const auto& car : *it) record.cars.push_back(std::make_shared<CarData>(CarData::FromJson(car)));
-  if (auto it = json.find("lastUsedCar"); it != json.end() && it->is_string())
-    record.lastUsedCar = it->get<std::string>();
+  if (auto it = json.find("cars"); it == json.end() || !it->is_array()) {
+    repairs.Note("cars", "missing or not a list; read as no cars");
+  } else {
+    for (size_t i = 0; i < it->size(); ++i)
+      record.cars.push_back(
+          std::make_shared<CarData>(CarData::FromJson((*it)[i], repairs, "cars[" + std::to_string(i) + "]")));
+  }
+  ReadField(json, "lastUsedCar", record.lastUsedCar, repairs, "");
   return true;
+}
+
+void PlayerInventory::RepairRecord(PlayerInventoryData& record, RecordRepairs& repairs) {
+  // A level beyond the part's highest would be a car no upgrade screen can show.
+  for (size_t i = 0; i < record.cars.size(); ++i)
+    for (UpgradeData& upgrade : record.cars[i]->upgrades)
+      for (const CarUpgradablePart* part : CarData::UpgradableParts())
+        if (part->name == upgrade.upgradeKey && upgrade.upgradeLevel > part->maxUpgradeLevel) {
+          repairs.Note("cars[" + std::to_string(i) + "] " + upgrade.upgradeKey,
+                       "level " + std::to_string(upgrade.upgradeLevel) + " is above the highest, read as " +
+                           std::to_string(part->maxUpgradeLevel));
+          upgrade.upgradeLevel = part->maxUpgradeLevel;
+        }
 }
 
 void PlayerInventory::Load() {

@@ -21,7 +21,7 @@ struct PlayerInventoryData : SOManagerData {
 };
 // Car records write themselves, so this record does not go through the generic field list.
 std::string RecordToText(const PlayerInventoryData& record);
-bool RecordFromText(std::string_view text, PlayerInventoryData& record);
+bool RecordFromText(std::string_view text, PlayerInventoryData& record, RecordRepairs& repairs);
 
 class PlayerInventory : public SOManager<PlayerInventoryData> {
  public:
@@ -37,6 +37,7 @@ class PlayerInventory : public SOManager<PlayerInventoryData> {
 
  protected:
   void Load() override;
+  void RepairRecord(PlayerInventoryData& record, RecordRepairs& repairs) override;
 
  private:
   void SelectLastUsedCar();

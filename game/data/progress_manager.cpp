@@ -63,6 +63,14 @@ void ProgressManager::Load() {
   UnlockUpgradesWhenTutorialReady();
 }
 
+void ProgressManager::RepairRecord(ProgressManagerData& record, RecordRepairs& repairs) {
+  // A level above the list is read as the top level by IsMaxLevel; below 1 there is none.
+  repairs.AtLeast("level", record.level, 1);
+  repairs.AtLeast("experience", record.experience, 0);
+  repairs.AtLeast("opponentsDefeated", record.opponentsDefeated, 0);
+  repairs.AtLeast("upgradeViewOpensCount", record.upgradeViewOpensCount, 0);
+}
+
 void ProgressManager::UnlockUpgradesWhenTutorialReady() {
   // The tutorial manager comes after this one in the list, so it is checked once per frame.
   auto check = [this] {

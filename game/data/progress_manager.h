@@ -56,6 +56,7 @@ class ProgressManager : public SOManager<ProgressManagerData> {
 
  protected:
   void Load() override;
+  void RepairRecord(ProgressManagerData& record, RecordRepairs& repairs) override;
 
  private:
   bool IsMaxLevel() const;

@@ -22,15 +22,16 @@ nlohmann::ordered_json UpgradeData::ToJson() const {
   return j;
 }
 
-UpgradeData UpgradeData::FromJson(const nlohmann::json& j) {
+UpgradeData UpgradeData::FromJson(const nlohmann::ordered_json& j, RecordRepairs& repairs, const std::string& path) {
   UpgradeData d;
   if (!j.is_object()) {
-    Log::Warning("An upgrade record is not an object; using a level-0 record");
+    repairs.Note(path, "an upgrade record is not an object; read as a level-0 record");
     return d;
   }
-  if (auto it = j.find("isUnlocked"); it != j.end() && it->is_boolean()) d.isUnlocked = it->get<bool>();
-  if (auto it = j.find("upgradeKey"); it != j.end() && it->is_string()) d.upgradeKey = it->get<std::string>();
-  if (auto it = j.find("upgradeLevel"); it != j.end() && it->is_number_integer()) d.upgradeLevel = it->get<int>();
+  ReadField(j, "isUnlocked", d.isUnlocked, repairs, path + ".");
+  ReadField(j, "upgradeKey", d.upgradeKey, repairs, path + ".");
+  ReadField(j, "upgradeLevel", d.upgradeLevel, repairs, path + ".");
+  repairs.AtLeast(path + ".upgradeLevel", d.upgradeLevel, 0);
   return d;
 }
 

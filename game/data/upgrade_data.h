@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/event.h"
+#include "engine/storage/json_record.h"
 
 namespace td {
 
@@ -32,8 +33,9 @@ class UpgradeData {
   static inline Event<const std::string&, const std::string&> CustomEvent;
 
   nlohmann::ordered_json ToJson() const;
-  // Missing fields keep their defaults; fields of the wrong type are skipped with a warning.
-  static UpgradeData FromJson(const nlohmann::json& j);
+  // Missing fields and fields of the wrong type keep their defaults, noted in `repairs` under
+  // `path`; a level is at least 0 (its part's highest level is checked where the part is known).
+  static UpgradeData FromJson(const nlohmann::ordered_json& j, RecordRepairs& repairs, const std::string& path);
 };
 
 }  // namespace td

@@ -41,6 +41,11 @@ void Wallet::SaveData() {
   SOManager::SaveData();
 }
 
+void Wallet::RepairRecord(WalletData& record, RecordRepairs& repairs) {
+  repairs.AtLeast("softCurrencyValue", record.softCurrencyValue, 0);
+  repairs.AtLeast("premiumCurrencyValue", record.premiumCurrencyValue, 0);
+}
+
 WalletData Wallet::NewDataConstructor() {
   WalletData fresh;
   fresh.softCurrencyValue = 17000;

@@ -35,6 +35,7 @@ class Wallet : public SOManager<WalletData> {
 
  protected:
   void Load() override;
+  void RepairRecord(WalletData& record, RecordRepairs& repairs) override;
   WalletData NewDataConstructor() override;
 };
 

@@ -97,7 +97,7 @@ void CarController::FixedUpdate() {
 }
 
 void CarController::Move(float dt) {
-  transform().Translate(drivingDirection * currentSpeed * 0.25f * dt);
+  transform().Translate(drivingDirection * currentSpeed * kMetresPerSecondPerSpeed * dt);
 }
 
 void CarController::PreStartCheck() {

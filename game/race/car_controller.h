@@ -40,6 +40,8 @@ class Rigidbody;
 
 class CarController : public Component {
  public:
+  // How far a car goes in a second at a speed of 1 (the speed reads as the dial's mph).
+  static constexpr float kMetresPerSecondPerSpeed = 0.25f;
   CarController();
 
   // ---- Settings (the car template's) ----

@@ -138,6 +138,8 @@ void CarController::Flip() {
     RaceManager::raceStats.opponentRollovered = true;
   } else {
     flow.StopFeedback(CarRaceFlow::Feedback::Start);
+    // The driving is over: no shift hint may stay up over the tumbling car.
+    flow.ClearMessage();
     flow.HapticFailure();
     flow.PlayFeedback(CarRaceFlow::Feedback::Flip);
     // Once the player has crashed the opponent no longer does.

@@ -12,8 +12,8 @@
 #include "game/shell/game_actions.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
 #include "game/shell/audio_manager.h"
@@ -50,6 +50,12 @@ float MoveTowards(float current, float target, float maxDelta) {
 
 bool Is(const std::string& raceType, const char* name) { return raceType == name; }
 
+// Seconds "GO!" stays up for a player who has not launched yet.
+constexpr float kGoShownFor = 2.0f;
+
+// Seconds the finish camera takes to catch up with the braking car.
+constexpr float finishCameraLag = 1.4f;
+
 }  // namespace
 
 GameManager* GameManager::Instance() {
@@ -62,6 +68,9 @@ GameManager* GameManager::Instance() {
 bool GameManager::MoveTo(RacePhase next) {
   if (!CanMove(phase, next)) return false;
   phase = next;
+  // The countdown's "GO!" and the driving messages belong to the race: its end takes them away
+  // (a "Shift now!" must not outlive a rollover, nor "GO!" stand under the result banner).
+  if (next == RacePhase::Finished || next == RacePhase::Result) ClearRaceMessages();
   return true;
 }
 
@@ -113,7 +122,8 @@ void GameManager::Awake() {
     if (FollowCamera* follow = virtualCamera.get()) {
       follow->transform().SetPosition({13.05f, 1.2f, 333.52f});
       follow->transform().SetEulerAngles({16.69f, 575.4f, 0});
-      follow->transposer.followOffset = {-1, 2, 7};
+      // The chase stays behind the car on this lane too; only its lateral part is mirrored.
+      follow->transposer.followOffset = {1, 2, -7};
     }
   }
 
@@ -202,6 +212,9 @@ void GameManager::Update() {
 
   if (GameActions::Back().Pressed()) Pause();
 
+  // "GO!" gives way to the launch prompt when the player waits.
+  if (phase == RacePhase::Racing && !playerMoved && playerTime > kGoShownFor) ClearCountdownText();
+
   if (gameStarted) {
     if (!hasPlayerFinished) playerTime += dt;
     if (!hasOpponentFinished) opponentTime += dt;
@@ -245,7 +258,7 @@ void GameManager::Update() {
         car->currentSpeed = 0;
         car->startDriving = true;
       }
-  } else {
+  } else if (phase < RacePhase::Finished) {
     Countdown();
   }
 
@@ -259,7 +272,7 @@ void GameManager::Update() {
 }
 
 bool GameManager::ReadKeys() {
-  if (GameActions::DebugWin().Pressed()) {
+  if (GameActions::DevelopmentKeys() && GameActions::DebugWin().Pressed()) {
     if (isTutorial) {
       if (RaceFlowLinks::Get().ForceEndPart) RaceFlowLinks::Get().ForceEndPart("1_BasicSteeringPart");
       RaceManager::isLocalPlayerWinner = true;
@@ -270,10 +283,11 @@ bool GameManager::ReadKeys() {
     }
     ShowMenu(true);
   }
-  if (GameActions::Nitro().Pressed()) EnableNitro();
-  if (GameActions::Nitro().Released()) PauseNitro();
-  if (GameActions::Gas().Pressed()) pressGas = true;
-  if (GameActions::Gas().Released()) pressGas = false;
+  // The keys press the on-screen pedals, so the pedal lights up whichever way it is pressed.
+  if (GameActions::Nitro().Pressed()) NitroPedal::IsPressed.Invoke(true);
+  if (GameActions::Nitro().Released()) NitroPedal::IsPressed.Invoke(false);
+  if (GameActions::Gas().Pressed()) GasPedal::IsPressed.Invoke(true);
+  if (GameActions::Gas().Released()) GasPedal::IsPressed.Invoke(false);
   return true;
 }
 
@@ -282,9 +296,12 @@ void GameManager::UpdateCamera(float lead) {
   if (!follow) return;
   const float dt = Time::deltaTime();
   const float c1 = std::clamp(lead < 0 ? lead / 3 : lead, -12.0f, 20.0f);
-  const float c2 = std::clamp(c1, -8.0f, 14.0f);
+  // The camera drifts sideways, away from the rival's lane while the rival leads; on the inverted
+  // side the rival's lane is on the car's other side, so the drift is mirrored. It always rides
+  // behind the car.
+  const float c2 = std::clamp(c1, -8.0f, 14.0f) * (isEnviroInverted ? -1.0f : 1.0f);
   glm::vec3& offset = follow->transposer.followOffset;
-  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), 2, isEnviroInverted ? 7.0f : -7.0f};
+  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), 2, -7.0f};
   const float k = c1 > 0 ? 32.0f : 15.0f;
   const float target = 36 + (k - 36) * std::min(std::abs(c1) / 10, 1.0f);
   if (std::abs(follow->fieldOfView - target) > 1) follow->fieldOfView = MoveTowards(follow->fieldOfView, target, dt);
@@ -293,15 +310,29 @@ void GameManager::UpdateCamera(float lead) {
 void GameManager::SetFinishCamera() {
   if (GameObject* camera = finishCamera.get()) {
     camera->SetActive(true);
-    // It stands beside the line and turns to keep the player's car in view as it goes through.
-    if (auto* rig = camera->GetComponent<FollowCamera>(); rig && playerController)
+    // Down the strip from the player's car, on the side away from the rival, looking back: both
+    // cars come over the line towards the camera, and it drifts on with the player's car as that
+    // brakes, to stand before it when it stops under the result banner.
+    if (auto* rig = camera->GetComponent<FollowCamera>(); rig && playerController) {
+      const glm::vec3 ahead = glm::normalize(playerController->drivingDirection);
+      rig->transposer.bindingMode = FollowCamera::Transposer::BindingMode::WorldSpace;
+      rig->transposer.followOffset = glm::vec3(isEnviroInverted ? 3.2f : -3.2f, 2.2f, 0) + ahead * 24.0f;
+      rig->transposer.damping = glm::vec3(finishCameraLag);
+      rig->Follow(playerController->gameObject());
       rig->LookAt(playerController->gameObject());
-    TweenLocalMoveBy(camera->transform, {10, 0, 0}, 4).SetEase(Ease::Linear);
+    }
   }
   if (finishBillboard) finishBillboard->transform.SetLocalEulerAngles({0, 90, 0});
 }
 
 // ---- Countdown ----
+
+bool GameManager::CameraSettling() const {
+  const Camera* camera = mainCamera.get();
+  const CameraBrain* brain = camera ? camera->GetComponent<CameraBrain>() : nullptr;
+  if (!brain || !virtualCamera || !virtualCamera->gameObject()->activeInHierarchy()) return false;
+  return brain->isBlending() || brain->activeVirtualCamera() != virtualCamera.get();
+}
 
 void GameManager::Countdown() {
   if (isTutorial && !isTutorialTriggered && currentTimerValue < 1e-4f) {
@@ -313,6 +344,8 @@ void GameManager::Countdown() {
     return;
   }
   if (isWaitingForStart) return;
+  // The count starts once the view has come to rest behind the cars, never over a moving shot.
+  if (currentTimerValue == 0 && CameraSettling()) return;
 
   if (currentTimerValue < 0.1f && Time::timeScale() != 0 && !countdownPlayed) {
     InvokeRealtime(150, [crowd = !playerWarned] {
@@ -338,6 +371,7 @@ void GameManager::StartRace() {
   // already ended.
   gameStarted = true;
   MoveTo(RacePhase::Racing);
+  if (hud.launchPrompt && !isTutorial) hud.launchPrompt->Show(true);
   Messages::SendGameEvent("StartRace");
   if (CarController* opponent = opponentController.get(); opponent && currentOpponent)
     opponent->StartReactionRoutine(

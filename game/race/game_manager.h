@@ -158,6 +158,8 @@ class GameManager : public Component, public CarRaceFlow {
   void UpdateCamera(float lead);
   void SetFinishCamera();
   void Countdown();
+  // The camera is still blending from the intro shot to the chase camera.
+  bool CameraSettling() const;
   void StartRace();
   // The keyboard's pedals and the debug win key; false when the win key has left a tutorial race.
   bool ReadKeys();
@@ -166,14 +168,19 @@ class GameManager : public Component, public CarRaceFlow {
   void PlayFinishSound();
   bool RivalCrashedOut() const;
   void ShowMenu(bool isLocalPlayerWinner);
+  // Seconds the player's car crossed the line ahead of the rival's (negative: behind); nothing when
+  // the race did not end on the line for both, or the rival stands still short of it.
+  std::optional<float> FinishMargin() const;
   Routine LeaveAfterResult(bool isLocalPlayerWinner);
 
   // The one place the phase changes; false (and no change) for a move the phases do not allow,
   // such as a second GameOver from a car that flips after crossing the line.
   bool MoveTo(RacePhase next);
   FeedbackPlayer* FeedbackOf(Feedback feedback) const;
-  // The message line: the reaction time and the driving events.
+  // The message line: the reaction time and the driving events; nothing once the race is over.
   void SetMessage(const std::string& text, const glm::vec4& color);
+  // Empties the countdown line and the message line and stops the message timer.
+  void ClearRaceMessages();
 
   std::shared_ptr<CarData> playerCarData;
   RoutineHandle disableGamePopup;

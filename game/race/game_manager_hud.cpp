@@ -17,6 +17,7 @@
 namespace td {
 
 void GameManager::SetMessage(const std::string& text, const glm::vec4& color) {
+  if (phase >= RacePhase::Finished) return;
   if (Label* label = hud.reactionTimer.get()) {
     label->color = color;
     label->SetText(text);
@@ -30,6 +31,14 @@ void GameManager::ShowDrivingEvent(DrivingEvent event) {
 
 void GameManager::ClearMessage() {
   if (hud.reactionTimer) hud.reactionTimer->SetText("");
+}
+
+void GameManager::ClearRaceMessages() {
+  StopRoutineDisableGamePopup();
+  ClearMessage();
+  ClearCountdownText();
+  if (hud.preGameTimeFrame) hud.preGameTimeFrame->SetActive(false);
+  if (hud.launchPrompt) hud.launchPrompt->Show(false);
 }
 
 void GameManager::ClearCountdownText() {

@@ -2,6 +2,7 @@
 // quality, the finish, the winner, the statistics and the hand-over to the menus.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -15,6 +16,7 @@
 #include "game/data/car_data.h"
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
+#include "game/race/hud/driving_messages.h"
 #include "game/race/hud/result_view.h"
 #include "game/race/hud/tachometer.h"
 #include "game/race/opponent.h"
@@ -42,9 +44,6 @@ void Show(Label* label, const std::string& text, glm::vec4 color) {
   label->SetText(text);
 }
 
-constexpr glm::vec4 kGreen{0, 1, 0, 1};
-constexpr glm::vec4 kRed{1, 0, 0, 1};
-
 }  // namespace
 
 // ---- Early presses ----
@@ -59,16 +58,21 @@ void GameManager::ShowWarning() {
   MoveTo(RacePhase::Warning);
   Label* label = hud.preGameTimer.get();
   const float fontSize = label ? label->fontSize : 0;
+  const glm::vec4 color = label ? label->color : glm::vec4(1.0f);
   if (label) {
     label->fontSize = 40;
+    label->color = ToneColor(MessageTone::Warning);
     label->SetText("Too early! One more and you are disqualified");
   }
-  InvokeRealtime(2000, [this, fontSize] {
+  InvokeRealtime(2000, [this, fontSize, color] {
     isWaitingForStart = false;
     if (phase == RacePhase::Warning) MoveTo(RacePhase::Countdown);
     // A player who paused during the warning stays paused.
     Time::SetTimeScale(pause ? 0.0f : 1.0f);
-    if (hud.preGameTimer) hud.preGameTimer->fontSize = fontSize;
+    if (hud.preGameTimer) {
+      hud.preGameTimer->fontSize = fontSize;
+      hud.preGameTimer->color = color;
+    }
   });
 }
 
@@ -77,7 +81,7 @@ void GameManager::ShowFalstart() {
   loseReason = "failstart";
   const float early = static_cast<float>(startGameTimerValue) - currentTimerValue;
   RaceManager::raceStats.playerReactionTime = -early;
-  Show(hud.falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", kRed);
+  Show(hud.falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", ToneColor(MessageTone::Bad));
   StartRoutineDisableGamePopup();
 }
 
@@ -87,18 +91,19 @@ void GameManager::CheckStart() {
   if (hud.preGameTimer)
     if (GameObject* frame = hud.preGameTimer->gameObject()->parent()) frame->SetActive(false);
   playerMoved = true;
+  if (hud.launchPrompt) hud.launchPrompt->Show(false);
   PlayFeedback(Feedback::Start);
 
   const float reaction = playerTime;
-  glm::vec4 color = kRed;
+  MessageTone tone = MessageTone::Bad;
   if (reaction < 0.5f) {
     playerPerfectStart = true;
     playerController->currentSpeed = 0;
-    color = kGreen;
+    tone = MessageTone::Good;
   } else if (reaction < 1) {
     playerGoodStart = true;
     playerController->currentSpeed = 0;
-    color = {0.7f, 1, 0.5f, 1};
+    tone = MessageTone::Fair;
   }
   if (hud.tachometer) hud.tachometer->UpdateGear(1);
   PlayLaunchSounds(playerPerfectStart, playerGoodStart);
@@ -106,7 +111,7 @@ void GameManager::CheckStart() {
   float& recorded = RaceManager::raceStats.playerReactionTime;
   recorded = reaction;
   if (recorded < 0.05f) recorded = Random::Range(0.0f, 0.033f);
-  SetMessage("Reaction time: " + Utils::GetTimeString_Thousandths(recorded), color);
+  SetMessage("Reaction time: " + Utils::GetTimeString_Thousandths(recorded), ToneColor(tone));
   StartRoutineDisableGamePopup();
 }
 
@@ -178,6 +183,13 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
   stats.playerShiftsTime = changingGearsTime;
 
   if (hud.resultView) hud.resultView->SetWinner(isLocalPlayerWinner);
+  if (Label* label = hud.finishMargin.get()) {
+    const std::optional<float> margin = FinishMargin();
+    char text[32] = "";
+    if (margin) std::snprintf(text, sizeof text, "%+.2f s", static_cast<double>(*margin));
+    label->color = ToneColor(isLocalPlayerWinner ? MessageTone::Good : MessageTone::Bad);
+    label->SetText(text);
+  }
   if (isLocalPlayerWinner)
     loseReason = "null";
   else
@@ -203,6 +215,19 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
   RaceManager::isLocalPlayerWinner = isLocalPlayerWinner;
   RaceModes::Current().OnResult(isLocalPlayerWinner);
   StartRoutine(LeaveAfterResult(isLocalPlayerWinner));
+}
+
+std::optional<float> GameManager::FinishMargin() const {
+  const RaceStats& stats = RaceManager::raceStats;
+  if (isTutorial || playerFalstarted || stats.playerRollovered || !hasPlayerFinished) return std::nullopt;
+  if (hasOpponentFinished) return stats.opponentTime - playerTime;
+  // The rival is still short of the line: its time there at the speed it has now.
+  const CarController* rival = opponentController.get();
+  if (!rival || rival->isDestroyed || rival->currentSpeed <= 0 || !finishFlag) return std::nullopt;
+  const float metresPerSecond = rival->currentSpeed * CarController::kMetresPerSecondPerSpeed;
+  const float left = glm::dot(finishFlag->transform.position() - rival->transform().position(),
+                              glm::normalize(rival->drivingDirection));
+  return opponentTime + left / metresPerSecond - playerTime;
 }
 
 Routine GameManager::LeaveAfterResult(bool isLocalPlayerWinner) {

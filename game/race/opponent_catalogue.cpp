@@ -16,9 +16,13 @@ glm::vec4 ColorAt(const ContentNode& parent, std::string_view key, glm::vec4 fal
   return *c;
 }
 
+// A rival slower than this to react would sit at the start line for the whole race.
+constexpr float kSlowestReaction = 10;
+
 void RequireRange(const ContentNode& o, std::string_view minKey, std::string_view maxKey, float lo, float hi) {
   if (lo < 0) o.At(minKey).Fail("cannot be negative");
   if (hi < lo) o.At(maxKey).Fail("must not be below " + std::string(minKey));
+  if (hi > kSlowestReaction) o.At(maxKey).Fail("must be at most " + std::to_string(static_cast<int>(kSlowestReaction)) + " seconds");
 }
 
 void RequireChance(const ContentNode& o, std::string_view key, float v) {
@@ -94,6 +98,7 @@ std::unique_ptr<OpponentCatalogue> OpponentCatalogue::Load(const std::string& co
       }
     catalogue->opponents.push_back(std::move(op));
   }
+  if (catalogue->opponents.empty()) root.At("opponents").Fail("the game needs at least one opponent");
   return catalogue;
 }
 

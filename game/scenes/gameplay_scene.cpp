@@ -79,8 +79,8 @@ void BuildGameplayScene(Scene&) {
       CreateVirtualCamera("StartCamera", rig, {-4.5f, -0.9f, -12}, {2, 160, 0}, 40, true);
   FollowCamera* followCamera = CreateVirtualCamera("FollowCamera", rig, {0, 0.2f, 7}, {10, 180, 0}, 36, false);
   followCamera->transposer.followOffset = {0, 2, -7};
-  // No lag along the strip: on the inverted side the camera rides ahead of the car looking back at
-  // it, and a lagging camera would let the car drive into it.
+  // No lag along the strip: the car pulls away at the speeds of a drag race, and the chase keeps a
+  // fixed distance behind it.
   followCamera->transposer.damping = {0.3f, 0.3f, 0};
   // Beside the line, a little past it and high enough to see over the barrier, looking back at the
   // cars as they come; it pans along the line.

@@ -17,6 +17,10 @@ const InputAction& GameActions::Back() {
   return action;
 }
 
+namespace {
+bool developmentKeys = false;
+}  // namespace
+
 const InputAction& GameActions::DebugWin() {
   static const InputAction action({Key::W}, {});
   return action;
@@ -51,5 +55,9 @@ const InputAction& GameActions::MenuBack() {
   static const InputAction action({}, {GamepadButton::B});
   return action;
 }
+
+bool GameActions::DevelopmentKeys() { return developmentKeys; }
+
+void GameActions::SetDevelopmentKeys(bool enabled) { developmentKeys = enabled; }
 
 }  // namespace td

@@ -6,7 +6,8 @@
 //   Nitro     N; gamepad X or right shoulder
 //   Back      Escape (Android's back button arrives as Escape); gamepad Start or Back. Pauses a
 //             race, closes a menu (the UI's back action reads Escape and the pad's Back too).
-//   DebugWin  W: the race's debug win
+//   DebugWin  W: the race's debug win, for development only: it never fires unless the
+//             development keys are switched on (--dev), so a player cannot win by pressing it.
 //   Menus     arrows or the d-pad move the focus ring; Enter or A presses; B goes back (as Escape)
 #include "engine/input/input_action.h"
 
@@ -23,6 +24,9 @@ struct GameActions {
   static const InputAction& MenuRight();
   static const InputAction& MenuPress();
   static const InputAction& MenuBack();
+  // Whether the development keys (DebugWin) are live; off unless the game was started with --dev.
+  static bool DevelopmentKeys();
+  static void SetDevelopmentKeys(bool enabled);
 };
 
 }  // namespace td

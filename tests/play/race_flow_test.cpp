@@ -2,6 +2,7 @@
 // rollovers, the lane, pausing and leaving, and what the result reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -9,12 +10,17 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
 #include "game/race/game_manager.h"
+#include "game/race/hud/driving_messages.h"
+#include "game/race/hud/launch_prompt.h"
+#include "game/race/hud/shift_light_bar.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tap.h"
 #include "game/race/hud/pause_panel.h"
@@ -45,19 +51,19 @@ void PlaceBeforeFinish(GameManager& race, CarController& car, float distance) {
 struct StartCase {
   float reaction;
   StartType expected;
-  glm::vec4 color;
+  MessageTone tone;
 };
 
 TEST(RaceStart, ReactionTimeGivesTheStartQuality) {
   const StartCase cases[] = {
-      {0.49f, StartType::Perfect, {0, 1, 0, 1}},
-      {0.5f, StartType::Good, {0.7f, 1, 0.5f, 1}},
-      {0.99f, StartType::Good, {0.7f, 1, 0.5f, 1}},
-      {1.0f, StartType::Regular, {1, 0, 0, 1}},
+      {0.49f, StartType::Perfect, MessageTone::Good},
+      {0.5f, StartType::Good, MessageTone::Fair},
+      {0.99f, StartType::Good, MessageTone::Fair},
+      {1.0f, StartType::Regular, MessageTone::Bad},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.reaction);
-    RaceHarness h(Regular());
+    RaceHarness h(Regular(), {}, WithDevelopmentKeys());
     ASSERT_TRUE(h.ToGo());
     h.Gas(true);
     // The car launches in the first physics step after the press reached the race flow; that step
@@ -70,7 +76,7 @@ TEST(RaceStart, ReactionTimeGivesTheStartQuality) {
     char expectedText[64];
     std::snprintf(expectedText, sizeof expectedText, "Reaction time: %.3f", static_cast<double>(c.reaction));
     EXPECT_EQ(h.race().hud.reactionTimer->text, expectedText);
-    EXPECT_EQ(h.race().hud.reactionTimer->color, c.color);
+    EXPECT_EQ(h.race().hud.reactionTimer->color, ToneColor(c.tone));
     EXPECT_FALSE(h.race().hud.preGameTimeFrame->activeSelf());
 
     // The debug win key ends the race at once and records the start.
@@ -139,7 +145,7 @@ TEST(RaceStart, ASecondEarlyPressIsAFalseStartThatLoses) {
   char expectedLine[64];
   std::snprintf(expectedLine, sizeof expectedLine, "%.3f too early!", static_cast<double>(left));
   EXPECT_EQ(h.race().hud.falstartTimer->text, expectedLine);
-  EXPECT_EQ(h.race().hud.falstartTimer->color, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(h.race().hud.falstartTimer->color, ToneColor(MessageTone::Bad));
   EXPECT_EQ(h.race().loseReason, "failstart");
 
   ASSERT_TRUE(h.ToMenus());
@@ -164,6 +170,102 @@ TEST(RaceStart, WithoutASpawnPointNoCarIsSpawned) {
                            "There are not spawn points in the scene. Set them in the [GameManager] script."));
   EXPECT_FALSE(h.race().playerController);
   EXPECT_FALSE(h.race().opponentController);
+}
+
+TEST(RaceStart, TheWinKeyDoesNothingWithoutTheDevelopmentKeys) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  Input::Get().PressKey(Key::W);
+  h.game().StepFrames(1);
+  Input::Get().ReleaseKey(Key::W);
+  h.game().StepSeconds(2);
+  EXPECT_EQ(h.race().phase, RacePhase::Racing);
+  EXPECT_FALSE(RaceManager::raceStats.isRaceFinished);
+}
+
+TEST(RaceStart, TheCountWaitsForTheCameraThenGoPromptsTheGasUntilTheLaunch) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.StepUntil([&] { return h.inRace() && h.race().phase == RacePhase::Countdown; }, 60 * 5));
+  const CameraBrain* brain = h.race().mainCamera->GetComponent<CameraBrain>();
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().currentTimerValue > 0; }, 60 * 3));
+  EXPECT_FALSE(brain->isBlending()) << "the count begins over a still view";
+
+  ASSERT_TRUE(h.ToGo());
+  h.game().StepFrames(1);
+  LaunchPrompt& prompt = *h.race().hud.launchPrompt;
+  EXPECT_TRUE(prompt.showing());
+  EXPECT_TRUE(prompt.bubble->gameObject()->activeInHierarchy());
+  h.game().StepSeconds(2.5);
+  EXPECT_EQ(h.race().hud.preGameTimer->text, "") << "\"GO!\" does not stay for ever";
+  EXPECT_TRUE(prompt.showing()) << "the prompt waits for the player";
+
+  // The key lights the on-screen pedal as a finger would.
+  Shape* lit = h.race().hud.gasPedal->gameObject()->Find("Lit")->GetComponent<Shape>();
+  h.Gas(true);
+  h.game().StepSeconds(0.3);
+  EXPECT_GT(lit->borderColor.a, 0.5f);
+  EXPECT_TRUE(h.race().playerMoved);
+  EXPECT_FALSE(prompt.showing());
+  EXPECT_FALSE(prompt.bubble->gameObject()->activeInHierarchy());
+  h.Gas(false);
+  h.game().StepSeconds(0.5);
+  EXPECT_LT(lit->borderColor.a, 0.1f);
+}
+
+TEST(RaceShiftLight, TheLampsAboveTheCarCountDownToTheWindowAndStandTallInIt) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  ShiftLightBar* bar = FindObjectOfType<ShiftLightBar>();
+  ASSERT_NE(bar, nullptr);
+  h.Gas(true);
+  std::vector<int> litOnTheWay;
+  ASSERT_TRUE(h.StepUntil([&] {
+    if (bar->light->Current() == ShiftLight::Zone::Inside) return true;
+    const int lit = bar->LitLamps();
+    if (litOnTheWay.empty() || litOnTheWay.back() != lit) litOnTheWay.push_back(lit);
+    return false;
+  }, 60 * 10));
+  h.game().StepFrames(1);
+  ASSERT_GE(litOnTheWay.size(), 3u) << "the lamps light in steps";
+  EXPECT_EQ(litOnTheWay.front(), 0);
+  EXPECT_TRUE(std::is_sorted(litOnTheWay.begin(), litOnTheWay.end()));
+  EXPECT_EQ(bar->LitLamps(), static_cast<int>(bar->lamps.size()));
+  // In the window the lamps change shape, not only colour.
+  const glm::vec2 size = bar->lamps.front()->GetComponent<RectTransform>()->sizeDelta;
+  EXPECT_GT(size.y, size.x);
+  h.Gas(false);
+}
+
+// ---- Messages ----
+
+TEST(RaceMessages, ARolloverTakesTheShiftHintAway) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGo());
+  h.Gas(true);
+  bool hinted = false;
+  ASSERT_TRUE(h.StepUntil([&] {
+    hinted = hinted || h.race().hud.reactionTimer->text == "Shift now!";
+    return RaceManager::raceStats.playerRollovered;
+  }, 60 * 20));
+  h.Gas(false);
+  ASSERT_TRUE(hinted) << "the hint was up while the gas was held";
+  h.game().StepFrames(1);
+  EXPECT_EQ(h.race().hud.reactionTimer->text, "");
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().phase == RacePhase::Result; }, 60 * 5));
+  EXPECT_EQ(h.race().hud.reactionTimer->text, "");
+}
+
+TEST(RaceMessages, TheResultTakesGoAway) {
+  RaceHarness h(Regular(), {}, WithDevelopmentKeys());
+  ASSERT_TRUE(h.ToGo());
+  h.game().StepFrames(1);
+  ASSERT_EQ(h.race().hud.preGameTimer->text, "GO!");
+  Input::Get().PressKey(Key::W);
+  h.game().StepFrames(1);
+  Input::Get().ReleaseKey(Key::W);
+  ASSERT_EQ(h.race().phase, RacePhase::Result);
+  EXPECT_EQ(h.race().hud.preGameTimer->text, "");
+  EXPECT_FALSE(h.race().hud.preGameTimeFrame->activeSelf());
 }
 
 // ---- The phases ----
@@ -203,6 +305,9 @@ TEST(RacePhases, ARaceGoesThroughItsPhasesInOrderWithTheWarningAndBack) {
 TEST(RaceFinish, FinishingAheadWinsAndTheAnalyticsRecordSaysNull) {
   RaceHarness h(Regular(), [](Opponent& slow) { slow.minimumReactionTime = slow.maximumReactionTime = 20; });
   h.SeatBot();
+  ASSERT_TRUE(h.StepUntil([&] { return h.inRace() && h.race().phase == RacePhase::Result; }, 60 * 60));
+  // The rival still stands at the start: no time to tell a margin by.
+  EXPECT_EQ(h.race().hud.finishMargin->text, "");
   ASSERT_TRUE(h.ToMenus(60 * 60));
   EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
   EXPECT_TRUE(RaceManager::raceStats.isRaceFinished);
@@ -225,6 +330,12 @@ TEST(RaceFinish, FinishingBehindLosesOnTime) {
   const float rivalTime = RaceManager::raceStats.opponentTime;
   EXPECT_GT(rivalTime, 5);
   h.SeatBot();
+  // The banner tells by how much.
+  ASSERT_TRUE(h.StepUntil([&] { return h.race().phase == RacePhase::Result; }, 60 * 90));
+  char margin[32];
+  std::snprintf(margin, sizeof margin, "%+.2f s", static_cast<double>(rivalTime - h.race().playerTime));
+  EXPECT_EQ(h.race().hud.finishMargin->text, margin);
+  EXPECT_EQ(margin[0], '-');
   ASSERT_TRUE(h.ToMenus(60 * 90));
   EXPECT_FALSE(RaceManager::isLocalPlayerWinner);
   EXPECT_EQ(RaceManager::raceStats.loseReason, "time");
@@ -325,7 +436,6 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
     opponentSpawn = race.opponentSpawnPoint->transform().position();
     right = race.opponentSpawnPoint->transform().right();
     playerMarker = race.hud.opponentProgress->gameObject()->name;
-    EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, -7);
   }
   RaceSetup invertedSetup = Regular();
   invertedSetup.side = RaceData::EnviroSide::Inverted;
@@ -339,8 +449,36 @@ TEST(RaceLane, TheInvertedSideSwapsTheLanesMarkersAndCamera) {
   EXPECT_NEAR(player.z, opponentSpawn.z + 2.7f * right.z, 1e-3f);
   // ...and the opponent 2.7 along the right of the player's old one.
   EXPECT_NEAR(race.opponentController->transform().position().x, playerRegular.x + 2.7f * right.x, 1e-3f);
-  EXPECT_EQ(race.virtualCamera->transposer.followOffset.z, 7);
   EXPECT_NE(race.hud.opponentProgress->gameObject()->name, playerMarker) << "the markers traded places";
+}
+
+TEST(RaceLane, TheChaseCameraRidesBehindThePlayersCarOnBothLanesAllRace) {
+  for (RaceData::EnviroSide side : {RaceData::EnviroSide::Regular, RaceData::EnviroSide::Inverted}) {
+    SCOPED_TRACE(side == RaceData::EnviroSide::Regular ? "regular" : "inverted");
+    RaceSetup setup = Regular();
+    setup.side = side;
+    RaceHarness h(setup);
+    h.SeatBot();
+    ASSERT_TRUE(h.ToGo());
+    int framesChecked = 0;
+    float closestBehind = 1e9f, widest = 0;
+    // Until the finish camera takes over by the line.
+    ASSERT_TRUE(h.StepUntil([&] {
+      GameManager& race = h.race();
+      if (race.hasPlayerAlmostFinished) return true;
+      const CarController& car = *race.playerController;
+      const glm::vec3 toCamera = race.mainCamera->transform().position() - car.transform().position();
+      const glm::vec3 ahead = glm::normalize(car.drivingDirection);
+      closestBehind = std::min(closestBehind, -glm::dot(toCamera, ahead));
+      const glm::vec3 view = race.mainCamera->transform().forward();
+      widest = std::max(widest, std::acos(std::clamp(glm::dot(glm::normalize(view), ahead), -1.0f, 1.0f)));
+      ++framesChecked;
+      return false;
+    }, 60 * 60));
+    EXPECT_GT(framesChecked, 300);
+    EXPECT_GT(closestBehind, 4) << "the camera stays several metres behind the car";
+    EXPECT_LT(glm::degrees(widest), 60) << "and looks down the strip with it";
+  }
 }
 
 // ---- Pausing and leaving ----
@@ -426,7 +564,7 @@ TEST(RacePause, WithEnergyLeftTheRestartButtonSpendsOneAndRacesAgain) {
 TEST(RaceTutorial, RacesAloneWaitsForTheLessonAndTheWinKeyEndsIt) {
   RaceSetup setup = Regular();
   setup.type = "TUTORIAL";
-  RaceHarness h(setup);
+  RaceHarness h(setup, {}, WithDevelopmentKeys());
   ASSERT_TRUE(h.StepUntil([&] { return h.inRace() && h.race().playerController; }));
   GameManager& race = h.race();
   h.game().StepSeconds(1);

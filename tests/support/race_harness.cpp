@@ -11,6 +11,12 @@
 
 namespace td::test {
 
+GameOptions WithDevelopmentKeys() {
+  GameOptions options;
+  options.dev = true;
+  return options;
+}
+
 RaceHarness::RaceHarness(RaceSetup setup, const std::function<void(Opponent&)>& rival, GameOptions options)
     : harness(std::move(options)), session(harness.app()) {
   if (rival) {

@@ -18,6 +18,9 @@ class GameManager;
 
 namespace td::test {
 
+// Options that switch the development keys on (the W key wins a race).
+GameOptions WithDevelopmentKeys();
+
 class RaceHarness {
  public:
   // `rival`, when given, races a copy of the setup's opponent changed by it.

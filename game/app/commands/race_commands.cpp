@@ -8,8 +8,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/quit_signals.h"
 #include "game/race/game_manager.h"
 #include "game/app/game_app.h"
+#include "game/app/option_checks.h"
 #include "game/data/car_catalogue.h"
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
@@ -76,10 +78,11 @@ class BotSeat {
 };
 
 void AddRaceOptions(CLI::App* command, std::string& car, std::string& opponent, int& length, bool& night) {
-  command->add_option("--car", car, "The player's car, by name");
-  command->add_option("--opponent", opponent, "The rival, by name");
+  command->add_option("--car", car, "The player's car, by name")->check(option_checks::NotEmpty("a car's name"));
+  command->add_option("--opponent", opponent, "The rival, by name")
+      ->check(option_checks::NotEmpty("a rival's name"));
   command->add_option("--length", length, "250 (1/4 mile), 500 (1/2 mile) or 1000 (1 mile)")
-      ->check(CLI::IsMember({250, 500, 1000}));
+      ->check(option_checks::OneOf("250, 500, 1000"));
   command->add_flag("--night", night, "Race the city by night");
 }
 
@@ -89,11 +92,14 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   race = cli.add_subcommand("race", "Play one race in a window");
   race->fallthrough();
   AddRaceOptions(race, car, opponent, length, night);
-  race->add_option("--type", type, "The race type")->check(CLI::IsMember({"QUICK RACE", "CAREER", "BET RACE", "TOURNAMENT"}));
-  race->add_option("--driver", driver, "Let a bot drive: perfect, good, average or beginner");
+  race->add_option("--type", type, "The race type")
+      ->check(option_checks::OneOf("QUICK RACE, CAREER, BET RACE, TOURNAMENT"));
+  race->add_option("--driver", driver, "Let a bot drive: perfect, good, average or beginner")
+      ->check(option_checks::OneOf("perfect, good, average, beginner"));
   race->add_option("--side", side, "The player's lane: regular, inverted or random")
-      ->check(CLI::IsMember({"regular", "inverted", "random"}));
-  race->add_option("--pause-at", pauseAt, "Press Escape when the race clock reaches SECONDS (scripted screenshots)");
+      ->check(option_checks::OneOf("regular, inverted, random"));
+  race->add_option("--pause-at", pauseAt, "Press Escape when the race clock reaches SECONDS (scripted screenshots)")
+      ->check(option_checks::NumberFrom(0));
   race->add_flag("--fixed-clock", fixedClock,
                  "Every frame is 1/60 s of game time whatever the wall clock says, so --frames N always "
                  "stops at the same moment of the race (scripted screenshots)");
@@ -103,8 +109,8 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   AddRaceOptions(sim, car, opponent, length, night);
   sim->add_option("--levels", levels, "Upgrade levels, PART=LEVEL,...");
   sim->add_option("--driver", simDriver, "perfect, good, average or beginner")
-      ->check(CLI::IsMember({"perfect", "good", "average", "beginner"}));
-  sim->add_option("--runs", runs, "How many races")->check(CLI::PositiveNumber);
+      ->check(option_checks::OneOf("perfect, good, average, beginner"));
+  sim->add_option("--runs", runs, "How many races")->check(option_checks::WholeNumberFrom(1));
   sim->add_flag("--json", json, "One JSON object a line");
   sim->add_flag("--list-cars", listCars, "Print the cars, one a line, and stop");
   sim->add_flag("--list-opponents", listOpponents, "Print the opponents, one a line, and stop");
@@ -157,7 +163,6 @@ int RaceCommands::RunSim() {
   simOptions.audio = false;
   if (!simOptions.seed) simOptions.seed = 1;
   ThrowawayProfile profile(simOptions);
-  Log::SetQuiet(!simOptions.verbose);
   GameApp app(simOptions);
   if (!app.Boot()) return 1;
 
@@ -166,7 +171,7 @@ int RaceCommands::RunSim() {
       for (const CarAsset* asset : CarCatalogue::Current().availableCars) std::cout << asset->carName << "\n";
     if (listOpponents)
       for (const auto& rival : OpponentCatalogue::Current().opponents) std::cout << rival->opponentName << "\n";
-    return 0;
+    return app.Shutdown() ? 0 : 1;
   }
 
   RaceSetup setup;
@@ -191,16 +196,24 @@ int RaceCommands::RunSim() {
       session.StartFirstRace();
     else
       session.StartNextRace();
-    outcomes.push_back(session.RunToResult());
+    RaceOutcome outcome = session.RunToResult();
+    if (app.engine().quitRequestedFlag()) break;  // a quit signal: the race under way has no result
+    outcomes.push_back(std::move(outcome));
     if (json)
       std::cout << OutcomeJson(outcomes.back()).dump() << "\n";
     else
       std::cout << FormatTimeSlip(run, outcomes.back());
   }
   // The JSON lines stay one record each; the summary goes beside them.
-  if (runs > 1) (json ? std::cerr : std::cout) << FormatSummary(outcomes);
+  if (outcomes.size() > 1) (json ? std::cerr : std::cout) << FormatSummary(outcomes);
   std::cout.flush();
-  return 0;
+  const bool saved = app.Shutdown();
+  if (const int signal = QuitSignals::Received()) {
+    std::fprintf(stderr, "sim: stopped by %s after %zu of %d races\n", QuitSignals::Name(signal), outcomes.size(),
+                 runs);
+    return 128 + signal;
+  }
+  return saved ? 0 : 1;
 }
 
 }  // namespace td

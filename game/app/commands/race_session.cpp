@@ -121,7 +121,7 @@ RaceOutcome RaceSession::RunToResult(int maxFrames) {
   RaceOutcome outcome;
   outcome.opponentName = race->opponent->opponentName;
   for (int frame = 0; frame < maxFrames; ++frame) {
-    game.RunFrame();
+    if (!game.RunFrame()) break;  // the game is quitting (a quit signal)
     Scene* active = scenes.GetActiveScene();
     if (!active) continue;
     if (active->name == "Gameplay") inRace = true;

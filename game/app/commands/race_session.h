@@ -39,7 +39,7 @@ class RaceSession {
   void StartFirstRace();
   // The same race again from the menus, once the result screen of the last one is closed.
   void StartNextRace();
-  // Steps frames until the race scene has handed back to the menus with a result.
+  // Steps frames until the race scene has handed back to the menus with a result, or the game quits.
   RaceOutcome RunToResult(int maxFrames = 60 * 60 * 5);
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/messages.h"
+#include "game/race/hud/driving_messages.h"
 #include "game/race/hud/race_hud_builder.h"
 #include "game/race/hud/scenery_loader.h"
 
@@ -65,12 +66,13 @@ class HudPreviewDirector : public Component {
       hud.preGameTimer->SetText("2");
     } else if (moment == "early") {
       hud.preGameTimer->fontSize = 40;
+      hud.preGameTimer->color = ToneColor(MessageTone::Warning);
       hud.preGameTimer->SetText("Too early! One more and you are disqualified");
     } else if (moment == "launch") {
       hud.preGameTimeFrame->SetActive(false);
       drive(1, 3900, 18, 1);
       progress(0.02f, 0.01f);
-      hud.reactionTimer->color = HexColor("#38D95A");
+      hud.reactionTimer->color = ToneColor(MessageTone::Good);
       hud.reactionTimer->SetText("Reaction time: 0.312");
       hud.startFeedback->Play();
     } else if (moment == "perfect" || moment == "shift") {
@@ -80,7 +82,7 @@ class HudPreviewDirector : public Component {
       co_await WaitForSecondsRealtime(0.1f);
       tach->UpdateGear(3);
       tach->UpdateRPM(moment == "perfect" ? 3600 : 6500);
-      hud.reactionTimer->color = HexColor("#38D95A");
+      hud.reactionTimer->color = ToneColor(moment == "perfect" ? MessageTone::Good : MessageTone::Hint);
       hud.reactionTimer->SetText(moment == "perfect" ? "Perfect Shift" : "Shift now!");
       if (moment == "perfect") hud.perfectChangeGearFeedback->Play();
       if (moment == "shift") tach->UpdateGear(2);

@@ -1,6 +1,8 @@
 #pragma once
-// A dark pill behind a label that the race flow writes (the message line), sized to the text and
-// shown only while there is text, so a white or coloured message stays readable over a bright sky.
+// The message plate: a dark pill behind a label that the race flow writes (the message line, the
+// false-start line, the early-press warning), sized to the text, shown only while there is text and
+// popping with it, so a white or coloured message stays readable over a bright sky and never spills
+// past its plate.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,7 +15,10 @@ class LabelBackdrop : public Component {
  public:
   Ref<Label> label;
   glm::vec2 padding{60, 18};
-  float opacity = 0.55f;
+  float opacity = 0.8f;
+  // Texts shorter than this stand without a plate (the countdown's digits and "GO!" have their own
+  // shade; the early-press warning written into the same line gets the plate).
+  size_t minLength = 0;
 
   // Every frame, after the game's updates wrote the text.
   void LateUpdate() override;

@@ -15,7 +15,11 @@ void NitroBar::Awake() {
 void NitroBar::UpdateNitro(float nitroValue) {
   const float t = std::clamp(nitroValue, 0.0f, 1.0f);
   if (Image* fill = barMaskFillImage.get()) fill->fillAmount = barMinFillValue + (barMaxFillValue - barMinFillValue) * t;
-  if (RectTransform* glow = glowRotationHandle.get()) glow->localRotation = glowMinRotation + (glowMaxRotation - glowMinRotation) * t;
+  if (RectTransform* glow = glowRotationHandle.get()) {
+    glow->localRotation = glowMinRotation + (glowMaxRotation - glowMinRotation) * t;
+    // A spent gauge has no tip to mark.
+    glow->gameObject()->SetActive(t > 0);
+  }
 }
 
 }  // namespace td

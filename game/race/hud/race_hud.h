@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/race/hud/gas_pedal.h"
+#include "game/race/hud/launch_prompt.h"
 #include "game/race/hud/nitro_bar.h"
 #include "game/race/hud/nitro_pedal.h"
 #include "game/race/hud/pause_button.h"
@@ -25,6 +26,7 @@ struct RaceHud {
   Ref<Canvas> loadingCanvas;   // the loading screen, above the HUD ("RaceLoading")
 
   Ref<GasPedal> gasPedal;
+  Ref<LaunchPrompt> launchPrompt;  // "hold the gas" at "GO!", until the launch
   Ref<NitroPedal> nitroPedal;
   Ref<Tachometer> tachometer;
   Ref<NitroBar> nitroBar;
@@ -44,6 +46,7 @@ struct RaceHud {
   Ref<Label> preGameTimer;
   Ref<Label> reactionTimer;
   Ref<Label> falstartTimer;
+  Ref<Label> finishMargin;  // under the result banner: by how much the race was won or lost
 
   // Effects for the race flow's and the driving model's feedback references.
   Ref<FeedbackPlayer> startFeedback;            // the launch: a kick of the tachometer

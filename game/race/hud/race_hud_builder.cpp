@@ -30,6 +30,7 @@
 #include "game/race/hud/label_punch.h"
 #include "game/race/hud/race_links.h"
 #include "game/race/hud/shift_light.h"
+#include "game/race/hud/shift_light_bar.h"
 
 namespace td {
 
@@ -113,6 +114,7 @@ struct Parts {
   Shape* redEdges = nullptr;
   Shape* blueEdges = nullptr;
   Shape* whiteFlash = nullptr;
+  ShiftLight* shiftLight = nullptr;  // the dial's own, read by the lamps above the car
 };
 
 // ---- Tachometer ----
@@ -180,8 +182,6 @@ void BuildTachometer(Parts& parts) {
     tick->localRotation = rot;
     tick->GetComponent<Shape>()->cornerRadius = 3;
     tick->GetComponent<Shape>()->raycastTarget = false;
-    Text(dial, "Rpm" + std::to_string(k), std::to_string(k), 40, {70, 50}, OnDial(rot, ringR - 74),
-         k >= 7 ? t.stop : glm::vec4(1, 1, 1, 0.85f));
     if (k < 8) {
       const float half = tach->NeedleAngle(k * 1000.0f + 500);
       RectTransform* minor = ui::CreateShape(dial, "Minor" + std::to_string(k), Shape::Kind::Rect, {4, 16},
@@ -191,7 +191,6 @@ void BuildTachometer(Parts& parts) {
       minor->GetComponent<Shape>()->raycastTarget = false;
     }
   }
-  Text(dial, "RpmUnit", "x1000 RPM", 22, {200, 30}, {0, 118}, t.textDim, false);
 
   // The needle turns about the dial's centre; drawn pointing up at rotation 0.
   RectTransform* pivot = ui::CreateNode(dial, "NeedlePivot", {10, 10});
@@ -206,11 +205,17 @@ void BuildTachometer(Parts& parts) {
   needle->shadowOffset = {0, -4};
   needle->raycastTarget = false;
   tach->arrowRotationHandle = R(pivot);
+  // The numbers lie over the needle, so the needle resting at idle never hides the "1".
+  for (int k = 0; k <= 8; ++k)
+    Text(dial, "Rpm" + std::to_string(k), std::to_string(k), 40, {70, 50}, OnDial(tach->NeedleAngle(k * 1000.0f), ringR - 74),
+         k >= 7 ? t.stop : glm::vec4(1, 1, 1, 0.85f));
+  Text(dial, "RpmUnit", "x1000 RPM", 22, {200, 30}, {0, 118}, t.textDim, false);
   ShiftLight* light = node->gameObject()->AddComponent<ShiftLight>();
   light->tachometer = R(tach);
   light->halo = R(halo);
   light->goColor = t.go;
   light->overColor = t.stop;
+  parts.shiftLight = light;
 
   Shape* hub = ui::CreateShape(dial, "Hub", Shape::Kind::Circle, {150, 150}, HexColor("#2B3450"));
   hub->gradient = true;
@@ -224,11 +229,37 @@ void BuildTachometer(Parts& parts) {
   tach->gear = R(gear);
   Text(hub->gameObject(), "GearCaption", "GEAR", 20, {150, 30}, {0, -52}, t.textDim);
 
-  Label* speed = Text(dial, "Speed", "0", 92, {300, 100}, {0, -150});
+  // Low enough and small enough that three digits clear the "0" and the "8" beside them.
+  Label* speed = Text(dial, "Speed", "0", 74, {220, 84}, {0, -164});
   tach->speed = R(speed);
-  Text(dial, "SpeedUnit", "MPH", 28, {200, 36}, {0, -208}, t.textDim);
+  Text(dial, "SpeedUnit", "MPH", 26, {200, 32}, {0, -212}, t.textDim);
 
   parts.hud.tachometer = tach;
+}
+
+// The row of shift lamps, top centre under the progress bar: where the eye is, on the car.
+void BuildShiftLightBar(Parts& parts) {
+  const ui::Theme& t = ui::theme();
+  constexpr int kLamps = 8;
+  constexpr float kPitch = 58;
+  RectTransform* node = Corner(parts.root, "ShiftLights", {0.5f, 1}, {kLamps * kPitch + 30, 58}, {0, -164});
+  // It comes and goes with the tachometer it repeats.
+  AddView(node->gameObject(), "ShiftLights", true, Fade(0.25f), Fade(0.25f));
+  Shape* plate = node->gameObject()->AddComponent<Shape>();
+  plate->color = glm::vec4(0.02f, 0.03f, 0.07f, 0.6f);
+  plate->cornerRadius = 29;
+  plate->raycastTarget = false;
+  ShiftLightBar* bar = node->gameObject()->AddComponent<ShiftLightBar>();
+  bar->light = R(parts.shiftLight);
+  bar->nearColor = t.gold;
+  bar->goColor = t.go;
+  bar->overColor = t.stop;
+  for (int i = 0; i < kLamps; ++i) {
+    Shape* lamp = ui::CreateShape(node->gameObject(), "Lamp" + std::to_string(i), Shape::Kind::Rect, bar->lampSize,
+                                  bar->offColor, {(i - (kLamps - 1) * 0.5f) * kPitch, 0});
+    lamp->raycastTarget = false;
+    bar->lamps.push_back(R(lamp));
+  }
 }
 
 // ---- Nitro ----
@@ -272,6 +303,19 @@ void BuildNitro(Parts& parts) {
   gauge->glowMaxRotation = -360 * kNitroSweep;
   gauge->UpdateNitro(1);
 
+  // What stays when the nitro button goes (nitro spent, or the race lost at the start): a dim,
+  // empty button inside the gauge, so the corner does not read as a broken ring.
+  RectTransform* spent = ui::CreateNode(bar->gameObject(), "NitroSpent", glm::vec2(kNitroButton));
+  spent->localRotation = -bar->localRotation;
+  Shape* hollow = spent->gameObject()->AddComponent<Shape>();
+  hollow->kind = Shape::Kind::Circle;
+  hollow->color = glm::vec4(0.08f, 0.10f, 0.16f, 0.75f);
+  hollow->borderColor = glm::vec4(1, 1, 1, 0.18f);
+  hollow->borderWidth = 4;
+  hollow->raycastTarget = false;
+  Text(spent->gameObject(), "Caption", "NITRO", 40, {200, 60}, {0, 10}, glm::vec4(1, 1, 1, 0.35f));
+  Text(spent->gameObject(), "Empty", "EMPTY", 24, {200, 30}, {0, -34}, glm::vec4(1, 1, 1, 0.35f));
+
   RectTransform* pedal = Corner(parts.root, "NitroPedal", {1, 0}, glm::vec2(kNitroButton), kNitroCentre);
   pedal->pivot = {0.5f, 0.5f};
   // Visible from the start (under the loading screen) so that pausing and resuming never brings
@@ -307,6 +351,35 @@ void BuildNitro(Parts& parts) {
 }
 
 // ---- Gas pedal ----
+
+// The launch prompt: a glow around the pedal and a bubble above it, hidden until "GO!".
+void BuildLaunchPrompt(Parts& parts, RectTransform* pedal) {
+  const ui::Theme& t = ui::theme();
+  Shape* glow = ui::CreateStretched(pedal->gameObject(), "PromptGlow", {-40, -40, -40, -40})->gameObject()->AddComponent<Shape>();
+  glow->color = glm::vec4(0.0f);
+  glow->cornerRadius = 80;
+  glow->borderColor = WithAlpha(t.accent, 0);
+  glow->borderWidth = 30;
+  glow->softness = 30;
+  glow->additive = true;
+  glow->raycastTarget = false;
+
+  RectTransform* bubble = ui::CreateNode(pedal->gameObject(), "PromptBubble", {300, 112}, {-25, 270});
+  Shape* plate = bubble->gameObject()->AddComponent<Shape>();
+  plate->color = glm::vec4(0.02f, 0.03f, 0.07f, 0.85f);
+  plate->cornerRadius = 28;
+  plate->borderColor = WithAlpha(t.accent, 0.9f);
+  plate->borderWidth = 4;
+  plate->raycastTarget = false;
+  Text(bubble->gameObject(), "Hold", "HOLD GAS", 44, {290, 54}, {0, 20}, t.accent);
+  Text(bubble->gameObject(), "How", "Up key or touch", 26, {290, 34}, {0, -26}, t.text, false);
+  bubble->gameObject()->SetActive(false);
+
+  LaunchPrompt* prompt = pedal->gameObject()->AddComponent<LaunchPrompt>();
+  prompt->glow = R(glow);
+  prompt->bubble = R(bubble);
+  parts.hud.launchPrompt = prompt;
+}
 
 void BuildGasPedal(Parts& parts) {
   RectTransform* node = Corner(parts.root, "GasPedal", {1, 0}, {250, 380}, {-50, 40});
@@ -351,6 +424,8 @@ void BuildGasPedal(Parts& parts) {
     Tweens::KillTweensOf(edge.get());
     TweenBorderAlpha(edge.get(), pressed ? 0.9f : 0, pressed ? 0.08f : 0.25f);
   });
+
+  BuildLaunchPrompt(parts, node);
 }
 
 // ---- Progress ----
@@ -413,8 +488,16 @@ void BuildMessages(Parts& parts) {
                                  glm::vec4(0, 0, 0, 0.3f));
   shade->softness = 140;
   shade->raycastTarget = false;
+  // The plate behind the early-press warning, below the countdown's text so it stays behind it.
+  Shape* warningPlate = ui::CreateShape(frame->gameObject(), "WarningBackdrop", Shape::Kind::Rect, {10, 10},
+                                        glm::vec4(0.02f, 0.03f, 0.07f, 0));
+  warningPlate->softness = 6;
+  warningPlate->raycastTarget = false;
+  // One line: the warning is a sentence and reads as one.
   Label* timer = Text(frame->gameObject(), "PreGameTimer", "", 230, {1000, 300}, {0, 0});
-  timer->wrap = true;
+  LabelBackdrop* warningBack = warningPlate->gameObject()->AddComponent<LabelBackdrop>();
+  warningBack->label = R(timer);
+  warningBack->minLength = 4;
   LabelPunch* pop = timer->gameObject()->AddComponent<LabelPunch>();
   pop->punch = 0.45f;
   pop->duration = 0.4f;
@@ -428,9 +511,9 @@ void BuildMessages(Parts& parts) {
     pill->raycastTarget = false;
     return pill->gameObject()->AddComponent<LabelBackdrop>();
   };
-  LabelBackdrop* messageBack = backdrop("MessageBackdrop", {0, 250});
+  LabelBackdrop* messageBack = backdrop("MessageBackdrop", {0, 215});
   LabelBackdrop* falstartBack = backdrop("FalstartBackdrop", {0, 150});
-  Label* message = Text(node->gameObject(), "ReactionTimer", "", 70, {1400, 100}, {0, 250});
+  Label* message = Text(node->gameObject(), "ReactionTimer", "", 70, {1400, 100}, {0, 215});
   messageBack->label = R(message);
   LabelPunch* punch = message->gameObject()->AddComponent<LabelPunch>();
   punch->bigText = "Perfect Shift";
@@ -548,6 +631,15 @@ void BuildResult(Parts& parts) {
   glow->raycastTarget = false;
   Image* banner = ui::CreateImage(node->gameObject(), "Banner", {1100, 260}, hud_art::ResultBanner(true));
   banner->raycastTarget = false;
+  // The margin on its plate above the ribbon, coloured by the result: below it stands the car.
+  Shape* plate = ui::CreateShape(node->gameObject(), "MarginBackdrop", Shape::Kind::Rect, {10, 10},
+                                 glm::vec4(0.02f, 0.03f, 0.07f, 0), {0, 180});
+  plate->softness = 6;
+  plate->raycastTarget = false;
+  Label* margin = Text(node->gameObject(), "Margin", "", 60, {600, 80}, {0, 180});
+  LabelBackdrop* marginBack = plate->gameObject()->AddComponent<LabelBackdrop>();
+  marginBack->label = R(margin);
+  parts.hud.finishMargin = margin;
   ResultView* result = node->gameObject()->AddComponent<ResultView>();
   result->resultImage = R(banner);
   result->winSprite = hud_art::ResultBanner(true);
@@ -766,8 +858,8 @@ void BuildLoadingScreen(Parts& parts) {
 // ---- UI flow ----
 
 NavigationController* BuildFlow(GameObject* parent) {
-  const std::vector<std::string> race = {"Race/Tachometer", "Race/NitroBar", "Race/GasPedal", "Race/PauseButton",
-                                         "Race/RaceProgress", "Race/RaceMessages"};
+  const std::vector<std::string> race = {"Race/Tachometer", "Race/ShiftLights", "Race/NitroBar", "Race/GasPedal",
+                                         "Race/PauseButton", "Race/RaceProgress", "Race/RaceMessages"};
   std::vector<std::string> paused = race;
   paused.push_back("Race/PausePanel");
   NavigationGraph g;
@@ -805,6 +897,7 @@ RaceHud BuildRaceHud() {
 
   BuildProgress(parts);
   BuildTachometer(parts);
+  BuildShiftLightBar(parts);
   BuildNitro(parts);
   BuildGasPedal(parts);
   BuildPauseButton(parts);

@@ -30,6 +30,19 @@ ShiftLight::Zone ShiftLight::Current() const {
   return travelled <= span + Wrap(band->startAngle - dialEnd) ? Zone::Past : Zone::Below;
 }
 
+float ShiftLight::Approach(float arc) const {
+  const Zone zone = Current();
+  if (zone != Zone::Below) return 1;
+  const Tachometer* tach = tachometer.get();
+  GameObject* zoneObject = tach ? tach->greenZone.get() : nullptr;
+  const Shape* band = zoneObject ? zoneObject->GetComponent<Shape>() : nullptr;
+  const RectTransform* needle = tach ? tach->arrowRotationHandle.get() : nullptr;
+  if (!band || !needle || !zoneObject->activeInHierarchy() || arc <= 0) return 0;
+  // The needle comes down towards the zone's high end as the revs rise.
+  const float before = Wrap(needle->localRotation + 90 - band->endAngle);
+  return before >= arc ? 0 : 1 - before / arc;
+}
+
 void ShiftLight::LateUpdate() {
   Shape* ring = halo.get();
   Tachometer* tach = tachometer.get();

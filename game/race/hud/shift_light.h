@@ -19,6 +19,9 @@ class ShiftLight : public Component {
   enum class Zone { Below, Inside, Past };
   // Where the needle is against the green zone now (Below when the zone is hidden).
   Zone Current() const;
+  // How near the needle is to the zone, 0 (`arc` degrees or more before it, or no zone) to 1 (at
+  // it); 1 inside and past it.
+  float Approach(float arc) const;
 
   // Every frame, after the physics steps moved the needle.
   void LateUpdate() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -80,33 +81,50 @@ TEST(JsonRecord, RoundTripsEveryKindOfField) {
   EXPECT_EQ(j.get<Garage>(), g);
 }
 
-TEST(JsonRecord, ReadsLenientlyKeepingDefaults) {
-  struct Case {
-    const char* name;
-    const char* text;
-    Garage expected;
-  };
+TEST(JsonRecord, ReadsLenientlyKeepingDefaultsClampingNumbersAndNotingEveryRepair) {
   Garage missingAll;
   Garage someSet;
   someSet.level = 12;
   someSet.paints = {{5, "red"}};  // the missing name keeps its default
   Garage listReplaced;
-  listReplaced.carIds = {7, 8};   // the string and the float are dropped
-  const Case cases[] = {
-      {"empty object", "{}", missingAll},
-      {"some fields, unknown ones ignored", R"({"level":12,"extra":true,"paints":[{"id":5}]})", someSet},
-      {"wrong types keep defaults",
-       R"({"unlocked":1,"level":"12","owner":5,"ratio":"x","favourite":[],"notes":{},"tier":"Pro"})", missingAll},
-      {"out of range keeps default", R"({"level":1e10,"tier":99999999999})", missingAll},
-      {"integer too big for the field", R"({"level":4294967296})", missingAll},
-      {"list elements of the wrong type are dropped", R"({"carIds":[7,"x",2.5,8]})", listReplaced},
+  listReplaced.carIds = {7, 8};   // the string and the fraction are dropped
+  Garage clamped;
+  clamped.level = 2147483647;
+  Garage clampedLow;
+  clampedLow.level = -2147483647 - 1;
+  struct Expected {
+    const char* name;
+    const char* text;
+    Garage expected;
+    int notes;  // one per field mended, missing ones included
   };
-  for (const Case& c : cases) {
+  const Expected cases[] = {
+      {"empty object", "{}", missingAll, 10},
+      {"some fields, unknown ones ignored", R"({"level":12,"extra":true,"paints":[{"id":5}]})", someSet, 9},
+      {"wrong types keep defaults",
+       R"({"unlocked":1,"level":"12","owner":5,"ratio":"x","favourite":[],"notes":{},"tier":"Pro"})", missingAll,
+       10},
+      {"a whole number beyond the field is clamped to it", R"({"level":1e10})", clamped, 10},
+      {"an integer beyond the field is clamped to it", R"({"level":4294967296})", clamped, 10},
+      {"and below it", R"({"level":-1e300})", clampedLow, 10},
+      {"an enumeration value out of its type keeps the default", R"({"tier":99999999999})", missingAll, 10},
+      {"list elements of the wrong type are dropped", R"({"carIds":[7,"x",2.5,8]})", listReplaced, 11},
+  };
+  for (const Expected& c : cases) {
     SCOPED_TRACE(c.name);
     Garage g;
-    EXPECT_TRUE(FromJsonText(c.text, g));
+    RecordRepairs repairs;
+    EXPECT_TRUE(FromJsonText(c.text, g, repairs));
     EXPECT_EQ(g, c.expected);
+    EXPECT_EQ(repairs.Notes().size(), static_cast<size_t>(c.notes));
   }
+  RecordRepairs repairs;
+  Garage g;
+  FromJsonText(R"({"level":1e10,"carIds":[1,"x"]})", g, repairs);
+  EXPECT_EQ(repairs.Notes()[0], "level: 10000000000.0 is out of range, read as 2147483647") << repairs.Notes()[0];
+  EXPECT_NE(std::find(repairs.Notes().begin(), repairs.Notes().end(),
+                      "carIds[1]: expected a whole number, found a string, kept the default"),
+            repairs.Notes().end());
   BetRace bet;
   ASSERT_TRUE(FromJsonText(R"({"maxBet":5000,"raceLength":1000})", bet));
   EXPECT_EQ(bet.raceLength, 1000);

@@ -141,15 +141,17 @@ TEST_F(Fixture, RecordSavesFieldsInOrderAndLoadsBackResolvingTheAsset) {
             R"("upgradeLevel":2},{"isUnlocked":false,"upgradeKey":"Tyres","upgradeLevel":0}],"unlockedPaints":[]})");
 
   // An old record with values in unlockedPaints loads without effect on anything else.
-  auto j = nlohmann::json::parse(car.ToJson().dump());
+  auto j = nlohmann::ordered_json::parse(car.ToJson().dump());
   j["unlockedPaints"] = {true, false};
-  CarData loaded = CarData::FromJson(j);
+  RecordRepairs repairs;
+  CarData loaded = CarData::FromJson(j, repairs, "car");
+  EXPECT_TRUE(repairs.empty());
   EXPECT_EQ(loaded.CarAsset, nullptr);
   loaded.OnLoad({&asset});
   EXPECT_EQ(loaded.CarAsset, &asset);
   EXPECT_EQ(loaded.GetCarStat(speed), 110);
 
-  CarData unknown = CarData::FromJson(nlohmann::json{{"carAssetKey", "testa"}});
+  CarData unknown = CarData::FromJson(nlohmann::ordered_json{{"carAssetKey", "testa"}}, repairs, "car");
   unknown.OnLoad({&asset});  // keys are case-sensitive
   EXPECT_EQ(unknown.CarAsset, nullptr);
 }
@@ -157,7 +159,9 @@ TEST_F(Fixture, RecordSavesFieldsInOrderAndLoadsBackResolvingTheAsset) {
 TEST(ItemData, SavedInFieldOrderAndReadBack) {
   ItemData item{"PearlRose", "", true, false};
   EXPECT_EQ(item.ToJson().dump(), R"({"itemID":"PearlRose","typeID":"","isUnlocked":true,"isBought":false})");
-  const ItemData back = ItemData::FromJson(nlohmann::json::parse(item.ToJson().dump()));
+  RecordRepairs repairs;
+  const ItemData back = ItemData::FromJson(nlohmann::ordered_json::parse(item.ToJson().dump()), repairs, "item");
+  EXPECT_TRUE(repairs.empty());
   EXPECT_EQ(back.itemID, "PearlRose");
   EXPECT_TRUE(back.isUnlocked);
 }

@@ -90,6 +90,20 @@ TEST(Content, ErrorsNameFilePathAndProblem) {
        "paints/paints.json: $.paints[2].paintType: unknown paint type"},
       {"cars/catalogue.json", [](Json& j) { j["cars"].push_back("missing.json"); },
        "cars/missing.json: $: file not found"},
+      // Stats: every one present, at least 1, and within range at every level, so that no sum of
+      // them can overflow.
+      {"cars/pip.json", [](Json& j) { j["baseStats"] = Json::array(); },
+       "cars/pip.json: $.baseStats: has no value for the stat \"Power\""},
+      {"cars/pip.json", [](Json& j) { j["baseStats"][0]["baseValue"] = 0; },
+       "cars/pip.json: $.baseStats[0].baseValue: must be between 1 and 1000000"},
+      {"cars/pip.json", [](Json& j) { j["baseStats"][2]["baseValue"] = -40; },
+       "cars/pip.json: $.baseStats[2].baseValue: must be between 1 and 1000000"},
+      {"cars/pip.json", [](Json& j) { for (auto& i : j["upgradeTables"][0]["increments"]) i = 2147483647; },
+       "cars/pip.json: $.upgradeTables: the stat \"Power\" rises to"},
+      {"cars/pip.json", [](Json& j) { j["upgradeTables"][0]["increments"][0] = -1000; },
+       "cars/pip.json: $.upgradeTables: the stat \"Power\" falls to -960 at some levels"},
+      {"cars/pip.json", [](Json& j) { j["model"]["width"] = 1e300; },
+       "cars/pip.json: $.model.width: number out of range"},
   };
   for (const Case& c : cases) {
     ContentCopy copy;
@@ -100,6 +114,17 @@ TEST(Content, ErrorsNameFilePathAndProblem) {
     } catch (const ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST(Content, ANumberTooLargeForADoubleIsAContentErrorNotACrash) {
+  ContentCopy copy;
+  copy.Write("cars/brickhouse.json", "{\"carName\": \"Brickhouse\", \"price\": 1e400}");
+  try {
+    CarCatalogue::Load(copy.dir.path());
+    FAIL();
+  } catch (const ContentError& e) {
+    EXPECT_EQ(std::string(e.what()), "cars/brickhouse.json: $: holds a number too large to read");
   }
 }
 

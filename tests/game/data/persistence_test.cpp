@@ -98,7 +98,7 @@ TEST(Persistence, NullEmptyAndUnreadableTextsGiveANewPlayersRecord) {
     EXPECT_EQ(wallet->softCurrency->Value(), 17000);
     EXPECT_EQ(wallet->premiumCurrency->Value(), 100);
     EXPECT_TRUE(Managers::GetManager<PlayerSettingsManager>()->Data().musicEnabled);
-    EXPECT_EQ(log.Count(LogLevel::Error, "record could not be read"), 2 * c.errorLines);
+    EXPECT_EQ(log.Count(LogLevel::Error, "record is not a JSON object"), 2 * c.errorLines);
   }
 }
 

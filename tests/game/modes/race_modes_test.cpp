@@ -66,7 +66,7 @@ bool IndicatorShows(LoadingPlayerPanel& panel, int i, const Sprite& sprite) {
 
 TEST(TournamentMode, TheLoadingScreenShowsThePhaseSoFarAndTheSecondRaceKeepsTheScene) {
   TournamentStandIn phase(1, {DefinedStrings::RaceWon, DefinedStrings::RaceNotPlayed, DefinedStrings::RaceNotPlayed});
-  RaceHarness h(Of(DefinedStrings::TournamentRace));
+  RaceHarness h(Of(DefinedStrings::TournamentRace), {}, WithDevelopmentKeys());
   ASSERT_TRUE(h.ToGrid());
   LoadingView& loading = *h.race().hud.loadingView;
   EXPECT_EQ(loading.modeLabel->text, "TOURNAMENT");
@@ -87,7 +87,7 @@ TEST(TournamentMode, TheLoadingScreenShowsThePhaseSoFarAndTheSecondRaceKeepsTheS
 
 TEST(TournamentMode, TheThirdRaceOfAPhaseGoesBackToTheMenusWithItsWinner) {
   TournamentStandIn phase(2, {DefinedStrings::RaceWon, DefinedStrings::RaceLost, DefinedStrings::RaceNotPlayed});
-  RaceHarness h(Of(DefinedStrings::TournamentRace));
+  RaceHarness h(Of(DefinedStrings::TournamentRace), {}, WithDevelopmentKeys());
   ASSERT_TRUE(h.ToGo());
   LoadingPlayerPanel& player = *h.race().hud.loadingView->playerPanel;
   EXPECT_TRUE(IndicatorShows(player, 0, player.wonTournament));

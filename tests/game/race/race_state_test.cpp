@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/storage/preference_store.h"
@@ -228,18 +229,38 @@ TEST(Opponent, CarIsBuiltOnceWithItsPaintAndLevels) {
 TEST(Opponent, ContentErrorsNameTheRivalsFileAndPath) {
   const std::string dir = test::SourceContentDir();
   auto cars = CarCatalogue::Load(dir);
-  test::TempDir copy;
-  std::filesystem::create_directories(copy.File("opponents"));
-  nlohmann::json j;
-  std::ifstream(dir + "/opponents/opponents.json") >> j;
-  j["opponents"][3]["upgrades"][0]["level"] = 11;
-  std::ofstream(copy.File("opponents/opponents.json")) << j.dump();
-  try {
-    OpponentCatalogue::Load(copy.path(), *cars);
-    FAIL();
-  } catch (const ContentError& e) {
-    EXPECT_EQ(std::string(e.what()), "opponents/opponents.json: $.opponents[3].upgrades[0].level: must be between 0 "
-                                     "and the part's maxUpgradeLevel 10");
+  struct Case {
+    std::function<void(nlohmann::json&)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](nlohmann::json& j) { j["opponents"][3]["upgrades"][0]["level"] = 11; },
+       "opponents/opponents.json: $.opponents[3].upgrades[0].level: must be between 0 and the part's "
+       "maxUpgradeLevel 10"},
+      // A rival that takes for ever to react never leaves the line.
+      {[](nlohmann::json& j) { j["opponents"][0]["maximumReactionTime"] = 1e30; },
+       "opponents/opponents.json: $.opponents[0].maximumReactionTime: must be at most 10 seconds"},
+      {[](nlohmann::json& j) { j["opponents"][1]["maximumGearChangeReactionTime"] = 60; },
+       "opponents/opponents.json: $.opponents[1].maximumGearChangeReactionTime: must be at most 10 seconds"},
+      {[](nlohmann::json& j) { j["opponents"][2]["minimumReactionTime"] = 1e300; },
+       "opponents/opponents.json: $.opponents[2].minimumReactionTime: number out of range"},
+      {[](nlohmann::json& j) { j["opponents"] = nlohmann::json::array(); },
+       "opponents/opponents.json: $.opponents: the game needs at least one opponent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    test::TempDir copy;
+    std::filesystem::create_directories(copy.File("opponents"));
+    nlohmann::json j;
+    std::ifstream(dir + "/opponents/opponents.json") >> j;
+    c.change(j);
+    std::ofstream(copy.File("opponents/opponents.json")) << j.dump();
+    try {
+      OpponentCatalogue::Load(copy.path(), *cars);
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
   }
 }
 
