@@ -34,7 +34,7 @@ std::optional<float> TrapSpeed(const DriverTrace& trace, float nominalFeet) {
 }
 
 DriverSlip SlipOf(const DriverTrace& trace, const std::vector<SlipMark>& marks, float nominalFeet,
-                  std::optional<float> reaction, std::optional<float> raceClockAtFinish) {
+                  const std::optional<float>& reaction, const std::optional<float>& raceClockAtFinish) {
   DriverSlip slip;
   slip.reaction = reaction;
   const bool launched = reaction && *reaction >= 0;
@@ -101,15 +101,14 @@ TimeSlip MakeTimeSlip(const RaceTrace& trace, const RaceStats& stats) {
   const bool redLight = stats.loseReason == "failstart";
   const std::optional<float> playerReaction =
       redLight || stats.playerReactionTime != 0 ? std::optional<float>(stats.playerReactionTime) : std::nullopt;
-  const std::optional<float> playerFinish =
-      stats.playerFinishSpeed > 0 ? std::optional<float>(stats.playerTime) : std::nullopt;
+  std::optional<float> playerFinish;
+  if (stats.playerFinishSpeed > 0) playerFinish = stats.playerTime;
   slip.player = SlipOf(trace.player, slip.marks, slip.nominalFeet, playerReaction, playerFinish);
 
   const std::optional<float> rivalReaction =
       stats.opponentReactionTime > 0 ? std::optional<float>(stats.opponentReactionTime) : std::nullopt;
-  const std::optional<float> rivalFinish = stats.opponentTime > 0 && stats.opponentFinishSpeed > 0
-                                               ? std::optional<float>(stats.opponentTime)
-                                               : std::nullopt;
+  std::optional<float> rivalFinish;
+  if (stats.opponentTime > 0 && stats.opponentFinishSpeed > 0) rivalFinish = stats.opponentTime;
   slip.opponent = SlipOf(trace.opponent, slip.marks, slip.nominalFeet, rivalReaction, rivalFinish);
   return slip;
 }
