@@ -5,6 +5,7 @@
 #include "game/data/content_reader.h"
 #include "game/data/manager_assets.h"
 #include "game/menus/menu_content.h"
+#include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/opponent_catalogue.h"
 
@@ -31,7 +32,11 @@ bool LoadContent(const std::string& contentDir) {
 
 bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir) {
   try {
-    managers.soManagers.push_back(QuickRaceManager::Load(contentDir));
+    // Both are read before either is added, so a broken file adds nothing.
+    auto quickRace = QuickRaceManager::Load(contentDir);
+    auto career = CareerManager::Load(contentDir);
+    managers.soManagers.push_back(std::move(quickRace));
+    managers.soManagers.push_back(std::move(career));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());
     return false;
