@@ -22,7 +22,8 @@ void PlatformSystem::BeginFrame() {
   Engine& engine = Engine::Current();
   const glm::ivec2 size = window.size();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleSdlEvent(e, engine, size);
+  while (SDL_PollEvent(&e))
+    if (!eventFilter || !eventFilter(e)) HandleSdlEvent(e, engine, size);
   if (Renderer* r = Renderer::Get()) r->SetScreenSize(window.drawableSize());
   if (window.size() != lastSize) {
     lastSize = window.size();

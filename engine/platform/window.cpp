@@ -58,7 +58,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     return nullptr;
   }
   w->context = options.gles ? nullptr : MakeContext(w->window, false);
-  if (!w->context) w->context = MakeContext(w->window, true);
+  if (!w->context) {
+    w->context = MakeContext(w->window, true);
+    w->isGles = w->context != nullptr;
+  }
   if (!w->context) {
     Log::Warning(std::string("No OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError());
     return nullptr;  // the destructor closes the window

@@ -32,11 +32,14 @@ class Window {
   glm::ivec2 drawableSize() const;  // pixels of the GL framebuffer
   void Swap();
   SDL_Window* handle() const { return window; }
+  void* glContext() const { return context; }
+  bool gles() const { return isGles; }  // the context is OpenGL ES 3.0, not OpenGL 3.3
 
  private:
   Window() = default;
   SDL_Window* window = nullptr;
   void* context = nullptr;
+  bool isGles = false;
 };
 
 }  // namespace td

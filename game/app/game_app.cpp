@@ -1,6 +1,7 @@
 #include "game/app/game_app.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/console/debug_console.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/gamepad.h"
@@ -18,6 +19,9 @@
 #include "game/app/version.h"
 #include "game/modes/character_popups.h"
 #include "game/modes/race_modes_registry.h"
+#include "game/race/debug_options.h"
+#include "game/car_models/car_image_renderer.h"
+#include "game/data/cars_manager.h"
 #include "game/shell/game_actions.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/audio_manager.h"
@@ -29,7 +33,8 @@ namespace td {
 
 GameApp::GameApp(GameOptions options) : opts(std::move(options)) {
   Log::SetVerbose(opts.verbose);
-  GameActions::SetDevelopmentKeys(opts.dev);
+  if (opts.openConsole) opts.dev = true;
+  DebugOptions::SetEnabled(opts.dev);
   std::unique_ptr<Clock> clock;
   if (opts.manualClock)
     clock = std::make_unique<ManualClock>();
@@ -87,9 +92,15 @@ bool GameApp::Boot() {
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
   if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
+  if (CarsManager* cars = managers->Find<CarsManager>())
+    cars->carImageRendererTemplate = [cars] { return CreateCarImageRenderer(*cars); };
   RegisterRaceModes();
+  services = OutsideServices::Desktop(dataDirectory, contentDirectory);
   SceneContext context;
   context.managers = managers.get();
+  context.services = services.get();
+  context.dataDir = dataDirectory;
+  context.appVersion = kGameVersion;
   context.hudPreview = opts.hudPreview;
   context.menuPreview = opts.menuPreview;
   context.applicationVersion = kGameVersion;
@@ -124,6 +135,12 @@ void GameApp::StartVideo() {
   if (opts.drawUi) ui.SetOverlaySink([renderer](const DrawList& list) { renderer->SubmitOverlay(list); });
   platform->screenResized = [&ui](glm::ivec2 size) { ui.SetScreen(size); };
   ui.SetScreen(window->size());
+  if (DebugOptions::Enabled()) {
+    auto* console = eng->AddSystem(std::make_unique<DebugConsole>(window->handle(), window->glContext(), window->gles(),
+                                                                  DebugOptions::Current().Options()));
+    console->visible = opts.openConsole;
+    platform->eventFilter = [console](const SDL_Event& e) { return console->HandleEvent(e); };
+  }
 }
 
 bool GameApp::RunFrame() {

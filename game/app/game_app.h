@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/services/outside_services.h"
 #include "engine/storage/preference_store.h"
 #include "game/data/manager_assets.h"
 #include "game/app/game_options.h"
@@ -48,6 +49,8 @@ class GameApp {
   // The saved state, opened at boot as PreferenceStore::Current(); declared before the engine so
   // that it outlives every component.
   std::unique_ptr<PreferenceStore> prefs;
+  // Analytics, remote settings, attribution, notifications: made at boot, outliving every component.
+  std::unique_ptr<OutsideServices> services;
   std::unique_ptr<Window> window;  // declared before the engine: the GL context outlives the renderer
   // Built at boot from the content; the start-up scene's registry hands them out.
   std::unique_ptr<ManagerAssets> managers;

@@ -14,7 +14,8 @@ struct GameOptions {
   int frames = -1;          // quit cleanly after this many frames (-1: run until the player quits)
   std::optional<uint64_t> seed;
   bool verbose = false;
-  bool dev = false;         // the development keys (W wins a race) are live
+  bool dev = false;          // development run: the race's win key and the debug console's key work
+  bool openConsole = false;  // the debug console open from the first frame (implies dev)
   bool manualClock = false; // tests: time moves only when the harness steps it
   // False: no audio system at all, not even the silent mix (the race simulator: nobody listens, and
   // synthesising two engine notes would cost more than racing the cars).

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
       ->check(checks::WholeNumberFrom(1));
   cli.add_option("--seed", options.seed, "Seed of the random source");
   cli.add_flag("--verbose", options.verbose, "Print info lines too (default: warnings and errors)");
-  cli.add_flag("--dev", options.dev, "Development keys: W wins the race at once");
+  cli.add_flag("--dev", options.dev, "Development run: W wins the race at once, ` or F1 opens the debug console");
+  cli.add_flag("--console", options.openConsole, "Development run with the debug console open");
   cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   cli.add_option_function<std::string>(
          "--window",
@@ -75,6 +76,13 @@ int main(int argc, char** argv) {
       ->check(checks::NotEmpty("a file name"));
   showroom->add_option("--frames", options.frames, "Frames to run before the screenshot or quitting")
       ->check(checks::WholeNumberFrom(1));
+  CLI::App* carPictures =
+      cli.add_subcommand("car-pictures", "A sheet of car thumbnails: every car in two paints, as the menus get them");
+  carPictures->fallthrough();
+  carPictures->add_option("--screenshot", options.screenshot, "Save the frame as a PNG and quit")
+      ->check(checks::NotEmpty("a file name"));
+  carPictures->add_option("--frames", options.frames, "Frames to run before the screenshot or quitting")
+      ->check(checks::WholeNumberFrom(1));
   td::RaceCommands raceCommands(cli, options);
   try {
     cli.parse(argc, argv);
@@ -85,6 +93,7 @@ int main(int argc, char** argv) {
   td::InstallCrashReporter(td::ResolveDataDir(options), buildName);
   if (raceCommands.Chosen()) return raceCommands.Run();
   if (showroom->parsed()) options.firstScene = "Showroom";
+  if (carPictures->parsed()) options.firstScene = "CarPictures";
   if (!options.scenery.empty()) options.firstScene = "SceneryPreview";
   if (carInfo->parsed()) {
     if (!infoAll && infoCar.empty()) {

@@ -8,6 +8,8 @@ void CarsManager::Initialize() {
   SOManager::Initialize();
   selectedCarForRace->SetValue(nullptr);
   selectedCarInMenu->SetValue(nullptr);
+  // A reloaded start-up scene initialises the managers again; the rig of the first run serves on.
+  if (!carImageRenderer && carImageRendererTemplate) carImageRenderer = carImageRendererTemplate();
 }
 
 PaintMaterialPtr CarsManager::GetPaint(const std::string& paintKey) const {
@@ -17,6 +19,8 @@ PaintMaterialPtr CarsManager::GetPaint(const std::string& paintKey) const {
   return availableCarPaints.empty() ? nullptr : availableCarPaints.front();
 }
 
-void CarsManager::SetSpriteOnImage(Image*, const CarData&) {}
+void CarsManager::SetSpriteOnImage(Image* image, const CarData& carData) {
+  if (CarImageSource* renderer = carImageRenderer.get()) renderer->SetSpriteOnImage(image, carData);
+}
 
 }  // namespace td

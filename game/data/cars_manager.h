@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/storage/json_record.h"
+#include "game/data/car_image_source.h"
 #include "game/data/car_variables.h"
 #include "game/data/paint_material.h"
 #include "game/data/so_manager.h"
@@ -26,13 +27,19 @@ class CarsManager : public SOManager<CarsManagerData> {
   CarDataVariable* selectedCarInMenu = nullptr;
   std::vector<const CarAsset*> availableCars;  // saved car records are resolved against it
   std::vector<PaintMaterialPtr> availableCarPaints;  // a paint key is a material's name; never empty
+  // Makes the thumbnail rig once, when the manager first initialises (set by the app; without it no
+  // pictures are rendered and images keep what they show).
+  CarImageSourceTemplate carImageRendererTemplate;
 
   void Initialize() override;
   // The paint of that key; the first paint, with an error line, when no paint has it.
   PaintMaterialPtr GetPaint(const std::string& paintKey) const;
-  // Puts the car's picture on the image once car pictures are rendered; until then the image keeps
-  // what it shows.
+  // Puts the car's picture in its paint on the image: at once when it was rendered before, else
+  // when the rig's queue reaches it.
   void SetSpriteOnImage(Image* image, const CarData& carData);
+
+ private:
+  Ref<CarImageSource> carImageRenderer;  // kept across scenes by the rig itself
 };
 
 }  // namespace td

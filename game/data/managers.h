@@ -49,10 +49,12 @@ class Managers : public Component {
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  // Every record into the store and the store to disk, as on a pause; also right after a
+  // real-money purchase is credited, which must not wait for the next pause.
+  void SaveAndFlush();
 
  private:
   bool IsLiveInstance() const;
-  void SaveAndFlush();
 };
 
 }  // namespace td

@@ -33,9 +33,8 @@ std::optional<float> TrapSpeed(const DriverTrace& trace, float nominalFeet) {
   return static_cast<float>(sum / n);
 }
 
-// `raceClockAtFinish` 0 or less: the car did not finish.
 DriverSlip SlipOf(const DriverTrace& trace, const std::vector<SlipMark>& marks, float nominalFeet,
-                  std::optional<float> reaction, float raceClockAtFinish) {
+                  const std::optional<float>& reaction, const std::optional<float>& raceClockAtFinish) {
   DriverSlip slip;
   slip.reaction = reaction;
   const bool launched = reaction && *reaction >= 0;
@@ -44,8 +43,8 @@ DriverSlip SlipOf(const DriverTrace& trace, const std::vector<SlipMark>& marks, 
     const std::optional<float> clock = launched ? ClockAtDistance(trace, mark.feet / nominalFeet) : std::nullopt;
     slip.marks.push_back(clock ? std::optional<float>(*clock - launch) : std::nullopt);
   }
-  if (launched && raceClockAtFinish > 0) {
-    slip.elapsedTime = raceClockAtFinish - launch;
+  if (launched && raceClockAtFinish) {
+    slip.elapsedTime = *raceClockAtFinish - launch;
     slip.trapSpeed = TrapSpeed(trace, nominalFeet);
   }
   return slip;
@@ -102,12 +101,14 @@ TimeSlip MakeTimeSlip(const RaceTrace& trace, const RaceStats& stats) {
   const bool redLight = stats.loseReason == "failstart";
   const std::optional<float> playerReaction =
       redLight || stats.playerReactionTime != 0 ? std::optional<float>(stats.playerReactionTime) : std::nullopt;
-  const float playerFinish = stats.playerFinishSpeed > 0 ? stats.playerTime : 0;
+  std::optional<float> playerFinish;
+  if (stats.playerFinishSpeed > 0) playerFinish = stats.playerTime;
   slip.player = SlipOf(trace.player, slip.marks, slip.nominalFeet, playerReaction, playerFinish);
 
   const std::optional<float> rivalReaction =
       stats.opponentReactionTime > 0 ? std::optional<float>(stats.opponentReactionTime) : std::nullopt;
-  const float rivalFinish = stats.opponentFinishSpeed > 0 ? stats.opponentTime : 0;
+  std::optional<float> rivalFinish;
+  if (stats.opponentTime > 0 && stats.opponentFinishSpeed > 0) rivalFinish = stats.opponentTime;
   slip.opponent = SlipOf(trace.opponent, slip.marks, slip.nominalFeet, rivalReaction, rivalFinish);
   return slip;
 }

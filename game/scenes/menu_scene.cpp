@@ -12,6 +12,7 @@
 #include "game/menus/new_mode_announcement.h"
 #include "game/menus/show_view_event_sender.h"
 #include "game/menus/top_bar_view.h"
+#include "game/modes/career/career_view_builder.h"
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
@@ -33,6 +34,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   // The modes' views go here, between the mode selection and the top bar, with the popups they
   // register ("ResultPopup"): each mode's builder takes `views` and the context.
   BuildQuickRaceView(views, *context.managers);
+  BuildCareerView(views, *context.managers);
+  BuildCareerDetailsView(views, *context.managers);
   RegisterResultPopup();
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/race/hud/hud_preview.h"
+#include "game/scenes/car_pictures_scene.h"
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/gameplay_scene.h"
 #include "game/scenes/menu_scene.h"
@@ -15,7 +16,7 @@
 namespace td {
 
 void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
-  scenes.Register("Startup", 0, [managers = context.managers](Scene& s) { BuildStartupScene(*managers, s); });
+  scenes.Register("Startup", 0, [context](Scene& s) { BuildStartupScene(context, s); });
   // The menu scene plays the menu music (under the UI's sounds) and the menus' sounds.
   scenes.Register("Menu", 1, [context](Scene& s) {
     CreateAudioManager(kMenuMusic, 0.6f);
@@ -24,6 +25,7 @@ void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
   scenes.Register("Gameplay", 2, [](Scene& s) { BuildGameplayScene(s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });
+  scenes.Register("CarPictures", -1, [context](Scene& s) { BuildCarPicturesScene(s, context); });
   scenes.Register("HudPreview", -1, [moment = context.hudPreview](Scene& s) { BuildHudPreviewScene(s, moment); });
   scenes.Register(kDaySceneryName, 4, [](Scene& s) { BuildScenery(s, false); });
   scenes.Register(kNightSceneryName, 5, [](Scene& s) { BuildScenery(s, true); });

@@ -5,6 +5,8 @@
 #include "game/data/manager_assets.h"
 #include "game/data/managers.h"
 #include "game/menus/init.h"
+#include "game/scenes/outside_services_setup.h"
+#include "game/scenes/scene_context.h"
 #include "game/shell/frame_update_host.h"
 #include "game/shell/game_theme.h"
 #include "game/shell/menu_widgets.h"
@@ -32,14 +34,18 @@ LoadingCircle* BuildLoadingScreen() {
 }
 }  // namespace
 
-void BuildStartupScene(ManagerAssets& managers, Scene&) {
+void BuildStartupScene(const SceneContext& context, Scene&) {
   // The first registry survives every scene load, so the one frame-update host that ticks the
-  // managers rides on it and stays active in the menus and the race. A reloaded start-up scene (the
-  // tutorial reset) brings a registry that stands down, and no second host.
+  // managers rides on it and stays active in the menus and the race, and so do analytics, the
+  // remote parameters and the purchases. A reloaded start-up scene (the tutorial reset) brings a
+  // registry that stands down, and none of these a second time.
   const bool first = Managers::Instance() == nullptr;
   GameObject* registry = GameObject::Create("Managers");
-  registry->AddComponent<Managers>()->soManagers = managers.soManagers;
-  if (first) registry->AddComponent<FrameUpdateHost>();
+  registry->AddComponent<Managers>()->soManagers = context.managers->soManagers;
+  if (first) {
+    registry->AddComponent<FrameUpdateHost>();
+    AddOutsideServices(*registry, context);
+  }
 
   LoadingCircle* circle = BuildLoadingScreen();
   Init* init = GameObject::Create("Startup")->AddComponent<Init>();

@@ -1,8 +1,8 @@
 #pragma once
 namespace td {
-class ManagerAssets;
 class Scene;
-// Build index 0: the managers registry, the start-up component and the loading circle it spins
-// while the menus load.
-void BuildStartupScene(ManagerAssets& managers, Scene& scene);
+struct SceneContext;
+// Build index 0: the managers registry, the outside services' components, the start-up component
+// and the loading circle it spins while the menus load.
+void BuildStartupScene(const SceneContext& context, Scene& scene);
 }  // namespace td

@@ -19,6 +19,7 @@
 #include "game/data/player_settings_manager.h"
 #include "game/data/progress_manager.h"
 #include "game/data/wallet.h"
+#include "game/garage/car_market.h"
 #include "game/race/race_manager.h"
 #include "game/menus/new_mode_announcement.h"
 #include "game/menus/top_bar_view.h"
@@ -48,10 +49,16 @@ std::string Text(const std::string& path) {
   return label ? label->text : "<no label at " + path + ">";
 }
 
-// Boots and steps until the menus stand still.
+// Boots and steps until the menus stand still, with a player who owns a car (one with none is
+// offered the first on the way past RACE, which first_car_play_test plays).
 struct Menus : ::testing::Test {
   GameHarness game;
-  void SetUp() override { game.StepSeconds(1.0); }
+  void SetUp() override {
+    game.StepSeconds(1.0);
+    // Given, not bought, so the wallet keeps a new player's balance.
+    CarMarket& market = *Managers::GetManager<CarMarket>();
+    market.AcquireCar(market.availableOffers.front());
+  }
   void Settle() { game.StepSeconds(0.6); }
 };
 

@@ -30,9 +30,11 @@ RaceHarness::RaceHarness(RaceSetup setup, const std::function<void(Opponent&)>& 
   }
   // Every test races as the first race after a launch.
   RaceManager::racesFromLastRollover = 5;
-  RaceFlowLinks::Get().LogRaceResult = [this](const std::string& mode, const std::string& result,
-                                              const RaceResult& record) {
+  // The game's own analytics still get every record; the harness keeps a copy.
+  RaceFlowLinks::Get().LogRaceResult = [this, game = RaceFlowLinks::Get().LogRaceResult](
+                                           const std::string& mode, const std::string& result, const RaceResult& record) {
     logged.push_back({mode, result, record});
+    if (game) game(mode, result, record);
   };
   std::string error;
   if (!session.Prepare(setup, error)) throw std::runtime_error(error);

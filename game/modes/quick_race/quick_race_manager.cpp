@@ -3,30 +3,11 @@
 #include "engine/core/random.h"
 #include "game/data/car_data.h"
 #include "game/data/content_reader.h"
+#include "game/modes/race_data_content.h"
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
 
 namespace td {
-
-namespace {
-
-RaceData::EnviroType EnviroTypeOf(const ContentNode& node) {
-  const std::string text = node.AsString();
-  if (text == "CityDay") return RaceData::EnviroType::CityDay;
-  if (text == "CityNight") return RaceData::EnviroType::CityNight;
-  if (text == "Random") return RaceData::EnviroType::Random;
-  node.Fail("must be \"CityDay\", \"CityNight\" or \"Random\", not \"" + text + "\"");
-}
-
-RaceData::EnviroSide EnviroSideOf(const ContentNode& node) {
-  const std::string text = node.AsString();
-  if (text == "Regular") return RaceData::EnviroSide::Regular;
-  if (text == "Inverted") return RaceData::EnviroSide::Inverted;
-  if (text == "Random") return RaceData::EnviroSide::Random;
-  node.Fail("must be \"Regular\", \"Inverted\" or \"Random\", not \"" + text + "\"");
-}
-
-}  // namespace
 
 std::shared_ptr<QuickRaceManager> QuickRaceManager::Load(const std::string& contentDir) {
   const ContentNode e = ReadContentFile(contentDir, "quick_race/quick_race.json");

@@ -10,6 +10,8 @@ namespace {
 
 TEST(GamePreferences, WhatTheGameStoresSurvivesQuitAndReboot) {
   GameHarness game;
+  // After the first open, which stores the running version there.
+  game.StepFrames(2);
   PreferenceStore::Current().SetString("originalVersion", "0.0.9");
   PreferenceStore::Current().SetInt("AntiAliasingEnabled", 0);
   game.StepFrames(2);

@@ -107,6 +107,7 @@ class FakeTutorial : public SOManager<FakeTutorialData>, public TutorialProgress
  public:
   void Initialize() override {}
   void ComeUp() { SOManager::Initialize(); }
+  void SkipTutorial() override {}
   bool IsPartFinished(const std::string& part) const override {
     return std::find(finished.begin(), finished.end(), part) != finished.end();
   }

@@ -1,4 +1,4 @@
-#include "game/menus/page_swiper.h"
+#include "game/shell/page_swiper.h"
 
 #include <gtest/gtest.h>
 

@@ -103,6 +103,7 @@ struct LessonsData : SOManagerData {};
 TD_JSON_RECORD(LessonsData)
 class Lessons : public SOManager<LessonsData>, public TutorialProgress {
  public:
+  void SkipTutorial() override {}
   bool IsPartFinished(const std::string& part) const override {
     return std::find(finished.begin(), finished.end(), part) != finished.end();
   }
@@ -110,11 +111,12 @@ class Lessons : public SOManager<LessonsData>, public TutorialProgress {
 };
 
 TEST(CareerMode, UntilTheUpgradesLessonTheCareersFirstRivalIsRaced) {
-  // The career's first rival, as the career would name it: not the one the race data names.
-  RaceFlowLinks::Get().careerFirstOpponent = [] { return OpponentCatalogue::Current().opponents.back().get(); };
   for (const bool lessonDone : {false, true}) {
     SCOPED_TRACE(lessonDone ? "upgrades lesson done" : "upgrades lesson not done");
     RaceHarness h(Of(DefinedStrings::CareerRace));
+    // The career's first rival, named after the boot (where the career installs its own): not the
+    // one the race data names.
+    RaceFlowLinks::Get().careerFirstOpponent = [] { return OpponentCatalogue::Current().opponents.back().get(); };
     const Opponent* first = RaceFlowLinks::Get().careerFirstOpponent();
     ASSERT_NE(first, RaceManager::currentRaceData->opponent);
     auto lessons = std::make_shared<Lessons>();
