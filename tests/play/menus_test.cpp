@@ -52,6 +52,15 @@ std::string Text(const std::string& path) {
 // Boots and steps until the menus stand still, with a player who owns a car (one with none is
 // offered the first on the way past RACE, which first_car_play_test plays).
 struct Menus : ::testing::Test {
+  // The race state is the process's: a test that raced must not send the next one's fresh game
+  // back to the quick race menu.
+  struct FreshRaceState {
+    FreshRaceState() {
+      RaceManager::currentRaceData.reset();
+      RaceManager::raceType.clear();
+      RaceManager::raceStarted = false;
+    }
+  } fresh;
   GameHarness game;
   void SetUp() override {
     game.StepSeconds(1.0);
