@@ -17,4 +17,8 @@ class TempDir {
   std::string dir;
 };
 
+// A whole file as bytes (empty when it cannot be read), and a file replaced by `text`.
+std::string ReadText(const std::string& file);
+void WriteText(const std::string& file, const std::string& text);
+
 }  // namespace td::test

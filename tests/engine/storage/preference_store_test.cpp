@@ -24,16 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-std::string ReadText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteText(const std::string& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
+using test::ReadText;
+using test::WriteText;
 
 struct PreferenceStoreTest : ::testing::Test {
   TempDir dir;
