@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "game/modes/bracket/bracket_mode.h"
 #include "game/modes/career_mode.h"
 #include "game/modes/quick_race_mode.h"
+#include "game/modes/runs/ghost_mode.h"
+#include "game/modes/runs/run_recording.h"
 #include "game/modes/tournament_mode.h"
 #include "game/race/defined_strings.h"
 
@@ -14,6 +17,9 @@ void RegisterRaceModes() {
   RaceModes::Register(DefinedStrings::CareerRace, std::make_unique<CareerMode>());
   RaceModes::Register(DefinedStrings::QuickRace, std::make_unique<QuickRaceMode>());
   RaceModes::Register(DefinedStrings::TournamentRace, std::make_unique<TournamentMode>());
+  RaceModes::Register(GhostMode::kRaceType, std::make_unique<GhostMode>());
+  RaceModes::Register(BracketMode::kRaceType, std::make_unique<BracketMode>());
+  InstallRunRecording();
 }
 
 }  // namespace td

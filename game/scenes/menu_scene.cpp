@@ -12,10 +12,15 @@
 #include "game/menus/new_mode_announcement.h"
 #include "game/menus/show_view_event_sender.h"
 #include "game/menus/top_bar_view.h"
+#include "game/data/energy_manager.h"
+#include "game/data/manager_assets.h"
+#include "game/modes/bracket/bracket_view.h"
 #include "game/modes/career/career_view_builder.h"
+#include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
+#include "game/modes/runs/my_runs_view.h"
 
 namespace td {
 
@@ -36,6 +41,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildMyRunsView(views);
+  BuildBracketView(views, context.managers->Find<QuickRaceManager>(), context.managers->Find<EnergyManager>());
   RegisterResultPopup();
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);
