@@ -193,7 +193,7 @@ TEST(RunsPlay, ABracketRaceStartsTheSlowerDialFirstAndTheResultSaysWhatDecidedIt
   ASSERT_TRUE(view.race);
   const float before = view.race->playerDialIn;
   ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/Bracket/You/MarginUp"));
-  EXPECT_NEAR(view.race->playerDialIn, before + 0.05f, 0.0051f) << "the margin moves the dial-in";
+  EXPECT_NEAR(view.race->playerDialIn, before - 0.05f, 0.0051f) << "a wider margin dials quicker";
   EXPECT_EQ(view.playerDial->text.rfind("DIAL-IN ", 0), 0u);
   const std::shared_ptr<BracketRaceData> race = view.race;
   const float offset = RivalStartOffset(race->playerDialIn, race->rivalDialIn);

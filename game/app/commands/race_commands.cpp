@@ -63,6 +63,18 @@ class PauseAt : public Component {
   bool pressed = false;
 };
 
+// Under a bracket race's slip: both dial-ins and what decided the race.
+std::string BracketLine(const RaceStats& stats) {
+  const BracketRaceData* race = BracketMode::Current();
+  if (!race) return "";
+  const BracketDriver player = BracketMode::PlayerOf(*race, stats), rival = BracketMode::RivalOf(*race, stats);
+  const BracketVerdict verdict = JudgeBracket(player, rival, RivalStartOffset(race->playerDialIn, race->rivalDialIn));
+  char dials[96];
+  std::snprintf(dials, sizeof dials, "  bracket        dial-in you %.2f s  rival %.2f s\n",
+                static_cast<double>(race->playerDialIn), static_cast<double>(race->rivalDialIn));
+  return dials + ("  " + ExplainBracket(verdict, player, rival) + "\n");
+}
+
 // Puts a bot at the pedals of every race scene that loads.
 class BotSeat {
  public:
@@ -206,7 +218,7 @@ int RaceCommands::RunSim() {
     if (json)
       std::cout << OutcomeJson(outcomes.back()).dump() << "\n";
     else
-      std::cout << FormatTimeSlip(run, outcomes.back());
+      std::cout << FormatTimeSlip(run, outcomes.back()) << BracketLine(outcomes.back().stats);
   }
   // The JSON lines stay one record each; the summary goes beside them.
   if (outcomes.size() > 1) (json ? std::cerr : std::cout) << FormatSummary(outcomes);

@@ -60,7 +60,7 @@ void BracketView::Refresh() {
   const std::shared_ptr<CarData> car = selectedCar ? selectedCar->Value() : nullptr;
   const bool ready = race && race->opponent && car;
   if (raceButton) raceButton->interactable = ready && !raceStarting;
-  if (marginLabel) marginLabel->SetText("MARGIN +" + Dial(margin));
+  if (marginLabel) marginLabel->SetText("MARGIN -" + Dial(margin));
   if (!ready) {
     if (rivalName) rivalName->SetText(car ? "No rival found" : "Choose a car in the garage first");
     return;
@@ -74,7 +74,7 @@ void BracketView::Refresh() {
   if (playerCar) playerCar->SetText(car->CarAsset ? car->CarAsset->carName : car->carAssetKey);
   if (playerBasis)
     playerBasis->SetText(runs > 0 ? "Mean of your last " + std::to_string(runs) + (runs == 1 ? " run" : " runs") +
-                                        " with this car, plus your margin"
+                                        " with this car, less your margin"
                                   : "No runs with this car at this length yet: a guess from the car");
   if (playerDial) playerDial->SetText("DIAL-IN " + Dial(race->playerDialIn));
   const float rivalOffset = RivalStartOffset(race->playerDialIn, race->rivalDialIn);

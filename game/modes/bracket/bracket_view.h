@@ -1,7 +1,7 @@
 #pragma once
 // The bracket race menu (the view "Menu"/"Bracket"): a rival from the quick race's pool for the
-// selected car, both dial-ins and who starts first, the player's margin over the mean of their last
-// runs ("-" and "+"), and the race button, which spends a quick race's energy and starts the race.
+// selected car, both dial-ins and who starts first, the player's safety margin under the mean of
+// their last runs ("-" and "+"), and the race button, which spends a quick race's energy and starts the race.
 #include <memory>
 
 #include "engine/ui/button.h"

@@ -49,23 +49,28 @@ float PredictElapsedTime(const CarHelper::CarInfo& car, const Opponent& driver, 
   // The race flow's line is one unit short of the flag.
   const float line = -strip::FinishZ(raceLength) + strip::kStartZ - 1;
   const float shiftDelay = 0.5f * (driver.minimumGearChangeReactionTime + driver.maximumGearChangeReactionTime);
-  const float bonus = 1 + driver.opponentPerfectShiftChance * (car.PerfectShiftFactor - 1);
   float speed = 0, distance = 0, clock = 0;
   int gear = 1;
   float top = GearTop(gear, maxSpeed);
   std::optional<float> shiftAt;  // when the waiting shift happens
-  float bonusFrom = 0, bonusTo = 0, bonusLeft = 0;
+  // After a shift the perfect-shift bonus, when the driver's dice grant it, eases the speed up by the
+  // car's factor in place of the driving for half a second: both weighed by the chance.
+  float bonusPerStep = 0, bonusLeft = 0;
+  const float chance = driver.opponentPerfectShiftChance;
   while (distance < line && clock < 120) {
     clock += kStep;
-    if (bonusLeft > 0) {
-      bonusLeft = std::max(0.0f, bonusLeft - kStep);
-      speed = bonusFrom + (bonusTo - bonusFrom) * (1 - bonusLeft / kBonusTime);
-    } else if (speed <= top) {
-      float increment = car.AccelerationFactor * (isAi ? 0.86f : 1.0f) / (static_cast<float>(gear) * 1.5f);
+    float increment = 0;
+    if (speed <= top) {
+      increment = car.AccelerationFactor * (isAi ? 0.86f : 1.0f) / (static_cast<float>(gear) * 1.5f);
       if (driver.usesNitro) {
         const float odds = NitroOdds(clock, car.nitroTime);
         increment *= (1 - odds) + odds * Parameters::NitroPower * static_cast<float>(gear);
       }
+    }
+    if (bonusLeft > 0) {
+      bonusLeft -= kStep;
+      speed += (1 - chance) * increment + chance * bonusPerStep;
+    } else {
       speed += increment;
     }
     speed = std::clamp(speed, 0.0f, maxSpeed);
@@ -73,8 +78,7 @@ float PredictElapsedTime(const CarHelper::CarInfo& car, const Opponent& driver, 
     if (shiftAt && clock >= *shiftAt) {
       shiftAt.reset();
       if (gear <= 5 && speed <= maxSpeed - 5) {
-        bonusFrom = speed;
-        bonusTo = speed * bonus;
+        bonusPerStep = speed * (car.PerfectShiftFactor - 1) * kStep / kBonusTime;
         bonusLeft = kBonusTime;
         top = GearTop(++gear, maxSpeed);
       }
@@ -100,17 +104,17 @@ float RivalDialIn(const Opponent& rival, int raceLength) {
   if (!rival.carAsset) return 0;
   const CarHelper::CarInfo car = CarHelper::CreateCarInfo(*rival.GetCarData(), CarCatalogue::Current().raceStats, true,
                                                           RaceFlowLinks::Get().OpponentsAcceleration());
-  return RoundDial(PredictElapsedTime(car, rival, raceLength) + DialInRules::kRivalMargin);
+  return RoundDial(PredictElapsedTime(car, rival, raceLength) - DialInRules::kRivalMargin);
 }
 
 float PlayerDialIn(const CarData& car, int raceLength, float margin, int& runsUsed) {
   const std::vector<const LoggedRun*> runs =
       RaceLog::Current().Last(car.carAssetKey, UpgradeLevelsText(car), raceLength, DialInRules::kRunsAveraged);
   runsUsed = static_cast<int>(runs.size());
-  if (const std::optional<float> mean = MeanElapsedTime(runs)) return RoundDial(*mean + margin);
+  if (const std::optional<float> mean = MeanElapsedTime(runs)) return RoundDial(*mean - margin);
   CarData copy = car;
   const CarHelper::CarInfo info = CarHelper::CreateCarInfo(copy, CarCatalogue::Current().raceStats, false);
-  return RoundDial(PredictElapsedTime(info, Opponent{}, raceLength, false) + margin);
+  return RoundDial(PredictElapsedTime(info, Opponent{}, raceLength, false) - margin);
 }
 
 float RoundDial(float seconds) { return std::round(seconds * 100.0f) / 100.0f; }
