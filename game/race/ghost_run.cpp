@@ -12,7 +12,8 @@ GhostRun GhostRun::FromTrace(const DriverTrace& trace, float reaction, float fin
   for (const TraceSample& s : trace.Samples()) {
     if (s.time >= finishTime) break;
     if (!run.samples.empty() && s.time <= run.samples.back().time) continue;
-    run.samples.push_back({s.time, s.distance, s.speed, 0});
+    // A car waiting for its launch creeps back a little (the speed dips under 0): it stands.
+    run.samples.push_back({s.time, s.distance, std::max(s.speed, 0.0f), 0});
   }
   run.samples.push_back({finishTime, lineDistance, finishSpeed, 0});
   return run;

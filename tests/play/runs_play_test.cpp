@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/engine_sound.h"
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_popup.h"
@@ -179,6 +180,16 @@ TEST(RunsPlay, AGhostRaceReplaysTheBestRunToTheStepCostsAndPaysNothingAndABeaten
   EXPECT_EQ(runs.rows[0].time->text, Utils::GetTimeString_Thousandths(*best->elapsedTime) + " s");
   EXPECT_EQ(runs.slipCaptions[0]->text, "REACTION");
   EXPECT_FALSE(runs.rows[1].button->gameObject()->activeSelf());
+
+  // Both runs read back from the file after a restart, ghosts and all.
+  LogCapture capture;
+  play.game.Reboot();
+  const RaceLog& reread = RaceLog::Current();
+  ASSERT_EQ(reread.Runs().size(), 2u);
+  EXPECT_EQ(capture.Count(LogLevel::Warning, "RaceLog"), 0);
+  EXPECT_EQ(reread.Best("Pip", 250)->id, 2);
+  EXPECT_NEAR(reread.Runs()[0].ghost.finishTime, first.ghost.finishTime, 1e-5f);
+  EXPECT_EQ(reread.Runs()[0].ghost.samples.size(), first.ghost.samples.size());
 }
 
 TEST(RunsPlay, ABracketRaceStartsTheSlowerDialFirstAndTheResultSaysWhatDecidedIt) {

@@ -60,12 +60,13 @@ bool GhostFromJson(const nlohmann::json& j, GhostRun& ghost) {
   ghost.finishTime = *finish;
   for (size_t i = 0; i < ms.size(); ++i) {
     if (!ms[i].is_number_integer() || !way[i].is_number_integer() || !mph[i].is_number_integer()) return false;
+    // A car that stands may read a hair under 0 mph; it stands all the same.
     const TraceSample s{static_cast<float>(ms[i].get<long long>()) / 1000.0f,
                         static_cast<float>(way[i].get<long long>()) / 100000.0f,
-                        static_cast<float>(mph[i].get<long long>()) / 100.0f, 0};
+                        std::max(0.0f, static_cast<float>(mph[i].get<long long>()) / 100.0f), 0};
     // The replay looks samples up by their clock: it must only ever go forwards.
     if (!ghost.samples.empty() && s.time <= ghost.samples.back().time) return false;
-    if (s.distance < -0.1f || s.distance > 1.5f || s.speed < 0 || s.speed > 1000) return false;
+    if (s.distance < -0.1f || s.distance > 1.5f || s.speed > 1000) return false;
     ghost.samples.push_back(s);
   }
   return ghost.samples.size() <= 4096;
