@@ -30,7 +30,7 @@ ModeLook LookOf(const std::string& raceType) {
   if (raceType == DefinedStrings::CareerRace) return {IconKind::Flag, theme().blue};
   if (raceType == DefinedStrings::TournamentRace) return {IconKind::Trophy, {0.78f, 0.55f, 0.08f, 1}};
   if (raceType == DefinedStrings::BettingRace) return {IconKind::Cash, {0.13f, 0.62f, 0.38f, 1}};
-  if (raceType == BracketMode::kRaceType) return {IconKind::Gear, {0.85f, 0.45f, 0.12f, 1}};
+  if (raceType == BracketMode::kRaceType) return {IconKind::Gear, {0.78f, 0.24f, 0.52f, 1}};
   return {IconKind::Star, {0.55f, 0.25f, 0.85f, 1}};
 }
 

@@ -1,5 +1,6 @@
 #include "game/modes/bracket/bracket_mode.h"
 
+#include "engine/core/log.h"
 #include "game/data/managers.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/race_manager.h"
@@ -51,8 +52,12 @@ std::optional<BracketVerdict> BracketMode::Verdict(const RaceStats& stats) {
 }
 
 bool BracketMode::DecideWinner(bool playerFirstToLine, const RaceStats& stats) const {
-  const std::optional<BracketVerdict> verdict = Verdict(stats);
-  return verdict ? verdict->playerWins : playerFirstToLine;
+  const BracketRaceData* race = Current();
+  if (!race) return playerFirstToLine;
+  const BracketDriver player = PlayerOf(*race, stats), rival = RivalOf(*race, stats);
+  const BracketVerdict verdict = JudgeBracket(player, rival, RivalStartOffset(race->playerDialIn, race->rivalDialIn));
+  Log::Info("Bracket race: " + ExplainBracket(verdict, player, rival));
+  return verdict.playerWins;
 }
 
 }  // namespace td

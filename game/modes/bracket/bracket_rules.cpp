@@ -57,10 +57,10 @@ std::string ExplainBracket(const BracketVerdict& verdict, const BracketDriver& p
       return "Your rival did not reach the line, so you win.";
     case BracketReason::PlayerBrokeOut:
       return "You broke out: you ran " + yourRun + ", quicker than your dial-in of " + Seconds(player.dialIn) +
-             ". Running quicker than your dial-in loses, even first to the line.";
+             ". A run quicker than the dial-in loses, even first to the line.";
     case BracketReason::RivalBrokeOut:
       return "Your rival broke out: " + theirRun + ", quicker than their dial-in of " + Seconds(rival.dialIn) +
-             ". Running quicker than your dial-in loses, so you win.";
+             ". A run quicker than the dial-in loses, so you win.";
     case BracketReason::SmallerBreakout:
       return "Both of you ran quicker than your dial-ins. You by " + Seconds(*Breakout(player)) + ", your rival by " +
              Seconds(*Breakout(rival)) + ": the smaller breakout wins.";

@@ -75,16 +75,16 @@ void BracketView::Refresh() {
   if (playerBasis)
     playerBasis->SetText(runs > 0 ? "Mean of your last " + std::to_string(runs) + (runs == 1 ? " run" : " runs") +
                                         " with this car, less your margin"
-                                  : "No runs with this car at this length yet: a guess from the car");
+                                  : "No runs with this car here yet: a guess from the car");
   if (playerDial) playerDial->SetText("DIAL-IN " + Dial(race->playerDialIn));
   const float rivalOffset = RivalStartOffset(race->playerDialIn, race->rivalDialIn);
   if (startLabel) {
     if (std::abs(rivalOffset) < 0.005f)
       startLabel->SetText("You both start together");
     else if (rivalOffset < 0)
-      startLabel->SetText("Your start: +" + Dial(-rivalOffset) + " (your rival's dial is slower)");
+      startLabel->SetText("Your start: +" + Dial(-rivalOffset));
     else
-      startLabel->SetText("You start first; your rival " + Dial(rivalOffset) + " later");
+      startLabel->SetText("You start first, the rival +" + Dial(rivalOffset));
   }
   if (lengthLabel) lengthLabel->SetText(RaceLengthLabel(race->raceLength));
   if (rewardLabel) rewardLabel->SetText(Utils::FormatAmount(race->cashReward));
@@ -163,7 +163,7 @@ BracketView* BuildBracketView(GameObject* parent, QuickRaceManager* quickRace, E
   another->onClick.Subscribe(another->SharedFromThis<Button>(), [view] { view->DrawRival(); });
   view->newRivalButton = another;
 
-  view->startLabel = Text(r, "Start", "", 34, {1300, 50}, {-200, -250}, true, palette::attention);
+  view->startLabel = Text(r, "Start", "", 34, {640, 50}, {-380, -250}, true, palette::attention);
   Button* race = ui::CreateButton(r, "RaceButton", "RACE", {440, 150});
   auto* rt = race->GetComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = {1, 0};

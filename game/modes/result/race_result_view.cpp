@@ -260,7 +260,8 @@ void RaceResultView::BracketStep() {
     noteLabel->SetText(ExplainBracket(verdict, player, rival));
     noteLabel->color = verdict.playerWins ? palette::good : palette::bad;
   }
-  if (isLocalPlayerWinner && race) raceBonusValue = race->cashReward;
+  // Raced from the bracket menu the entry carries its rival's reward; without one the generic bonus.
+  if (isLocalPlayerWinner && race && race->cashReward > 0) raceBonusValue = race->cashReward;
 }
 
 // ---- Show finished: the tally ----

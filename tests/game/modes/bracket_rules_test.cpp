@@ -58,7 +58,7 @@ TEST(BracketRules, ABreakoutIsExplainedWithBothTimes) {
   const BracketDriver player{11.0f, 0.2f, 10.9f}, rival{12.0f, 0.3f, 12.2f};
   const std::string words = ExplainBracket(JudgeBracket(player, rival, -1), player, rival);
   EXPECT_EQ(words,
-            "You broke out: you ran 10.900 s, quicker than your dial-in of 11.000 s. Running quicker than your "
+            "You broke out: you ran 10.900 s, quicker than your dial-in of 11.000 s. A run quicker than the "
             "dial-in loses, even first to the line.");
 }
 
