@@ -260,6 +260,7 @@ TEST_F(BetPlay, AWonBetPaysTwiceTheStakeAndTheBeatenDriverComesBackAfterTheWaitO
   ASSERT_EQ(NavigationController::Find("MainMenu")->activeNode(), "BET RACE");
   EXPECT_TRUE(Shown(Slot(0) + "Header/Unavailable"));
   EXPECT_FALSE(Shown(Slot(0) + "Header/Available"));
+  EXPECT_FALSE(Shown(Slot(0) + "Header/ExpandButton")) << "no bets on a beaten driver";
   EXPECT_EQ(Text(Slot(0) + "Header/Unavailable/Countdown"), "14:5" + Text(Slot(0) + "Header/Unavailable/Countdown").substr(4));
   game->StepSeconds(60);
   const std::string later = Text(Slot(0) + "Header/Unavailable/Countdown");
@@ -276,6 +277,7 @@ TEST_F(BetPlay, AWonBetPaysTwiceTheStakeAndTheBeatenDriverComesBackAfterTheWaitO
   game->StepFrames(2);
   EXPECT_EQ(Purse().premiumCurrency->Value(), 7);
   EXPECT_TRUE(Shown(Slot(0) + "Header/Available"));
+  EXPECT_TRUE(Shown(Slot(0) + "Header/ExpandButton"));
   EXPECT_EQ(Text(Slot(0) + "Header/DriverName"), "Rusty Reyes");
   EXPECT_EQ(Record()["bettingPanelsData"][0]["driverId"], 1);
 }

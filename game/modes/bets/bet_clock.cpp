@@ -14,14 +14,11 @@ constexpr auto kMostLead = std::chrono::hours(24 * 365);
 Clock& BetClock::Source() { return source ? *source : Engine::Current().clock(); }
 
 bool BetClock::Resume(int64_t savedReading) {
-  reading.reset();
   const WallTime wall = Source().Now();
   const std::optional<WallTime> saved = savedReading == 0 ? std::nullopt : DateTimeFromBinary(savedReading);
   const bool plausible = !saved || *saved <= wall + kMostLead;
-  if (saved && plausible && *saved > wall) {
-    reading = *saved;
-    readAtRealSeconds = Source().RealSeconds();
-  }
+  reading = saved && plausible ? std::max(wall, *saved) : wall;
+  readAtRealSeconds = Source().RealSeconds();
   return plausible;
 }
 

@@ -187,13 +187,15 @@ OpponentDriverSelectionView* BuildBettingView(GameObject* parent, const ManagerA
   RectTransform* column = ui::CreateNode(r, "Slots", {1076, 780}, {-260, -40});
   auto* layout = column->gameObject()->AddComponent<VerticalLayoutGroup>();
   layout->spacing = 24;
-  layout->childAlignment = ChildAlignment::UpperCenter;
+  layout->childAlignment = ChildAlignment::MiddleCenter;
   CarsManager* cars = managers.Find<CarsManager>();
   for (int slot = 0; slot < BettingManager::kSlots; ++slot) {
     DriverPanel* panel = BuildDriverPanel(column->gameObject(), slot, cars);
     panel->selectDriverView = Ref<OpponentDriverSelectionView>(view);
     view->driverPanels.emplace_back(panel);
   }
+  Caption(r, "Rules", "A win pays twice your bet, a draw gives it back, a loss keeps it", 26, {1076, 40}, {-260, -455},
+          false, palette::textDim, TextAlign::Center);
   BuildRaceControls(*view, r);
   BuildLock(*view, r, view->bettingManager ? view->bettingManager->minBetValue : 1000);
   view->raceButton->SetActive(false);

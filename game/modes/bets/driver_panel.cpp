@@ -53,6 +53,8 @@ void DriverPanel::SetPanel(BettingManager& manager, Wallet& purse, std::function
   isPanelActive = panelData.isActive;
   if (driverAvailableParent) driverAvailableParent->SetActive(isPanelActive);
   if (driverUnavailableParent) driverUnavailableParent->SetActive(!isPanelActive);
+  // A beaten driver takes no bets: the slot opens again with the next one.
+  if (Button* expand = expandButton.get()) expand->gameObject()->SetActive(isPanelActive);
   if (DriverPortrait* portrait = avatarImage.get()) portrait->portrait = rival.avatar;
   Set(driverNameText, rival.opponentName);
   const std::string carName = rival.carAsset ? rival.carAsset->carName : car->carAssetKey;
