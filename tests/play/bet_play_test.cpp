@@ -33,6 +33,7 @@
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
 #include "game/race/race_manager.h"
+#include "tests/game/services/services_fixture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -163,6 +164,9 @@ class BetPlay : public ::testing::Test {
 
 TEST_F(BetPlay, TheSlotsAndTheStakeSliderAsAPlayerFindsThem) {
   OpenBets();
+  const auto navigation = EventsNamed(game->dataDir(), "navigation");
+  ASSERT_EQ(navigation.size(), 1u);
+  EXPECT_EQ(navigation[0]["params"]["af_value"], "bet-race");
   EXPECT_EQ(Text(Slot(0) + "Header/DriverName"), "Dizzy Dana");
   EXPECT_EQ(Text(Slot(1) + "Header/DriverName"), "Slowpoke Sam");
   EXPECT_EQ(Text(Slot(2) + "Header/DriverName"), "Hank Holloway");
@@ -236,6 +240,12 @@ TEST_F(BetPlay, AWonBetPaysTwiceTheStakeAndTheBeatenDriverComesBackAfterTheWaitO
   EXPECT_EQ(Energy().Data().energy, energy - 1);
   const json staked = json::parse(PreferenceStore::Current().GetString("BettingManager", "{}"));
   EXPECT_EQ(staked["openBet"], json::parse(R"({"panelIndex":0,"stake":400,"outcome":0,"driverLocked":false})"));
+  EXPECT_EQ(json::parse(PreferenceStore::Current().GetString("Wallet", "{}"))["softCurrencyValue"], 2600);
+  // The game loses the focus mid-race and saves: the same bet, the same balance.
+  game->StepSeconds(2);
+  game->Focus(false);
+  game->Focus(true);
+  EXPECT_EQ(json::parse(PreferenceStore::Current().GetString("BettingManager", "{}"))["openBet"], staked["openBet"]);
   EXPECT_EQ(json::parse(PreferenceStore::Current().GetString("Wallet", "{}"))["softCurrencyValue"], 2600);
 
   RaceResultView& result = AwaitResult();

@@ -172,7 +172,7 @@ void BettingManager::RepairRecord(BettingManagerData& record, RecordRepairs& rep
   }
   const WallTime now = clock.Now();
   const WallTime latest = now + Minutes(newDriverTimeInMinutes);
-  for (size_t i = 0; i < panels.size(); ++i) {
+  for (size_t i = 0; i < panels.size() && i < orderedOpponentsLists.size(); ++i) {
     BettingPanelData& panel = panels[i];
     repairs.AtLeast(Slot(i) + ".defeatedDrivers", panel.defeatedDrivers, 0);
     const int ladder = static_cast<int>(orderedOpponentsLists[i].opponentList.size());

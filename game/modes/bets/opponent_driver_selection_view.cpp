@@ -6,6 +6,7 @@
 #include "game/data/wallet.h"
 #include "game/modes/bets/betting_manager.h"
 #include "game/race/defined_strings.h"
+#include "game/services/analytics_manager.h"
 #include "game/race/race_manager.h"
 #include "game/shell/palette.h"
 
@@ -36,6 +37,7 @@ void OpenStore(const char* why) {
 
 void OpponentDriverSelectionView::OnShowStarted() {
   raceStarting = false;
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogCustomEvent("navigation", "bet-race");
   if (bettingManager) betRaceFinished = bettingManager->onBetRaceFinish.Subscribe([this] { SetDriverPanels(); });
   if (Label* cost = energyCostText.get()) cost->SetText(std::to_string(bettingManager ? bettingManager->raceEnergyCost : 1) + "x");
   Paint(raceImages, kGrey);
