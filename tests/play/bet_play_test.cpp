@@ -215,6 +215,27 @@ TEST_F(BetPlay, TheSlotsAndTheStakeSliderAsAPlayerFindsThem) {
   EXPECT_EQ(BetSlider(1).maxValue, 1500);
   EXPECT_EQ(Text(Slot(1) + "Details/BetValue"), "750");
 
+  // Out of energy: RACE opens the store and takes no stake.
+  Energy().Data().energy = 0;
+  ASSERT_TRUE(ui::Tap(Slot(1) + "Details/StakeUp"));
+  game->StepFrames(2);
+  EXPECT_NE(View().raceImages[0]->color, View().activeRaceButtonColor) << "grey without the energy";
+  sent.clear();
+  ASSERT_TRUE(ui::Tap(kView + "RaceControls/StartRaceButton"));
+  game->StepFrames(5);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "GoToStore"), sent.end());
+  EXPECT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_EQ(Purse().softCurrency->Value(), 1500);
+  EXPECT_FALSE(Bets().HasOpenBet());
+
+  // A player with two bets won is no longer shown how the slider moves.
+  Bets().Data().racesWon = 2;
+  ASSERT_TRUE(ui::Tap(Slot(1) + "Header/ExpandButton"));
+  Settle();
+  ASSERT_TRUE(ui::Tap(Slot(2) + "Header/ExpandButton"));
+  Settle();
+  EXPECT_FALSE(Panel(2).HintPlaying());
+
   // Under the least balance the lock covers the slots; its button leads to the store.
   Purse().softCurrency->SetValue(999);
   Messages::SendGameEvent("ShowMainMenu");
