@@ -69,6 +69,7 @@ void StoreItemPanel::Refresh() {
     // A full tank has nothing to refill: the gems are not taken for nothing.
     buyable = !energyManager->HaveEnoughEnergy(energyManager->MAXEnergy());
     if (Label* label = priceLabel.get()) label->SetText(buyable ? std::to_string(priceInGems) : "FULL");
+    if (GameObject* icon = priceIcon.get()) icon->SetActive(buyable);
   }
   if (Button* button = buyButton.get()) button->interactable = buyable;
 }

@@ -25,6 +25,7 @@ class StoreItemPanel : public Component {
   int storeItemCount = 0;    // the cash of a cash pack
   Ref<Label> priceLabel;     // a gem pack's localised price
   Ref<Button> buyButton;     // shut while the item cannot be bought (a full tank, a pack without price)
+  Ref<GameObject> priceIcon; // the gem beside a gem price, away while the button reads FULL
 
   // Set by SetPanel; assets that live for the whole run.
   EnergyManager* energyManager = nullptr;

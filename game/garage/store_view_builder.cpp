@@ -131,10 +131,11 @@ StoreItemPanel* BuildCard(GameObject* page, const StoreItemEntry& item, StoreLoo
   Button* buy = ui::CreateButton(c, "BuyButton", "", {330, 104}, theme().go, theme().goDark);
   buy->GetComponent<RectTransform>()->anchoredPosition = {0, -222};
   Label* price = nullptr;
+  Icon* gem = nullptr;
   if (item.isInapp) {
     price = Caption(buy->gameObject(), "Price", "", 40, {300, 70}, {0, 0}, true, palette::text, TextAlign::Center);
   } else {
-    widgets::AddIcon(buy->gameObject(), "Gem", IconKind::Gem, 50, palette::text, {-60, 0});
+    gem = widgets::AddIcon(buy->gameObject(), "Gem", IconKind::Gem, 50, palette::text, {-60, 0});
     price = Caption(buy->gameObject(), "Price", std::to_string(item.priceInGems), 40, {170, 70}, {35, 0}, true,
                     palette::text, TextAlign::Center);
   }
@@ -147,6 +148,7 @@ StoreItemPanel* BuildCard(GameObject* page, const StoreItemEntry& item, StoreLoo
   panel->storeItemCount = item.storeItemCount;
   panel->priceLabel = Ref<Label>(price);
   panel->buyButton = Ref<Button>(buy);
+  if (gem) panel->priceIcon = Ref<GameObject>(gem->gameObject());
   buy->onClick.Subscribe(buy->SharedFromThis<Button>(), [panel] { panel->BuyItem(); });
   return panel;
 }
