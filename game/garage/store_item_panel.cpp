@@ -110,7 +110,6 @@ void StoreItemPanel::BuyItem() {
   }
   UISound::Play("General", "enough currency");
   Log::Info("Store: bought " + storeItemKey + " for " + std::to_string(priceInGems) + " gems");
-  Bought.Invoke();
 }
 
 void StoreItemPanel::OnPurchaseEnded(bool success) {

@@ -35,8 +35,6 @@ class StoreItemPanel : public Component {
   void SetPanel(EnergyManager* energy, Wallet* playerWallet);
   // Bound to the buy button.
   void BuyItem();
-  // Raised after an item has been paid and given (not for gem packs, which end in IAPController).
-  Event<> Bought;
 
   void OnDestroy() override;
 
