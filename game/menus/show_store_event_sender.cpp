@@ -18,7 +18,9 @@ void ShowStoreEventSender::SendEvent() {
   }
   store->SetTab(storeTabIndex);
   topBarView->GoToView(view, kEventName);
-  if (view->IsVisible()) store->ShowTab();
+  // Up already, or coming up from an earlier request: the top bar lets it be, so the tab changes
+  // in place.
+  if ((view->IsVisible() || view->IsShowing()) && store->GetCurrentTab() != store->tabIndex) store->ShowTab();
 }
 
 }  // namespace td

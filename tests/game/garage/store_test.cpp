@@ -136,6 +136,13 @@ TEST_F(Store, AStoreAlreadyUpOnlyChangesItsTab) {
   Tap(kStore + "Tabs/ENERGY");
   EXPECT_EQ(TabUp(), 0) << "the tabs themselves switch the page";
   Press(Key::Escape);
+  // A second request while the store is still coming up wins too.
+  StoreOpener::Open(StoreTab::Gems);
+  game.StepFrames(2);
+  StoreOpener::Open(StoreTab::Cash);
+  Settle();
+  EXPECT_EQ(TabUp(), 2);
+  Press(Key::Escape);
   EXPECT_EQ(Node(), "MAIN MENU") << "the tab changes left no steps to go back through";
 }
 
