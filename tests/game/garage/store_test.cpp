@@ -5,6 +5,9 @@
 // or failed one; and the whole store by keys alone.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/input/input.h"
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/label.h"
@@ -12,15 +15,18 @@
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_tap.h"
 #include "engine/ui/ui_view.h"
+#include "game/data/content_reader.h"
 #include "game/data/currency_flight.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
 #include "game/data/store_opener.h"
 #include "game/data/wallet.h"
 #include "game/garage/main_store_view.h"
+#include "game/garage/store_content.h"
 #include "game/modes/popup_utils.h"
 #include "game/race/race_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/source_content.h"
 
 namespace td::test {
 namespace {
@@ -309,6 +315,42 @@ TEST_F(Store, KeysAloneBuyAPackAndARefill) {
   Press(Key::Enter);
   EXPECT_EQ(energy().Data().energy, energy().MAXEnergy());
   EXPECT_EQ(Gems(), gems - 10);
+}
+
+TEST(StoreContent, ALayoutTheStoreCannotSellIsAContentErrorNamingThePlace) {
+  using Json = nlohmann::json;
+  std::ifstream in(SourceContentDir() + "/store/store.json");
+  const Json shipped = Json::parse(in);
+  struct Case {
+    std::function<void(Json&)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](Json& j) { std::swap(j["tabs"][1], j["tabs"][2]); }, "$.tabs[1]: tab 1 is the gems tab"},
+      {[](Json& j) { j["tabs"][2]["items"].push_back({{"key", "ENERGYREFILL"}, {"title", "X"}, {"priceInGems", 5}}); },
+       "sells ENERGYREFILL twice"},
+      {[](Json& j) { j["tabs"].erase(2); }, "$.tabs: needs at least three tabs"},
+      {[](Json& j) { j["tabs"][0]["items"][0]["key"] = "ENERGYCAP99"; }, "$.tabs[0].items[0].key: not a store item"},
+      {[](Json& j) { j["tabs"][1]["items"][0]["key"] = "com.example.pack"; }, "not a gem pack's product id"},
+      {[](Json& j) { j["tabs"][1]["items"][0]["priceInGems"] = 5; }, "a gem pack is bought for money"},
+      {[](Json& j) { j["tabs"][2]["items"][1]["priceInGems"] = 0; }, "$.tabs[2].items[1].priceInGems: must be at least 1"},
+      {[](Json& j) { j["tabs"][2]["items"][0]["storeItemCount"] = -5; }, "storeItemCount: must be at least 1"},
+      {[](Json& j) { j["tabs"][0]["items"][0]["storeItemCount"] = 5; }, "only a cash pack gives cash"},
+      {[](Json& j) { j["tabs"][0]["look"] = "fuel"; }, "$.tabs[0].look: expected energy, gems or cash"},
+  };
+  ASSERT_EQ(StoreContent::Parse(shipped.dump())->tabs.size(), 3u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Json broken = shipped;
+    c.change(broken);
+    try {
+      StoreContent::Parse(broken.dump());
+      ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_EQ(e.file, "store/store.json");
+    }
+  }
 }
 
 }  // namespace
