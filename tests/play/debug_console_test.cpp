@@ -1,6 +1,7 @@
 // The debug console's entrance as a player finds it in the real game with a window: the hidden
 // taps on the settings popup open the console over the menus, in a run without the development
-// switch, so no key would have opened it.
+// switch, so no key would have opened it. (A wrong tap starting the sequence over is played
+// headless in menus_test.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,21 +29,13 @@ std::vector<std::string> EntranceRun(const std::string& dataDir, const std::vect
   return args;
 }
 
-TEST(DebugConsole, TheSettingsEntranceOpensItOverTheMenusAndAWrongTapDoesNot) {
+TEST(DebugConsole, TheSettingsEntranceOpensItOverTheMenus) {
   if (!std::getenv("DISPLAY")) TD_NO_DISPLAY();
-  const std::vector<SettingsView::DebugTap> entrance(SettingsView::kDebugSequence.begin(),
-                                                     SettingsView::kDebugSequence.end());
-  std::vector<SettingsView::DebugTap> wrong = entrance;
-  wrong.back() = wrong.back() == SettingsView::DebugTap::Sound ? SettingsView::DebugTap::Vibrations
-                                                               : SettingsView::DebugTap::Sound;
-  for (const auto& [taps, opens] : {std::pair{entrance, true}, std::pair{wrong, false}}) {
-    SCOPED_TRACE(opens ? "the entrance" : "a wrong last tap");
-    TempDir dir;
-    GameProcess game(EntranceRun(dir.path(), taps));
-    ASSERT_TRUE(game.Wait());
-    EXPECT_EQ(game.status(), 0) << game.Errors();
-    EXPECT_EQ(game.Errors().find("Debug console opened") != std::string::npos, opens) << game.Errors();
-  }
+  TempDir dir;
+  GameProcess game(EntranceRun(dir.path(), {SettingsView::kDebugSequence.begin(), SettingsView::kDebugSequence.end()}));
+  ASSERT_TRUE(game.Wait());
+  EXPECT_EQ(game.status(), 0) << game.Errors();
+  EXPECT_NE(game.Errors().find("Debug console opened"), std::string::npos) << game.Errors();
 }
 
 }  // namespace
