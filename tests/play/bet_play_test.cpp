@@ -25,7 +25,9 @@
 #include "game/data/managers.h"
 #include "game/data/player_inventory.h"
 #include "game/data/progress_manager.h"
+#include "game/data/store_opener.h"
 #include "game/data/wallet.h"
+#include "game/garage/main_store_view.h"
 #include "game/modes/bets/betting_manager.h"
 #include "game/modes/bets/opponent_driver_selection_view.h"
 #include "game/modes/result/race_result_view.h"
@@ -82,8 +84,6 @@ class BetPlay : public ::testing::Test {
 
   std::unique_ptr<GameHarness> game;
   Subscription seat;
-  std::vector<std::string> sent;
-  Subscription heard = Messages::OnMessage().Subscribe([this](const UIMessage& m) { sent.push_back(m.name); });
 
   // The city's best car at its top upgrades wins every bet; a stock car is for the races that are not won.
   void Prepare(const std::string& carName, bool topUpgrades) {
@@ -156,6 +156,17 @@ class BetPlay : public ::testing::Test {
     EXPECT_TRUE(StepUntil([&] { return Result() && Result()->greenButtonParent->activeInHierarchy(); }, 60 * 30));
     return *Result();
   }
+  // The store came up on that tab; back to the bets, as the player goes back.
+  void ExpectStoreOn(StoreTab tab) {
+    Settle();
+    EXPECT_EQ(NavigationController::Find("MainMenu")->activeNode(), "STORE");
+    if (GameObject* store = ui::FindNode("MenuCanvas/Safe/MainStore"))
+      EXPECT_EQ(store->GetComponent<MainStoreView>()->GetCurrentTab(), static_cast<int>(tab));
+    else
+      ADD_FAILURE() << "no store view";
+    Messages::SendGameEvent("ShowBetting");
+    Settle();
+  }
   void Collect(RaceResultView& result) {
     ASSERT_TRUE(ui::ClickNode(result.gameObject()->Find("GreenButtonParent/GreenButton")));
     Settle();
@@ -164,9 +175,9 @@ class BetPlay : public ::testing::Test {
 
 TEST_F(BetPlay, TheSlotsAndTheStakeSliderAsAPlayerFindsThem) {
   OpenBets();
-  const auto navigation = EventsNamed(game->dataDir(), "navigation");
-  ASSERT_EQ(navigation.size(), 1u);
-  EXPECT_EQ(navigation[0]["params"]["af_value"], "bet-race");
+  int betNavigation = 0;
+  for (const auto& e : EventsNamed(game->dataDir(), "navigation")) betNavigation += e["params"]["af_value"] == "bet-race";
+  EXPECT_EQ(betNavigation, 1) << "the view tells the analytics it was opened";
   EXPECT_EQ(Text(Slot(0) + "Header/DriverName"), "Dizzy Dana");
   EXPECT_EQ(Text(Slot(1) + "Header/DriverName"), "Slowpoke Sam");
   EXPECT_EQ(Text(Slot(2) + "Header/DriverName"), "Hank Holloway");
@@ -220,18 +231,14 @@ TEST_F(BetPlay, TheSlotsAndTheStakeSliderAsAPlayerFindsThem) {
   ASSERT_TRUE(ui::Tap(Slot(1) + "Details/StakeUp"));
   game->StepFrames(2);
   EXPECT_NE(View().raceImages[0]->color, View().activeRaceButtonColor) << "grey without the energy";
-  sent.clear();
   ASSERT_TRUE(ui::Tap(kView + "RaceControls/StartRaceButton"));
-  game->StepFrames(5);
-  EXPECT_NE(std::find(sent.begin(), sent.end(), "GoToStore"), sent.end());
+  ExpectStoreOn(StoreTab::Energy);
   EXPECT_EQ(GameManager::Instance(), nullptr);
   EXPECT_EQ(Purse().softCurrency->Value(), 1500);
   EXPECT_FALSE(Bets().HasOpenBet());
 
   // A player with two bets won is no longer shown how the slider moves.
   Bets().Data().racesWon = 2;
-  ASSERT_TRUE(ui::Tap(Slot(1) + "Header/ExpandButton"));
-  Settle();
   ASSERT_TRUE(ui::Tap(Slot(2) + "Header/ExpandButton"));
   Settle();
   EXPECT_FALSE(Panel(2).HintPlaying());
@@ -244,9 +251,8 @@ TEST_F(BetPlay, TheSlotsAndTheStakeSliderAsAPlayerFindsThem) {
   Settle();
   EXPECT_TRUE(Shown(kView + "Lock"));
   EXPECT_EQ(Text(kView + "Lock/Text"), "You need at least 1000 cash to place a bet");
-  sent.clear();
   ASSERT_TRUE(ui::Tap(kView + "Lock/RefreshButton"));
-  EXPECT_NE(std::find(sent.begin(), sent.end(), "GoToStore"), sent.end());
+  ExpectStoreOn(StoreTab::Cash);
 }
 
 TEST_F(BetPlay, AWonBetPaysTwiceTheStakeAndTheBeatenDriverComesBackAfterTheWaitOrForGems) {
@@ -299,9 +305,8 @@ TEST_F(BetPlay, AWonBetPaysTwiceTheStakeAndTheBeatenDriverComesBackAfterTheWaitO
 
   // Short of gems the skip opens the store and the slot keeps waiting; with them Rusty comes now.
   Purse().premiumCurrency->SetValue(4);
-  sent.clear();
   ASSERT_TRUE(ui::Tap(Slot(0) + "Header/Unavailable/SpeedUpButton"));
-  EXPECT_NE(std::find(sent.begin(), sent.end(), "GoToStore"), sent.end());
+  ExpectStoreOn(StoreTab::Gems);
   EXPECT_TRUE(Shown(Slot(0) + "Header/Unavailable"));
   Purse().premiumCurrency->SetValue(12);
   ASSERT_TRUE(ui::Tap(Slot(0) + "Header/Unavailable/SpeedUpButton"));

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/ui/layout_group.h"
-#include "engine/ui/messages.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_view.h"
 #include "game/data/cars_manager.h"
 #include "game/data/energy_manager.h"
 #include "game/data/manager_assets.h"
+#include "game/data/store_opener.h"
 #include "game/data/wallet.h"
 #include "game/modes/bets/betting_manager.h"
 #include "game/modes/bets/opponent_driver_selection_view.h"
@@ -165,7 +165,7 @@ void BuildLock(OpponentDriverSelectionView& view, GameObject* r, int minBet) {
   Button* refresh = ui::CreateButton(l, "RefreshButton", "GET CASH", {360, 100}, palette::cash,
                                      palette::cash * glm::vec4(0.7f, 0.7f, 0.7f, 1));
   refresh->GetComponent<RectTransform>()->anchoredPosition = {0, -110};
-  refresh->onClick.Subscribe(refresh->SharedFromThis<Button>(), [] { Messages::SendGameEvent("GoToStore"); });
+  refresh->onClick.Subscribe(refresh->SharedFromThis<Button>(), [] { StoreOpener::Open(StoreTab::Cash); });
   view.refreshButton = refresh;
   lock->gameObject()->SetActive(false);
 }

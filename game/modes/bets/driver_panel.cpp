@@ -5,11 +5,11 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/messages.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
 #include "game/data/cars_manager.h"
+#include "game/data/store_opener.h"
 #include "game/data/wallet.h"
 #include "game/modes/bets/betting_manager.h"
 #include "game/modes/bets/opponent_driver_selection_view.h"
@@ -171,7 +171,7 @@ void DriverPanel::SpeedUp() {
     SetNewDriver();
     return;
   }
-  Messages::SendGameEvent("GoToStore");
+  StoreOpener::Open(StoreTab::Gems);
 }
 
 }  // namespace td

@@ -1,8 +1,8 @@
 #include "game/modes/bets/opponent_driver_selection_view.h"
 
 #include "engine/core/log.h"
-#include "engine/ui/messages.h"
 #include "game/data/energy_manager.h"
+#include "game/data/store_opener.h"
 #include "game/data/wallet.h"
 #include "game/modes/bets/betting_manager.h"
 #include "game/race/defined_strings.h"
@@ -28,16 +28,16 @@ void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-void OpenStore(const char* why) {
+void OpenStore(StoreTab tab, const char* why) {
   Log::Info(std::string("OpponentDriverSelectionView: ") + why + "; opening the store");
-  Messages::SendGameEvent("GoToStore");
+  StoreOpener::Open(tab);
 }
 
 }  // namespace
 
 void OpponentDriverSelectionView::OnShowStarted() {
   raceStarting = false;
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogCustomEvent("navigation", "bet-race");
+  AnalyticsManager::LogNavigation("bet-race");
   if (bettingManager) betRaceFinished = bettingManager->onBetRaceFinish.Subscribe([this] { SetDriverPanels(); });
   if (Label* cost = energyCostText.get()) cost->SetText(std::to_string(bettingManager ? bettingManager->raceEnergyCost : 1) + "x");
   Paint(raceImages, kGrey);
@@ -96,12 +96,12 @@ void OpponentDriverSelectionView::StartBetRace() {
   const int stake = panel->currentBet();
   // The cash is looked at before the energy is spent, so a stake that cannot be paid costs nothing.
   if (wallet->softCurrency->Value() < stake) {
-    OpenStore("not enough cash for the stake");
+    OpenStore(StoreTab::Cash, "not enough cash for the stake");
     return;
   }
   const int cost = bettingManager->raceEnergyCost;
   if (!energyManager->TrySpendEnergy(cost)) {
-    OpenStore("not enough energy for a bet race");
+    OpenStore(StoreTab::Energy, "not enough energy for a bet race");
     return;
   }
   std::shared_ptr<BettingRaceData> race = bettingManager->StartBet(currentSelectedRace, stake);
