@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/modes/bracket/bracket_mode.h"
+#include "game/modes/bets/betting_mode.h"
 #include "game/modes/career_mode.h"
 #include "game/modes/quick_race_mode.h"
 #include "game/modes/runs/ghost_mode.h"
@@ -12,11 +13,12 @@
 
 namespace td {
 
-// The bet race and the tutorial race by the plain rules: no restart, the mode's loading screen.
+// The tutorial race by the plain rules: no restart, the mode's loading screen.
 void RegisterRaceModes() {
   RaceModes::Register(DefinedStrings::CareerRace, std::make_unique<CareerMode>());
   RaceModes::Register(DefinedStrings::QuickRace, std::make_unique<QuickRaceMode>());
   RaceModes::Register(DefinedStrings::TournamentRace, std::make_unique<TournamentMode>());
+  RaceModes::Register(DefinedStrings::BettingRace, std::make_unique<BettingMode>());
   RaceModes::Register(GhostMode::kRaceType, std::make_unique<GhostMode>());
   RaceModes::Register(BracketMode::kRaceType, std::make_unique<BracketMode>());
   InstallRunRecording();

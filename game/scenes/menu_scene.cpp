@@ -4,6 +4,7 @@
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
+#include "game/garage/store_view_builder.h"
 #include "game/menus/canvas_adjuster.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
@@ -15,6 +16,7 @@
 #include "game/data/energy_manager.h"
 #include "game/data/manager_assets.h"
 #include "game/modes/bracket/bracket_view.h"
+#include "game/modes/bets/betting_view_builder.h"
 #include "game/modes/career/career_view_builder.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/quick_race/quick_race_view_builder.h"
@@ -41,9 +43,11 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildBettingView(views, *context.managers);
   BuildMyRunsView(views);
   BuildBracketView(views, context.managers->Find<QuickRaceManager>(), context.managers->Find<EnergyManager>());
   RegisterResultPopup();
+  BuildMainStoreView(views, *context.managers);
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);
   // A mode unlocked by a career race is announced once its result screen has closed.
