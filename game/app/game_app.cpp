@@ -91,7 +91,7 @@ bool GameApp::Boot() {
                                      &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
-  if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
+  if (!managers || !AddModeManagers(*managers, contentDirectory, opts.tutorial)) return false;
   if (CarsManager* cars = managers->Find<CarsManager>())
     cars->carImageRendererTemplate = [cars] { return CreateCarImageRenderer(*cars); };
   RegisterRaceModes();

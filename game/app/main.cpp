@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--verbose", options.verbose, "Print info lines too (default: warnings and errors)");
   cli.add_flag("--dev", options.dev, "Development run: W wins the race at once, ` or F1 opens the debug console");
   cli.add_flag("--console", options.openConsole, "Development run with the debug console open");
+  cli.add_flag("--no-tutorial", [&options](std::int64_t) { options.tutorial = false; },
+               "Development run without the tutorial: a new profile boots to the menus");
   cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   cli.add_option_function<std::string>(
          "--window",
