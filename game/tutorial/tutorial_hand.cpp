@@ -51,7 +51,11 @@ void TutorialHand::SetPosition(const RectTransform* target, bool isHorizontalMov
   RectTransform* node = hand.get();
   Canvas* own = node ? node->canvas() : nullptr;
   if (!node || !own) return;
-  if (target) rest = own->ScreenToCanvas(target->screenPosition());
+  if (const Canvas* theirs = target ? target->canvas() : nullptr) {
+    // The middle of the control, wherever its pivot sits.
+    const glm::vec3 middle = target->LocalToCanvas() * glm::vec3(target->rect().center(), 1);
+    rest = own->ScreenToCanvas(theirs->CanvasToScreen({middle.x, middle.y}));
+  }
   node->anchoredPosition = rest;
   trigger = isHorizontalMove ? horizontalMoveAnimationTrigger : clickAnimationTrigger;
   clock = 0;

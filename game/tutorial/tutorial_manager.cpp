@@ -82,6 +82,16 @@ void TutorialManager::RepairRecord(TutorialManagerData& record, RecordRepairs& r
   record.finishedParts = std::move(parts);
 }
 
+TutorialManagerData TutorialManager::NewDataConstructor() {
+  TutorialManagerData fresh;
+  const ProgressManager* progress = Managers::FindManager<ProgressManager>();
+  if (!progress || (progress->Data().experience == 0 && progress->Data().opponentsDefeated == 0)) return fresh;
+  fresh.isFinished = true;
+  for (const auto& part : tutorialParts) fresh.finishedParts.push_back(part->name);
+  Log::Info(name + ": this profile raced before the tutorial came; it counts as done");
+  return fresh;
+}
+
 bool TutorialManager::IsGameplayFinished() const {
   return !tutorialParts.empty() && IsPartFinished(tutorialParts.front()->name);
 }

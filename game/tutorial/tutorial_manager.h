@@ -69,6 +69,9 @@ class TutorialManager : public SOManager<TutorialManagerData>, public TutorialPr
  protected:
   // Names of parts the content does not list are kept (an older or newer game may list them).
   void RepairRecord(TutorialManagerData& record, RecordRepairs& repairs) override;
+  // A profile that raced before the tutorial existed has it behind them: they are not sent back
+  // to the first lesson.
+  TutorialManagerData NewDataConstructor() override;
 
  private:
   void OnPartEnded(TutorialPart& part);

@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/messages.h"
 #include "game/modes/popup_utils.h"
 #include "game/services/analytics_manager.h"
@@ -155,6 +156,9 @@ void TutorialStep::ShowPopup() {
 void TutorialStep::ShowPopupInstance(UIPopup& popup) {
   uiPopup = &popup;
   popup.showSound = playSoundOnEnter ? UISoundRef{"Example Alerts", "Game Notification 1"} : UISoundRef{};
+  // Its button answers Enter and the gamepad's A while it is up, also in the race, which otherwise
+  // keeps the keys for the pedals.
+  if (!popup.gameObject()->GetComponent<KeyboardNavigationScope>()) popup.gameObject()->AddComponent<KeyboardNavigationScope>();
   popup.Show();
   popupClosedSub = popup.OnHideFinished.Subscribe([this] { OnPopupClosed(); });
   activePopup() = &popup;

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_view.h"
 #include "game/data/managers.h"
+#include "game/data/progress_manager.h"
 #include "game/race/car_controller.h"
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
@@ -19,6 +20,7 @@
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace td::test {
 namespace {
@@ -198,6 +200,27 @@ TEST(TutorialPlay, SkippingTheTutorialBootsToTheMenusWithTheModesOpen) {
   EXPECT_EQ(play.Tutorial().Data().finishedParts.size(), play.Tutorial().tutorialParts.size());
   play.game.StepSeconds(1.0);
   EXPECT_EQ(UIPopup::LastShown(), nullptr);  // no lesson waits anywhere
+}
+
+TEST(TutorialPlay, APlayerWhoRacedBeforeTheTutorialCameIsNotSentBackToTheFirstLesson) {
+  FreshRaceState fresh;
+  TempDir profile;
+  GameOptions options;
+  options.dataDir = profile.path();
+  {
+    GameHarness before(options);
+    before.StepSeconds(1.0);
+    Managers::FindManager<ProgressManager>()->Data().experience = 120;
+    before.Quit();
+  }
+  GameHarness after(options, GameHarness::Tutorial::On);
+  after.StepSeconds(1.5);
+  EXPECT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_EQ(after.engine().scenes.GetActiveScene()->buildIndex, 1);
+  const TutorialManager& tutorial = *Managers::FindManager<TutorialManager>();
+  EXPECT_TRUE(tutorial.IsFinished());
+  EXPECT_EQ(tutorial.Data().finishedParts.size(), tutorial.tutorialParts.size());
+  after.Quit();
 }
 
 }  // namespace

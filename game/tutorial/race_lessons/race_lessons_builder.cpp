@@ -63,7 +63,7 @@ void BuildGameplayLessons(TutorialPart& part, const RaceHud& hud) {
     shift->rpmTreshold = static_cast<int>(greenFrom);
     shift->timeScaleOnEnter = 0.6f;
     // Once the needle is in the green the game slows right down, so the release can be timed.
-    shift->eventsOnStepStart.push_back([] { Time::SetTimeScale(0.2f); });
+    shift->eventsOnStepStart.push_back([] { Time::SetTimeScale(0.1f); });
     shift->handPosition = pedal;
   }
   if (auto* hold = AddLesson<TutorialComponentHoldGasQuickly>(root, part, kHoldGasAgain)) {
