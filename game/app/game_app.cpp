@@ -28,6 +28,7 @@
 #include "game/shell/game_actions.h"
 #include "game/shell/game_theme.h"
 #include "game/sound/built_in_sounds.h"
+#include "game/tutorial/how_to_drive.h"
 
 namespace td {
 
@@ -87,6 +88,7 @@ bool GameApp::Boot() {
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
   RegisterCharacterPopups();
+  TutorialComponentSteeringIntroduction::RegisterPopup();
   FocusNavigation::Get().SetActions({&GameActions::MenuUp(), &GameActions::MenuDown(), &GameActions::MenuLeft(),
                                      &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();

@@ -14,8 +14,11 @@ namespace {
 
 using namespace icon_shapes;
 
-// A hand pointing up with its index finger, its tip at the top middle of the box.
-std::shared_ptr<const VectorIcon> HandIcon() {
+constexpr float kSize = 150;
+
+}  // namespace
+
+std::shared_ptr<const VectorIcon> TutorialHandIcon() {
   static const auto icon = std::make_shared<const VectorIcon>(std::vector<IconPrim>{
       Box({0.40f, 0.02f}, {0.56f, 0.58f}, 0.08f, 0.95f),  // index finger
       Box({0.26f, 0.42f}, {0.78f, 0.92f}, 0.14f, 0.95f),  // palm and fist
@@ -27,10 +30,6 @@ std::shared_ptr<const VectorIcon> HandIcon() {
   return icon;
 }
 
-constexpr float kSize = 150;
-
-}  // namespace
-
 TutorialHand* TutorialHand::Create() {
   Canvas* canvas = ui::CreateCanvas("TutorialHandCanvas", 900);
   TutorialHand* handComponent = canvas->gameObject()->AddComponent<TutorialHand>();
@@ -38,7 +37,7 @@ TutorialHand* TutorialHand::Create() {
   node->anchorMin = node->anchorMax = {0, 0};
   node->pivot = {0.5f, 1.0f};  // the finger tip
   Icon* picture = node->gameObject()->AddComponent<Icon>();
-  picture->icon = HandIcon();
+  picture->icon = TutorialHandIcon();
   picture->color = {1.0f, 0.93f, 0.82f, 1.0f};
   handComponent->hand = node;
   node->gameObject()->SetActive(false);

@@ -2,12 +2,18 @@
 // The pointing hand of the lessons: one in the scene, on its own canvas above everything, moved onto
 // a control and tapping it ("Tap") or sliding beside it ("HorizontalMove"). It animates on real time,
 // so it moves while the game is paused for the lesson.
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace td {
+
+class VectorIcon;
+
+// A hand pointing up with its index finger, its tip at the top middle of the box.
+std::shared_ptr<const VectorIcon> TutorialHandIcon();
 
 class TutorialHand : public Component {
  public:

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_popup.h"
+#include "engine/ui/ui_tap.h"
 #include "engine/ui/ui_view.h"
 #include "game/data/managers.h"
 #include "game/data/progress_manager.h"
@@ -17,6 +18,7 @@
 #include "game/race/game_manager.h"
 #include "game/race/hud/tachometer.h"
 #include "game/race/race_manager.h"
+#include "game/tutorial/how_to_drive.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "tests/support/game_harness.h"
@@ -115,6 +117,18 @@ TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsThe
   EXPECT_EQ(Time::timeScale(), 0);
   play.game.StepSeconds(0.5);
   play.TapPopup();
+
+  // Then the how-to-drive film; its button waits for the end of it.
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("HowToDrive").CurrentState() == State::Executed; }, 2));
+  auto* film = FindObjectOfType<TutorialComponentSteeringIntroduction>();
+  ASSERT_NE(film, nullptr);
+  play.game.StepSeconds(0.6);
+  EXPECT_FALSE(film->continueButton->activeSelf());
+  EXPECT_EQ(film->rightButtonText->text, "LET'S GO!");
+  ASSERT_TRUE(play.StepUntil([&] { return !film->playing(); }, 12));
+  EXPECT_TRUE(film->continueButton->activeSelf());
+  EXPECT_EQ(film->gearText->text, "1");
+  play.TapPopup();
   ASSERT_TRUE(play.StepUntil([&] { return play.Step("WaitForGas").CurrentState() == State::Entered; }, 2));
   EXPECT_EQ(Time::timeScale(), 1);
 
@@ -172,6 +186,32 @@ TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsThe
   play.game.StepSeconds(1.0);
   EXPECT_TRUE(play.Tutorial().IsPartFinished("2_MainMenu"));
   EXPECT_FALSE(play.Tutorial().IsFinished());
+}
+
+TEST(TutorialPlay, TheFilmFromTheMainMenuOffersCloseAndRepeatFromTheFirstFrameAndRunsItsGears) {
+  FreshRaceState fresh;
+  GameHarness game;
+  game.StepSeconds(1.0);
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/HowToDriveButton"));
+  game.StepFrames(1);
+  auto* film = FindObjectOfType<TutorialComponentSteeringIntroduction>();
+  ASSERT_NE(film, nullptr);
+  EXPECT_EQ(film->rightButtonText->text, "CLOSE");
+  EXPECT_TRUE(film->continueButton->activeSelf());
+  EXPECT_TRUE(film->repeatButton->activeSelf());
+  EXPECT_EQ(film->introText->text, "WAIT!");
+  // Through the count to "GO!", and the finger pressing the needle up to the green.
+  game.StepSeconds(3.6);
+  EXPECT_EQ(film->timer->text, "GO!");
+  EXPECT_EQ(film->introText->text, "RELEASE and HOLD quickly to shift gear");
+  game.StepSeconds(0.6);
+  EXPECT_LT(film->arrowTransform->localRotation, 20);
+  EXPECT_EQ(film->gearText->text, "2");
+  game.StepSeconds(6);
+  EXPECT_FALSE(film->playing());
+  EXPECT_EQ(film->gearText->text, "1");
+  EXPECT_NEAR(film->arrowTransform->localRotation, TutorialComponentSteeringIntroduction::kNeedleRest, 0.01f);
+  game.Quit();
 }
 
 TEST(TutorialPlay, APlayerWhoQuitsInTheMiddleOfALessonStartsTheTutorialRaceAfresh) {
