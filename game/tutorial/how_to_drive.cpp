@@ -224,7 +224,7 @@ void TutorialComponentSteeringIntroduction::RegisterPopup() {
     ring->thickness = 8;
     ring->raycastTarget = false;
     film->circleTransform = ring->GetComponent<RectTransform>();
-    Button* pedalButton = ui::CreateButton(p, "Pedal", "GAS", {210, 300}, {0.30f, 0.32f, 0.38f, 1}, {0.16f, 0.17f, 0.21f, 1});
+    Button* pedalButton = ui::CreateButton(p, "Pedal", "GAS", {180, 270}, {0.30f, 0.32f, 0.38f, 1}, {0.16f, 0.17f, 0.21f, 1});
     // Pressed, it tips forward about its foot.
     pedalButton->GetComponent<RectTransform>()->pivot = {0.5f, 0};
     Place(pedalButton, {0.5f, 0.5f}, {360, -150});
@@ -241,8 +241,9 @@ void TutorialComponentSteeringIntroduction::RegisterPopup() {
     handIcon->color = {1.0f, 0.93f, 0.82f, 1.0f};
     film->handTransform = handNode;
 
-    Button* go = ui::CreateButton(p, "ContinueButton", "LET'S GO!", {340, 100}, theme().go, theme().goDark);
+    Button* go = ui::CreateButton(p, "ContinueButton", "LET'S GO!", {400, 130}, theme().go, theme().goDark);
     Place(go, {0.5f, 0}, {0, 70});
+    // The main action is the largest button, so the keyboard's focus lands on it first.
     film->continueButton = go->gameObject();
     film->rightButtonText = go->GetComponentInChildren<Label>();
     Button* again = ui::CreateButton(p, "RepeatButton", "REPEAT", {260, 90}, theme().blue, theme().blueDark);

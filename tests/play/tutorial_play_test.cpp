@@ -183,8 +183,16 @@ TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsThe
   ASSERT_TRUE(play.StepUntil([&] { return !play.PopupText().empty(); }, 3));
   EXPECT_NE(play.PopupText().find("Welcome to the garage"), std::string::npos) << play.PopupText();
   play.TapPopup();
+  // Then the hand points at RACE, and only a tap on it ends the lesson.
   play.game.StepSeconds(1.0);
+  TutorialHand* menuHand = FindObjectOfType<TutorialHand>(true);
+  ASSERT_NE(menuHand, nullptr);
+  EXPECT_TRUE(menuHand->shown());
+  EXPECT_FALSE(play.Tutorial().IsPartFinished("2_MainMenu"));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/RaceButton"));
+  play.game.StepSeconds(0.5);
   EXPECT_TRUE(play.Tutorial().IsPartFinished("2_MainMenu"));
+  EXPECT_FALSE(menuHand->shown());
   EXPECT_FALSE(play.Tutorial().IsFinished());
 }
 
