@@ -3,6 +3,7 @@
 // player makes), the way out to the menus, and the boots after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/engine.h"
@@ -11,9 +12,16 @@
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_tap.h"
 #include "engine/ui/ui_view.h"
+#include "game/data/car_catalogue.h"
+#include "game/data/car_data.h"
+#include "game/data/car_variables.h"
 #include "game/data/managers.h"
+#include "game/data/player_inventory.h"
 #include "game/data/progress_manager.h"
+#include "game/modes/quick_race/quick_race_manager.h"
+#include "game/modes/quick_race/quick_race_view.h"
 #include "game/race/car_controller.h"
+#include "game/race/opponent.h"
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/tachometer.h"
@@ -194,6 +202,45 @@ TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsThe
   EXPECT_TRUE(play.Tutorial().IsPartFinished("2_MainMenu"));
   EXPECT_FALSE(menuHand->shown());
   EXPECT_FALSE(play.Tutorial().IsFinished());
+}
+
+TEST(TutorialPlay, TheQuickRaceLessonDrawsTheSlowestRivalAndItsEndOpensTheCareer) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  play.Tutorial().ForceEndPart(TutorialManager::kGameplayPart);
+  play.Tutorial().ForceEndPart("2_MainMenu");
+  play.game.Reboot();
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
+  play.game.StepSeconds(0.5);
+  auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
+  Managers::FindManager<PlayerInventory>()->AddCar(car);
+  CarVariables::Instance().selectedCarForRace.SetValue(car);
+  EXPECT_FALSE(Managers::FindManager<ProgressManager>()->Data().careerUnlocked);
+
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/RaceButton"));
+  play.game.StepSeconds(0.6);
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/RaceTypeSelection/Modes/QUICK RACE"));
+  TutorialPart& lesson = *play.Tutorial().FindPart("3_QuickRace");
+  ASSERT_TRUE(play.StepUntil([&] { return lesson.steps[0]->CurrentState() == State::Executed; }, 3));
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  TutorialStep& draw = *lesson.FindStep("DrawRival");
+  ASSERT_TRUE(play.StepUntil([&] { return draw.CurrentState() == State::Entered; }, 2));
+  EXPECT_TRUE(FindObjectOfType<TutorialHand>(true)->shown());
+
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/Stage/Draw/DrawButtonParent/DrawButton"));
+  ASSERT_TRUE(play.StepUntil([&] { return draw.CurrentState() == State::Executed; }, 20));
+  const auto* view = FindObjectOfType<QuickRaceView>();
+  ASSERT_TRUE(view && view->randomOpponentRaceData);
+  int slowest = 1 << 30;
+  for (const auto& entry : Managers::FindManager<QuickRaceManager>()->opponentsList)
+    slowest = std::min(slowest, entry->opponent->GetCarData()->GetScore());
+  EXPECT_EQ(view->randomOpponentRaceData->opponent->GetCarData()->GetScore(), slowest);
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  play.game.StepSeconds(1.0);
+  EXPECT_TRUE(play.Tutorial().IsPartFinished("3_QuickRace"));
+  EXPECT_TRUE(Managers::FindManager<ProgressManager>()->Data().careerUnlocked);
 }
 
 TEST(TutorialPlay, TheFilmFromTheMainMenuOffersCloseAndRepeatFromTheFirstFrameAndRunsItsGears) {

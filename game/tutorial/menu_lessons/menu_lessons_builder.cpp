@@ -5,6 +5,10 @@
 
 #include "game/data/managers.h"
 #include "game/modes/career/career_manager.h"
+#include "game/modes/quick_race/quick_race_manager.h"
+#include "game/data/car_data.h"
+#include "game/race/opponent.h"
+#include "game/tutorial/menu_lessons/draw_rival_lesson.h"
 #include "game/tutorial/menu_lessons/tap_lesson.h"
 #include "game/tutorial/menu_lessons/view_lesson.h"
 #include "game/tutorial/tutorial_hand.h"
@@ -27,6 +31,32 @@ bool HasBeatenAlex() {
   return career && career->Data().unlockedRaceIndex > 0;
 }
 
+// The first quick race's rival: the pool's slowest car, on the quarter mile.
+std::shared_ptr<QuickRaceData> FirstQuickRaceRival() {
+  const QuickRaceManager* quickRace = Managers::FindManager<QuickRaceManager>();
+  if (!quickRace || quickRace->opponentsList.empty()) return nullptr;
+  std::shared_ptr<QuickRaceData> slowest;
+  int lowest = 0;
+  for (const auto& entry : quickRace->opponentsList) {
+    const int score = entry->opponent ? entry->opponent->GetCarData()->GetScore() : 0;
+    if (!slowest || score < lowest) {
+      slowest = entry;
+      lowest = score;
+    }
+  }
+  auto rival = std::make_shared<QuickRaceData>(*slowest);
+  rival->raceLength = 250;
+  return rival;
+}
+
+void AddDrawLesson(GameObject* root, TutorialPart& part) {
+  TutorialStep* step = part.FindStep("DrawRival");
+  if (!step) return;
+  auto* lesson = GameObject::Create("LessonDrawRival", root)->AddComponent<TutorialComponentDrawOponent>();
+  lesson->tutorialStep = step;
+  lesson->customRaceData = FirstQuickRaceRival();
+}
+
 }  // namespace
 
 void BuildMenuLessons() {
@@ -34,7 +64,7 @@ void BuildMenuLessons() {
   if (!manager || manager->IsFinished()) return;
   const MenuLesson lessons[] = {
       {"2_MainMenu", "MainMenu", nullptr, "RaceButton"},
-      {"3_QuickRace", "QuickRace", nullptr, "DrawButton"},
+      {"3_QuickRace", "QuickRace", nullptr},
       {"4_Career_A", "Career", nullptr, "Driver1"},
       {"5_Upgrades", "Career", HasBeatenAlex},
       {"6_CarMarket", "CarMarket", nullptr},
@@ -56,6 +86,8 @@ void BuildMenuLessons() {
     tap->viewName = lesson.view;
     tap->targetName = lesson.tapTarget;
   }
+  if (TutorialPart* quickRace = manager->FindPart("3_QuickRace"); quickRace && !quickRace->IsFinished)
+    AddDrawLesson(root, *quickRace);
 }
 
 }  // namespace td

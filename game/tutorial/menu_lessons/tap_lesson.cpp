@@ -21,6 +21,11 @@ GameObject* FindByName(GameObject* root, const std::string& name) {
 }
 }  // namespace
 
+GameObject* FindUnderView(const std::string& viewName, const std::string& name) {
+  const UIView* view = UIView::FindViewByName(viewName);
+  return view ? FindByName(view->gameObject(), name) : nullptr;
+}
+
 bool TutorialComponentTapTarget::TargetOnScreen() const {
   const UIView* view = UIView::FindViewByName(viewName);
   const Button* button = target.get();
@@ -37,8 +42,7 @@ void TutorialComponentTapTarget::Update() {
   TutorialStep* step = Step();
   if (!step || step->CurrentState() != TutorialStep::State::Executed) return;
   if (!target) {
-    const UIView* view = UIView::FindViewByName(viewName);
-    GameObject* found = view ? FindByName(view->gameObject(), targetName) : nullptr;
+    GameObject* found = FindUnderView(viewName, targetName);
     Button* button = found ? found->GetComponent<Button>() : nullptr;
     if (!button) return;
     target = button;

@@ -10,6 +10,9 @@
 
 namespace td {
 
+// The first object of that name anywhere under the view of that name, or nullptr.
+GameObject* FindUnderView(const std::string& viewName, const std::string& name);
+
 class TutorialComponentTapTarget : public TutorialComponent {
  public:
   std::string viewName;
