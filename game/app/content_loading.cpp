@@ -5,7 +5,9 @@
 #include "game/data/content_reader.h"
 #include "game/data/manager_assets.h"
 #include "game/garage/car_market.h"
+#include "game/garage/store_content.h"
 #include "game/menus/menu_content.h"
+#include "game/modes/bets/betting_manager.h"
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/opponent_catalogue.h"
@@ -21,9 +23,11 @@ bool LoadContent(const std::string& contentDir) {
     auto cars = CarCatalogue::Load(contentDir);
     auto opponents = OpponentCatalogue::Load(contentDir, *cars);
     auto menus = MenuContent::Load(contentDir);
+    auto store = StoreContent::Load(contentDir);
     CarCatalogue::SetCurrent(std::move(cars));
     OpponentCatalogue::SetCurrent(std::move(opponents));
     MenuContent::SetCurrent(std::move(menus));
+    StoreContent::SetCurrent(std::move(store));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());
     return false;
@@ -37,10 +41,12 @@ bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir, boo
     // All are read before any is added, so a broken file adds nothing.
     auto quickRace = QuickRaceManager::Load(contentDir);
     auto career = CareerManager::Load(contentDir);
+    auto bets = BettingManager::Load(contentDir);
     auto market = CarMarket::Load(contentDir, managers);
     auto tutorialManager = tutorial ? TutorialManager::Load(contentDir) : nullptr;
     managers.soManagers.push_back(std::move(quickRace));
     managers.soManagers.push_back(std::move(career));
+    managers.soManagers.push_back(std::move(bets));
     managers.soManagers.push_back(std::move(market));
     if (tutorialManager) managers.soManagers.push_back(std::move(tutorialManager));
   } catch (const ContentError& e) {

@@ -3,7 +3,11 @@
 #include "game/data/managers.h"
 #include "engine/ui/ui_popup.h"
 #include "game/data/progress_manager.h"
+<<<<<<< HEAD
 #include "game/tutorial/how_to_drive.h"
+=======
+#include "game/services/analytics_manager.h"
+>>>>>>> main
 
 namespace td {
 
@@ -16,6 +20,7 @@ void MainMenuView::OnShowStarted() {
   const bool unlocked = progressManager && progressManager->Data().upgradesUnlocked;
   if (Button* garage = garageButton.get()) garage->interactable = unlocked;
   if (GameObject* lock = garageLock.get()) lock->SetActive(!unlocked);
+  AnalyticsManager::LogNavigation("main-menu");
 }
 
 void MainMenuView::ShowTutorialPopup() {
