@@ -1,13 +1,10 @@
 #include "game/menus/main_menu_view.h"
 
-#include "game/data/managers.h"
 #include "engine/ui/ui_popup.h"
+#include "game/data/managers.h"
 #include "game/data/progress_manager.h"
-<<<<<<< HEAD
-#include "game/tutorial/how_to_drive.h"
-=======
 #include "game/services/analytics_manager.h"
->>>>>>> main
+#include "game/tutorial/how_to_drive.h"
 
 namespace td {
 

@@ -7,6 +7,8 @@
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/data/car_data.h"
+#include "game/data/energy_manager.h"
+#include "game/modes/bets/betting_manager.h"
 #include "game/race/opponent.h"
 #include "game/tutorial/menu_lessons/draw_rival_lesson.h"
 #include "game/tutorial/menu_lessons/tap_lesson.h"
@@ -29,6 +31,12 @@ struct MenuLesson {
 bool HasBeatenAlex() {
   const CareerManager* career = Managers::FindManager<CareerManager>();
   return career && career->Data().unlockedRaceIndex > 0;
+}
+
+// Tops energy up by one race's cost when it is short of it (never above the cap).
+void EnsureEnergyFor(int cost) {
+  EnergyManager* energy = Managers::FindManager<EnergyManager>();
+  if (energy && !energy->HaveEnoughEnergy(cost)) energy->AddEnergy(cost, false);
 }
 
 // The first quick race's rival: the pool's slowest car, on the quarter mile.
@@ -68,7 +76,7 @@ void BuildMenuLessons() {
       {"4_Career_A", "Career", nullptr, "Driver1"},
       {"5_Upgrades", "Career", HasBeatenAlex},
       {"6_CarMarket", "CarMarket", nullptr},
-      {"7_BetRace", "BetRace", nullptr},
+      {"7_BetRace", "OpponentDriverSelection", nullptr},
       {"8_Tournament", "Tournament", nullptr},
   };
   GameObject* root = GameObject::Create("MenuTutorial");
@@ -80,6 +88,11 @@ void BuildMenuLessons() {
     intro->tutorialStep = part->steps.front().get();
     intro->viewName = lesson.view;
     intro->ready = lesson.ready;
+    // The lessons that ask for a race make sure the player has the energy for it.
+    if (std::string(lesson.part) == "7_BetRace")
+      intro->eventsOnStepStart.push_back([] {
+        if (const auto* bets = Managers::FindManager<BettingManager>()) EnsureEnergyFor(bets->raceEnergyCost);
+      });
     if (!lesson.tapTarget || part->steps.size() < 2) continue;
     auto* tap = intro->gameObject()->AddComponent<TutorialComponentTapTarget>();
     tap->tutorialStep = part->steps[1].get();
