@@ -23,6 +23,7 @@
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
 #include "game/modes/runs/my_runs_view.h"
+#include "game/tutorial/menu_lessons/menu_lessons_builder.h"
 
 namespace td {
 
@@ -58,6 +59,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
     preview->moment = context.menuPreview;
     preview->announcement = Ref<ShowPopupWhenNewModeUnlocked>(announcement);
   }
+
+  BuildMenuLessons();
 
   // A 4:3 screen shows the menus at their full width; the game's name grows into the extra height.
   auto* adjuster = root->AddComponent<CanvasAdjuster>();
