@@ -8,6 +8,7 @@
 #include "game/menus/menu_content.h"
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
+#include "game/modes/tournament/tournament_manager.h"
 #include "game/race/opponent_catalogue.h"
 
 namespace td {
@@ -36,10 +37,12 @@ bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir) {
     // All are read before any is added, so a broken file adds nothing.
     auto quickRace = QuickRaceManager::Load(contentDir);
     auto career = CareerManager::Load(contentDir);
+    auto tournament = TournamentManager::Load(contentDir);
     auto market = CarMarket::Load(contentDir, managers);
     managers.soManagers.push_back(std::move(quickRace));
     managers.soManagers.push_back(std::move(career));
     managers.soManagers.push_back(std::move(market));
+    managers.soManagers.push_back(std::move(tournament));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());
     return false;

@@ -16,6 +16,7 @@
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
+#include "game/modes/tournament/tournament_view_builder.h"
 
 namespace td {
 
@@ -36,6 +37,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildTournamentView(views, *context.managers);
+  AddTournamentLabel(views->Find("RaceTypeSelection/Modes/TOURNAMENT"), *context.managers);
   RegisterResultPopup();
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);
