@@ -29,11 +29,13 @@ void TournamentMode::ShowLoading(LoadingView& view, const std::string& raceType)
 void TournamentMode::DecorateHud(RaceHud& hud) {
   PauseButton* pause = hud.pauseButton.get();
   if (!pause) return;
-  // Beside the pause button, so it keeps its place wherever the HUD puts the button.
-  const float button = RectTransform::Of(pause->gameObject())->sizeDelta.x;
-  const glm::vec2 size{330, 84};
+  // Under the pause button, so it keeps its place wherever the HUD puts the button, clear of the
+  // progress bar beside it.
+  const glm::vec2 button = RectTransform::Of(pause->gameObject())->sizeDelta;
+  const glm::vec2 size{300, 84};
   Shape* plate = ui::CreateShape(pause->gameObject(), "TournamentStrip", Shape::Kind::Rect, size,
-                                 palette::backdrop * glm::vec4(1, 1, 1, 0.8f), {button / 2 + 24 + size.x / 2, 0});
+                                 palette::backdrop * glm::vec4(1, 1, 1, 0.8f),
+                                 {(size.x - button.x) / 2, -(button.y + size.y) / 2 - 20});
   plate->cornerRadius = size.y / 2;
   plate->raycastTarget = false;
   GameObject* p = plate->gameObject();
@@ -45,11 +47,11 @@ void TournamentMode::DecorateHud(RaceHud& hud) {
     l->GetComponent<RectTransform>()->anchoredPosition = at;
     return Ref<Label>(l);
   };
-  strip->phaseLabel = text("Phase", {-95, 14});
-  strip->raceLabel = text("Race", {-95, -16});
+  strip->phaseLabel = text("Phase", {-82, 14});
+  strip->raceLabel = text("Race", {-82, -16});
   for (int i = 0; i < 3; ++i) {
     Shape* mark = ui::CreateShape(p, "Race" + std::to_string(i), Shape::Kind::Circle, {40, 40}, palette::raised,
-                                  {25 + 52.0f * static_cast<float>(i), 0});
+                                  {22 + 50.0f * static_cast<float>(i), 0});
     mark->borderColor = glm::vec4(1, 1, 1, 0.25f);
     mark->borderWidth = 3;
     mark->raycastTarget = false;

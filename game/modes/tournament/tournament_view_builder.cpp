@@ -71,13 +71,16 @@ TournamentRacePanel* BuildRacePanel(GameObject* list, int index) {
   auto* avatar = ui::CreateNode(r, "Avatar", {62, 62})->gameObject()->AddComponent<DriverPortrait>();
   FromTop(avatar, {left + 44, -40.5f});
   panel->avatarImage = avatar;
-  panel->raceIndexText = Text(r, "RaceIndex", "", 24, {170, 28}, {0, 0}, false, palette::textDim, TextAlign::Left);
-  FromTop(panel->raceIndexText.get(), {left + 175, -24});
-  panel->driverNameText = Text(r, "DriverName", "", 26, {170, 32}, {0, 0}, true, palette::text, TextAlign::Left);
-  FromTop(panel->driverNameText.get(), {left + 175, -54});
-  Shape* result = ui::CreateShape(r, "RaceResult", Shape::Kind::Circle, {24, 24}, palette::textDim);
+  panel->raceIndexText = Text(r, "RaceIndex", "", 24, {190, 28}, {0, 0}, false, palette::textDim, TextAlign::Left);
+  FromTop(panel->raceIndexText.get(), {left + 182, -24});
+  panel->driverNameText = Text(r, "DriverName", "", 26, {190, 32}, {0, 0}, true, palette::text, TextAlign::Left);
+  FromTop(panel->driverNameText.get(), {left + 182, -54});
+  // How the race went, a badge on the portrait's corner.
+  Shape* result = ui::CreateShape(r, "RaceResult", Shape::Kind::Circle, {26, 26}, palette::textDim);
+  result->borderColor = palette::raised;
+  result->borderWidth = 4;
   Passive(result);
-  FromTop(result, {size.x / 2 - 62, -40.5f});
+  FromTop(result, {left + 68, -62});
   panel->raceResultIcon = result;
   RectTransform* arrow = FromTop(ui::CreateNode(r, "Arrow", {36, 36}), {size.x / 2 - 26, -40.5f});
   Icon* chevron = IconAt(arrow->gameObject(), "Icon", IconKind::Back, 30, {0, 0}, palette::textDim);
@@ -98,12 +101,12 @@ TournamentRacePanel* BuildRacePanel(GameObject* list, int index) {
                         {"CAR", "CarName", 45, palette::text, &TournamentRacePanel::carNameText},
                         {"CAR SCORE", "CarScore", -20, palette::cash, &TournamentRacePanel::carScoreText}};
   for (const Line& line : lines) {
-    Text(d, "Caption", line.caption, 24, {140, 30}, {left + 90, line.y}, false, palette::textDim, TextAlign::Left);
-    panel->*line.field = Text(d, line.name, "", 30, {160, 40}, {left + 235, line.y}, true, line.color, TextAlign::Left);
+    Text(d, "Caption", line.caption, 24, {140, 30}, {left + 85, line.y}, false, palette::textDim, TextAlign::Left);
+    panel->*line.field = Text(d, line.name, "", 30, {130, 40}, {left + 235, line.y}, true, line.color, TextAlign::Left);
   }
-  Text(d, "Caption", "SKILL", 24, {140, 30}, {left + 90, -85}, false, palette::textDim, TextAlign::Left);
+  Text(d, "Caption", "SKILL", 24, {140, 30}, {left + 85, -85}, false, palette::textDim, TextAlign::Left);
   for (int i = 0; i < 5; ++i) {
-    Shape* mark = ui::CreateShape(d, "Skill", Shape::Kind::Circle, {20, 20}, palette::good, {left + 175 + i * 28.0f, -85});
+    Shape* mark = ui::CreateShape(d, "Skill", Shape::Kind::Circle, {20, 20}, palette::good, {left + 182 + i * 24.0f, -85});
     Passive(mark);
     panel->driverSkillImages.emplace_back(mark);
   }
