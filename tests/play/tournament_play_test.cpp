@@ -33,6 +33,7 @@
 #include "game/modes/tournament/tournament_race_panel.h"
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
+#include "game/race/hud/pause_panel.h"
 #include "game/race/race_manager.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/temp_dir.h"
@@ -338,6 +339,31 @@ TEST_F(TournamentPlay, APhaseLostOneToTwoPaysNoPrizeAndIsRestartedFromTheResultS
   RaceToResult(true);
   EXPECT_EQ(ResultText("TournamentResult/Race"), "RACE 1/3");
   EXPECT_EQ(Saved(), Record(0, {{W, N, N}, {N, N, N}, {N, N, N}}));
+}
+
+TEST_F(TournamentPlay, ExitRaceJudgesThePhaseOnTheRacesRunSoFar) {
+  OpenTournament();
+  const TournamentPhaseData prize = Tournament().tournamentList[0].phaseList[0];
+  const int gems = Gems();
+  plan = {true, true};
+  ASSERT_TRUE(ui::Tap(kView + "Phases/Phase1/Races/RaceButton"));
+  for (int race = 0; race < 2; ++race) {
+    RaceToResult(true);
+    TapGreen();
+  }
+  // The third race is left from the pause panel: two wins of three already win the phase.
+  ASSERT_TRUE(StepUntil([&] { return InRace() && GameManager::Instance()->gameStarted; }, 60 * 20));
+  Input::Get().PressKey(Key::Escape);
+  game.StepFrames(1);
+  Input::Get().ReleaseKey(Key::Escape);
+  game.StepSeconds(0.5);
+  ASSERT_TRUE(ui::ClickNode(FindObjectOfType<PausePanel>()->gameObject()->Find("Panel/ExitButton")));
+  ASSERT_TRUE(StepUntil([&] { return InMenus() && Result() && Offered("GreenButtonParent"); }, 60 * 20));
+  EXPECT_EQ(Marks(), (std::vector<std::string>{"W", "W", "-"}));
+  EXPECT_EQ(ResultText("Result"), "YOU WIN TOURNAMENT!");
+  TapGreen();
+  EXPECT_EQ(Gems(), gems + prize.hardCurrencyReward);
+  EXPECT_EQ(Saved(), Record(1, {{W, W, N}, {N, N, N}, {N, N, N}}));
 }
 
 // A record left by a game that quit or was killed in a phase, before its verdict was collected.
