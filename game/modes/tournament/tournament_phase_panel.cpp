@@ -1,8 +1,8 @@
 #include "game/modes/tournament/tournament_phase_panel.h"
 
 #include "engine/core/log.h"
-#include "engine/ui/messages.h"
 #include "game/data/energy_manager.h"
+#include "game/data/store_opener.h"
 #include "game/modes/tournament/tournament_manager.h"
 
 namespace td {
@@ -53,7 +53,7 @@ void TournamentPhasePanel::RaceButton() {
     raceStarting = true;
   } else {
     Log::Info("TournamentPhasePanel: not enough energy for a tournament phase; opening the store");
-    Messages::SendGameEvent("GoToStore");
+    StoreOpener::Open(StoreTab::Energy);
   }
 }
 
