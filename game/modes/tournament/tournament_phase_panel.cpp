@@ -4,6 +4,7 @@
 #include "game/data/energy_manager.h"
 #include "game/data/store_opener.h"
 #include "game/modes/tournament/tournament_manager.h"
+#include "game/race/defined_strings.h"
 
 namespace td {
 
@@ -40,7 +41,8 @@ void TournamentPhasePanel::SetPanel(TournamentManager& manager, EnergyManager* e
   const std::vector<std::string> results = manager.GetTournamentPhaseResults(index);
   for (size_t i = 0; i < racePanels.size() && i < phase.raceList.size(); ++i)
     if (TournamentRacePanel* race = racePanels[i].get())
-      race->SetPanel(*phase.raceList[i], i < results.size() ? results[i] : "", static_cast<int>(i));
+      race->SetPanel(*phase.raceList[i], i < results.size() ? results[i] : DefinedStrings::RaceNotPlayed,
+                     static_cast<int>(i));
 
   Set(gemsRewardText, std::to_string(phase.hardCurrencyReward));
   Set(coinsRewardText, std::to_string(phase.softCurrencyReward));
