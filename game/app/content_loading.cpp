@@ -42,8 +42,8 @@ bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir, boo
     // All are read before any is added, so a broken file adds nothing.
     auto quickRace = QuickRaceManager::Load(contentDir);
     auto career = CareerManager::Load(contentDir);
-    auto tournament = TournamentManager::Load(contentDir);
     auto bets = BettingManager::Load(contentDir);
+    auto tournament = TournamentManager::Load(contentDir);
     auto market = CarMarket::Load(contentDir, managers);
     auto tutorialManager = tutorial ? TutorialManager::Load(contentDir) : nullptr;
     managers.soManagers.push_back(std::move(quickRace));
