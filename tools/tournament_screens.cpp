@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
   options.dataDir = profile;
   options.manualClock = true;
   options.seed = 1;
+  options.tutorial = false;  // a player past the lessons
   int status = 1;
   {
     GameApp app(options);
