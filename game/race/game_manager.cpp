@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
+#include "game/race/chase_feel.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
 #include "game/shell/audio_manager.h"
@@ -123,7 +124,7 @@ void GameManager::Awake() {
       follow->transform().SetPosition({13.05f, 1.2f, 333.52f});
       follow->transform().SetEulerAngles({16.69f, 575.4f, 0});
       // The chase stays behind the car on this lane too; only its lateral part is mirrored.
-      follow->transposer.followOffset = {1, 2, -7};
+      follow->transposer.followOffset = {1, chase_view::kHeight, -chase_view::kDistance};
     }
   }
 
@@ -305,7 +306,7 @@ void GameManager::UpdateCamera(float lead) {
   // behind the car.
   const float c2 = std::clamp(c1, -8.0f, 14.0f) * (isEnviroInverted ? -1.0f : 1.0f);
   glm::vec3& offset = follow->transposer.followOffset;
-  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), 2, -7.0f};
+  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), chase_view::kHeight, -chase_view::kDistance};
   const float k = c1 > 0 ? 32.0f : 15.0f;
   const float target = 36 + (k - 36) * std::min(std::abs(c1) / 10, 1.0f);
   if (std::abs(follow->fieldOfView - target) > 1) follow->fieldOfView = MoveTowards(follow->fieldOfView, target, dt);
