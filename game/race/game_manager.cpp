@@ -54,8 +54,14 @@ bool Is(const std::string& raceType, const char* name) { return raceType == name
 // Seconds "GO!" stays up for a player who has not launched yet.
 constexpr float kGoShownFor = 2.0f;
 
-// Seconds the finish camera takes to catch up with the braking car.
+// Seconds the finish camera takes to swing across and up; along the strip it keeps its lead.
 constexpr float finishCameraLag = 1.4f;
+// Metres ahead of the player's car the finish camera stands when it takes over, and the lead it
+// closes to over the seconds after: the car comes up towards it as it crosses and brakes.
+constexpr float kFinishLeadFrom = 24, kFinishLeadTo = 11, kFinishCloseIn = 2.5f;
+// Metres above the car the finish camera looks at: the car stands in the lower middle, under the
+// result banner.
+constexpr float kFinishLookHeight = 1.9f;
 
 }  // namespace
 
@@ -240,6 +246,8 @@ void GameManager::Update() {
   if (toFinish <= 25 && !hasPlayerAlmostFinished) {
     hasPlayerAlmostFinished = true;
     SetFinishCamera();
+  } else if (hasPlayerAlmostFinished) {
+    UpdateFinishCamera(dt);
   }
   const TimeState& clock = Engine::Current().time;
   if (toFinish <= 1 && !hasPlayerFinished) {
@@ -319,15 +327,28 @@ void GameManager::SetFinishCamera() {
     // cars come over the line towards the camera, and it drifts on with the player's car as that
     // brakes, to stand before it when it stops under the result banner.
     if (auto* rig = camera->GetComponent<FollowCamera>(); rig && playerController) {
-      const glm::vec3 ahead = glm::normalize(playerController->drivingDirection);
       rig->transposer.bindingMode = FollowCamera::Transposer::BindingMode::WorldSpace;
-      rig->transposer.followOffset = glm::vec3(isEnviroInverted ? 3.2f : -3.2f, 2.2f, 0) + ahead * 24.0f;
-      rig->transposer.damping = glm::vec3(finishCameraLag);
+      // Rigid along the strip (z), or at these speeds the car would overtake its camera.
+      rig->transposer.damping = {finishCameraLag, finishCameraLag, 0};
+      rig->lookAtOffset = {0, kFinishLookHeight, 0};
       rig->Follow(playerController->gameObject());
       rig->LookAt(playerController->gameObject());
     }
   }
+  finishCameraTime = 0;
+  UpdateFinishCamera(0);
   if (finishBillboard) finishBillboard->transform.SetLocalEulerAngles({0, 90, 0});
+}
+
+void GameManager::UpdateFinishCamera(float dt) {
+  GameObject* camera = finishCamera.get();
+  auto* rig = camera ? camera->GetComponent<FollowCamera>() : nullptr;
+  if (!rig || !playerController) return;
+  finishCameraTime += dt;
+  const float t = std::clamp(finishCameraTime / kFinishCloseIn, 0.0f, 1.0f);
+  const float lead = kFinishLeadFrom + (kFinishLeadTo - kFinishLeadFrom) * t * t * (3 - 2 * t);
+  const glm::vec3 ahead = glm::normalize(playerController->drivingDirection);
+  rig->transposer.followOffset = glm::vec3(isEnviroInverted ? 3.2f : -3.2f, 2.2f, 0) + ahead * lead;
 }
 
 // ---- Countdown ----

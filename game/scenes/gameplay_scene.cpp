@@ -12,6 +12,7 @@
 #include "game/data/cars_manager.h"
 #include "game/data/managers.h"
 #include "game/race/chase_feel.h"
+#include "game/race/finish_slow_motion.h"
 #include "game/race/game_manager.h"
 #include "game/race/race_recorder.h"
 #include "game/race/hud/race_hud_builder.h"
@@ -98,6 +99,8 @@ void BuildGameplayScene(Scene&) {
   flow->AddComponent<SceneryLoader>();
   auto* race = flow->AddComponent<GameManager>();
   flow->AddComponent<RaceRecorder>()->race = race;
+  race->slowMotion = Ref<FinishSlowMotion>(flow->AddComponent<FinishSlowMotion>());
+  race->slowMotion->race = Ref<GameManager>(race);
   const RaceStatTypes& stats = CarCatalogue::Current().raceStats;
   race->carsManager = Managers::FindManager<CarsManager>();
   race->powerStatType = stats.power;
