@@ -33,7 +33,8 @@ class ChaseFeel : public Component {
   glm::vec3 shakeOffset() const { return offsetNow; }
 
   void Awake() override;
-  // Every frame, after the camera brain (game time: a paused race holds still).
+  // Every frame, after the camera brain and before the scenery's culler reads the lens (game time:
+  // a paused race holds still).
   void LateUpdate() override;
   int executionOrder() const override { return 10001; }
 

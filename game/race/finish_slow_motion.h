@@ -19,8 +19,6 @@ class FinishSlowMotion : public Component {
   float hold = 0.8f;          // real seconds at `scale`
   float easeOut = 0.5f;       // real seconds back to full speed
 
-  bool running() const { return state == State::Running; }
-  bool happened() const { return state == State::Running || (state == State::Done && away > 0); }
   // Game seconds the slow motion has held back so far: real time that ran while the game was slowed.
   double slowedAway() const { return away; }
 

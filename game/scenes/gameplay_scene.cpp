@@ -55,7 +55,7 @@ FollowCamera* CreateVirtualCamera(const char* name, GameObject* parent, glm::vec
 
 }  // namespace
 
-void BuildGameplayScene(Scene&) {
+void BuildGameplayScene(Scene&, bool slowMotion) {
   CreateAudioManager(kRaceMusic, kRaceMusicVolume);
 
   GameObject* track = GameObject::Create("Track");
@@ -99,8 +99,10 @@ void BuildGameplayScene(Scene&) {
   flow->AddComponent<SceneryLoader>();
   auto* race = flow->AddComponent<GameManager>();
   flow->AddComponent<RaceRecorder>()->race = race;
-  race->slowMotion = Ref<FinishSlowMotion>(flow->AddComponent<FinishSlowMotion>());
-  race->slowMotion->race = Ref<GameManager>(race);
+  if (slowMotion) {
+    race->slowMotion = Ref<FinishSlowMotion>(flow->AddComponent<FinishSlowMotion>());
+    race->slowMotion->race = Ref<GameManager>(race);
+  }
   const RaceStatTypes& stats = CarCatalogue::Current().raceStats;
   race->carsManager = Managers::FindManager<CarsManager>();
   race->powerStatType = stats.power;

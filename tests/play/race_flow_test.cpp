@@ -17,6 +17,7 @@
 #include "engine/ui/messages.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
+#include "game/race/chase_feel.h"
 #include "game/race/finish_slow_motion.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/driving_messages.h"
@@ -532,6 +533,34 @@ TEST(RaceLane, TheChaseCameraRidesBehindThePlayersCarOnBothLanesAllRace) {
     EXPECT_GT(closestBehind, 4) << "the camera stays several metres behind the car";
     EXPECT_LT(glm::degrees(widest), 60) << "and looks down the strip with it";
   }
+}
+
+TEST(RaceFeel, APerfectShiftKicksTheViewWiderAndSpeedAbove100MphWidensIt) {
+  RaceSetup mile = Regular();
+  mile.length = 1000;
+  RaceHarness h(mile);
+  h.SeatBot();
+  ASSERT_TRUE(h.ToGo());
+  GameManager& race = h.race();
+  const ChaseFeel* feel = race.mainCamera->GetComponent<ChaseFeel>();
+  ASSERT_TRUE(feel);
+  h.game().StepFrames(2);
+  EXPECT_EQ(feel->extraFieldOfView(), 0) << "leaving the line the lens is the rig's";
+  const float lens = race.mainCamera->fieldOfView;
+
+  race.hud.perfectChangeGearFeedback->Play();
+  h.game().StepFrames(2);
+  EXPECT_GT(feel->extraFieldOfView(), 3);
+  EXPECT_NEAR(race.mainCamera->fieldOfView, lens + feel->extraFieldOfView(), 0.5f);
+  EXPECT_GT(glm::length(feel->shakeOffset()), 0.0f);
+  h.game().StepSeconds(0.5);
+  EXPECT_LT(race.playerController->currentSpeed, 100);
+  EXPECT_EQ(feel->extraFieldOfView(), 0) << "the kick is over";
+
+  // The starter car tops out a little over 150 mph.
+  ASSERT_TRUE(h.StepUntil([&] { return race.playerController->currentSpeed > 140; }, 60 * 30));
+  h.game().StepSeconds(0.5);
+  EXPECT_GT(feel->extraFieldOfView(), 3) << "wider at speed";
 }
 
 // ---- Pausing and leaving ----

@@ -161,6 +161,7 @@ int RaceCommands::RunSim() {
   simOptions.headless = true;
   simOptions.manualClock = true;
   simOptions.audio = false;
+  simOptions.slowMotion = false;
   if (!simOptions.seed) simOptions.seed = 1;
   ThrowawayProfile profile(simOptions);
   GameApp app(simOptions);

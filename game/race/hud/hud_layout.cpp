@@ -26,7 +26,7 @@ void HudLayout::FitWidth(RectTransform* node, float margin) {
 }
 
 void HudLayout::FitText(RectTransform* node, Label* label, float padding, float margin) {
-  if (node && label) fittedTexts.push_back({Ref<RectTransform>(node), Ref<Label>(label), padding, margin, {}});
+  if (node && label) fittedTexts.push_back({Ref<RectTransform>(node), Ref<Label>(label), padding, margin, {}, false});
 }
 
 void HudLayout::Start() { Apply(UISystem::Get().screenSize()); }
@@ -37,8 +37,9 @@ void HudLayout::LateUpdate() {
   for (FittedText& f : fittedTexts) {
     RectTransform* rt = f.node.get();
     const Label* l = f.label.get();
-    if (!rt || !l || l->text == f.measured) continue;
+    if (!rt || !l || (f.fresh && l->text == f.measured)) continue;
     f.measured = l->text;
+    f.fresh = true;
     const float wide = l->text.empty() ? 0 : l->preferredSize().x + f.padding;
     const float room = canvasWidth - 2 * f.margin;
     rt->localScale = glm::vec2(wide > room ? room / wide : 1.0f);
@@ -78,7 +79,7 @@ void HudLayout::Apply(glm::vec2 screen) {
     if (RectTransform* rt = f.node.get()) rt->sizeDelta.x = std::min(f.width, canvasWidth - 2 * f.margin);
   if (!isPortrait) FitCards(canvasWidth);
   // The texts are measured again for the new width.
-  for (FittedText& f : fittedTexts) f.measured = "\x01";
+  for (FittedText& f : fittedTexts) f.fresh = false;
 }
 
 void HudLayout::FitCards(float canvasWidth) {

@@ -38,8 +38,6 @@ class HudLayout : public Component {
   // Units between the cards and the edges or the "VS" when they must shrink.
   float cardGap = 24;
 
-  bool portrait() const { return isPortrait; }
-
   // Once before the first frame, then every frame when the window changed shape, before the UI
   // lays out.
   void Start() override;
@@ -63,6 +61,7 @@ class HudLayout : public Component {
     Ref<Label> label;
     float padding, margin;
     std::string measured;  // the text the scale was last worked out for
+    bool fresh = false;    // worked out for the current window shape
   };
   void Apply(glm::vec2 screen);
   void FitCards(float canvasWidth);
