@@ -3,6 +3,7 @@
 
 #include "engine/ui/messages.h"
 #include "engine/ui/navigation_graph.h"
+#include "engine/ui/shine_effect.h"
 #include "engine/ui/ui_factory.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
@@ -73,6 +74,10 @@ void BuildRaceTypeSelection(GameObject* parent) {
     button->buttonImages = {Ref<Graphic>(c.background)};
     button->padlock = Ref<GameObject>(padlock->gameObject());
     selection->raceButtons.emplace_back(button);
+    auto* highlight = c.button->gameObject()->AddComponent<ButtonHighlight>();
+    highlight->handTarget = RectTransform::Of(c.button->gameObject());
+    highlight->shine = c.button->gameObject()->AddComponent<ShineEffect>();
+    selection->highlights[mode.raceType] = highlight;
   }
 }
 

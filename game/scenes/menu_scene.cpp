@@ -23,6 +23,7 @@
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
 #include "game/modes/runs/my_runs_view.h"
+#include "game/modes/tournament/tournament_view_builder.h"
 #include "game/tutorial/menu_lessons/menu_lessons_builder.h"
 
 namespace td {
@@ -44,6 +45,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildTournamentView(views, *context.managers);
+  AddTournamentLabel(views->Find("RaceTypeSelection/Modes/TOURNAMENT"), *context.managers);
   BuildBettingView(views, *context.managers);
   BuildMyRunsView(views);
   BuildBracketView(views, context.managers->Find<QuickRaceManager>(), context.managers->Find<EnergyManager>());
