@@ -4,6 +4,8 @@
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
+#include "game/garage/car_market_view_builder.h"
+#include "game/garage/upgrade_view_builder.h"
 #include "game/menus/canvas_adjuster.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
@@ -36,6 +38,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildUpgradeView(views, *context.managers);
+  BuildCarMarketViews(views, *context.managers);
   RegisterResultPopup();
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);
