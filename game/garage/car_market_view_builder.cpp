@@ -103,8 +103,8 @@ GameObject* BuildOfferCard(GameObject* parent, CarMarket* market, CarsManager* c
   offer->carsManager = carsManager;
   offer->selectedCar = &CarVariables::Instance().marketOffer;
   offer->carNameText = Text(c, "CarName", "", 40, {380, 56}, {0, 265}, true, palette::text, TextAlign::Center);
-  Text(c, "ScoreCaption", "SCORE", 24, {120, 36}, {-60, 222}, false, palette::textDim, TextAlign::Right);
-  offer->carScoreText = Text(c, "CarScore", "", 32, {120, 40}, {60, 222}, true, palette::text);
+  Text(c, "ScoreCaption", "SCORE", 24, {120, 36}, {-70, 222}, false, palette::textDim, TextAlign::Right);
+  offer->carScoreText = Text(c, "CarScore", "", 32, {120, 40}, {70, 222}, true, palette::text);
 
   Button* details = ui::CreateButton(c, "DetailsButton", "", {390, 200}, {0, 0, 0, 0.25f}, {0, 0, 0, 0.1f});
   details->GetComponent<RectTransform>()->anchoredPosition = {0, 100};
@@ -124,7 +124,7 @@ GameObject* BuildOfferCard(GameObject* parent, CarMarket* market, CarsManager* c
   });
 
   RectTransform* stats = ui::CreateNode(c, "Stats", {380, 180}, {0, -70});
-  offer->carStatBars = StatRows(stats->gameObject(), 72, 36, 190, 24, 380);
+  offer->carStatBars = StatRows(stats->gameObject(), 72, 36, 150, 24, 380);
 
   Button* cash = PriceButton(c, "BuySoftButton", IconKind::Cash, palette::cash, {370, 72}, {0, -200}, 36, offer->carPriceText);
   offer->buySoftButton = cash;
@@ -176,14 +176,13 @@ void BuildOffersList(GameObject* parent, const ManagerAssets& managers) {
 GameObject* BuildShowroomSet(GameObject* parent) {
   RectTransform* set = ui::CreateStretched(parent, "Showroom");
   GameObject* s = set->gameObject();
-  Shape* beam = ui::CreateShape(s, "Spotlight", Shape::Kind::Circle, {1100, 760}, {1, 0.96f, 0.88f, 0.10f}, {-250, 120});
-  beam->softness = 260;
-  Shape* floor = ui::CreateShape(s, "Floor", Shape::Kind::Circle, {1000, 170}, {1, 1, 1, 0.08f}, {-250, -140});
-  floor->softness = 60;
-  Shape* rim = ui::CreateShape(s, "FloorRim", Shape::Kind::Circle, {1000, 170}, {0, 0, 0, 0}, {-250, -140});
+  Shape* beam = ui::CreateShape(s, "Spotlight", Shape::Kind::Circle, {760, 560}, {1, 0.96f, 0.88f, 0.08f}, {-250, 60});
+  beam->softness = 90;
+  Shape* floor = ui::CreateShape(s, "Floor", Shape::Kind::Circle, {900, 140}, {1, 1, 1, 0.08f}, {-250, -75});
+  floor->softness = 40;
+  Shape* rim = ui::CreateShape(s, "FloorRim", Shape::Kind::Circle, {900, 140}, palette::experience * glm::vec4(1, 1, 1, 0.45f),
+                               {-250, -75});
   rim->thickness = 4;
-  rim->borderColor = palette::experience * glm::vec4(1, 1, 1, 0.5f);
-  rim->color = palette::experience * glm::vec4(1, 1, 1, 0.45f);
   s->SetActive(false);
   return s;
 }
@@ -220,7 +219,7 @@ void BuildOfferDetails(GameObject* parent, const ManagerAssets& managers) {
   Text(stats->gameObject(), "ScoreCaption", "SCORE", 24, {200, 36}, {-130, 180}, false, palette::textDim);
   view->carScore = Text(stats->gameObject(), "CarScore", "", 56, {240, 70}, {130, 180}, true, palette::text,
                         TextAlign::Right);
-  view->statBars = StatRows(stats->gameObject(), 100, 56, 250, 32, 510);
+  view->statBars = StatRows(stats->gameObject(), 100, 56, 220, 32, 510);
 
   Button* cash = PriceButton(v, "BuySoftButton", IconKind::Cash, palette::cash, {460, 120}, {-250, -350}, 48, view->cashPrice);
   Button* gems = PriceButton(v, "BuyPremiumButton", IconKind::Gem, palette::gems, {460, 120}, {300, -350}, 48,

@@ -10,11 +10,6 @@
 
 namespace td {
 
-void CarOffersPanel::Awake() {
-  View::Awake();
-  if (RecyclingScrollList* list = offerList.get()) list->SetDataSource(this);
-}
-
 int CarOffersPanel::GetItemCount() {
   return carMarket ? static_cast<int>(carMarket->initialCarsInMarket.size()) : 0;
 }
@@ -46,7 +41,8 @@ void CarOffersPanel::SetCell(GameObject* cell, int index) {
 }
 
 void CarOffersPanel::OnShowStarted() {
-  if (RecyclingScrollList* list = offerList.get()) list->ReloadData();
+  // The cards bind (and ask for their pictures) only once the market is opened.
+  if (RecyclingScrollList* list = offerList.get()) list->SetDataSource(this);
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogCustomEvent("navigation", "carmarket");
 }
 

@@ -20,7 +20,6 @@ class CarOffersPanel : public View, public ScrollListDataSource {
   int GetItemCount() override;
   void SetCell(GameObject* cell, int index) override;
 
-  void Awake() override;
   void OnShowStarted() override;
 };
 

@@ -48,8 +48,16 @@ void UpgradableStatSlider::Awake() {
   }
 }
 
+namespace {
+// The preview bar's track is the track of both bars; only its fill comes and goes.
+void ShowPreviewFill(const Ref<ProgressBar>& bar, bool shown) {
+  if (ProgressBar* b = bar.get())
+    if (RectTransform* fill = b->fillRect.get()) fill->gameObject()->SetActive(shown);
+}
+}  // namespace
+
 void UpgradableStatSlider::HidePreview() {
-  if (ProgressBar* bar = upgradeValueBar.get()) bar->gameObject()->SetActive(false);
+  ShowPreviewFill(upgradeValueBar, false);
   if (Label* label = simulatedUpgradeValue.get()) label->text.clear();
 }
 
@@ -59,7 +67,7 @@ void UpgradableStatSlider::ShowSimulatedValue(CarData& simulatedCar) {
   if (value == currentValue) {
     HidePreview();
   } else {
-    if (ProgressBar* bar = upgradeValueBar.get()) bar->gameObject()->SetActive(true);
+    ShowPreviewFill(upgradeValueBar, true);
     if (Label* label = simulatedUpgradeValue.get()) {
       const int gain = value - currentValue;
       label->color = gain > 0 ? positiveValueColor : negativeValueColor;

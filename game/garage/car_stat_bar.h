@@ -39,7 +39,8 @@ class CarStatBar : public Component {
 
 class UpgradableStatSlider : public CarStatBar {
  public:
-  Ref<ProgressBar> upgradeValueBar;       // the value after the previewed level, behind the bar
+  Ref<ProgressBar> upgradeValueBar;       // the value after the previewed level, behind the bar;
+                                          // its track is the track of both
   Ref<Label> simulatedUpgradeValue;       // the gain, "+12"
   glm::vec4 positiveValueColor{0.24f, 0.86f, 0.52f, 1};
   glm::vec4 negativeValueColor{1.0f, 0.3f, 0.31f, 1};

@@ -147,7 +147,8 @@ UpgradeButton* BuildPartButton(GameObject* row, const CarUpgradablePart& part, f
   Shape* bg = ui::CreateShape(row, part.name, Shape::Kind::Rect, UpgradeButton::kDeselectedSize, palette::raised, {x, 0});
   bg->cornerRadius = 24;
   GameObject* b = bg->gameObject();
-  b->AddComponent<Button>();
+  // The chosen part's button takes no taps, yet it is the brightest, not greyed.
+  b->AddComponent<Button>()->disabledTint = glm::vec4(1.0f);
   auto* button = b->AddComponent<UpgradeButton>();
   button->onSelectedEventKey = kPartGroupMessage;
   button->carUpgradablePart = &part;

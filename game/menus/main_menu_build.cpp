@@ -59,10 +59,10 @@ ShowViewEventSender* BuildMainMenu(GameObject* parent) {
   const std::string garageEvent = MenuContent::Current().garageButtonEvent;
   garage->onClick.Subscribe(garage->SharedFromThis<Button>(), [garageEvent] { Messages::SendGameEvent(garageEvent); });
   // The garage's shops: the upgrades of the car selected and the market of new cars.
-  for (auto [name, caption, event, at] : {std::tuple{"UpgradeButton", "UPGRADE", kShowUpgradeEvent, glm::vec2{-720, 320}},
-                                          std::tuple{"CarMarketButton", "CAR MARKET", kShowCarMarketEvent,
-                                                     glm::vec2{-1100, 180}}}) {
-    Button* shop = ui::CreateButton(v, name, caption, {340, 110}, theme().blue, theme().blueDark);
+  for (auto [name, caption, event, at, width] :
+       {std::tuple{"UpgradeButton", "UPGRADE", kShowUpgradeEvent, glm::vec2{-720, 320}, 340.0f},
+        std::tuple{"CarMarketButton", "CAR MARKET", kShowCarMarketEvent, glm::vec2{-1130, 180}, 400.0f}}) {
+    Button* shop = ui::CreateButton(v, name, caption, {width, 110}, theme().blue, theme().blueDark);
     Place(shop, {1, 0}, at);
     shop->onClick.Subscribe(shop->SharedFromThis<Button>(), [message = std::string(event)] { Messages::SendGameEvent(message); });
   }
