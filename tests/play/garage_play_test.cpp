@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/storage/preference_store.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/ui_popup.h"
@@ -16,6 +19,7 @@
 #include "game/data/car_variables.h"
 #include "game/data/managers.h"
 #include "game/data/player_inventory.h"
+#include "game/data/upgrades_manager.h"
 #include "game/data/wallet.h"
 #include "game/garage/car_market.h"
 #include "game/garage/car_market_offer_button.h"
@@ -224,6 +228,51 @@ TEST(GaragePlay, AShortWalletOpensThePopupAndChargesNothingInEitherCurrency) {
   EXPECT_EQ(play.Level(pip, "Engine"), 1);
 }
 
+TEST(GaragePlay, AGemPriceTruncatedBelowTheBalanceDimsTheButtonYetBuys) {
+  GaragePlay play;
+  play.BuyPip();
+  CarData& pip = *play.Owned("Pip");
+  // A first level of 1234 cash: 123.4 gems shown as 123, against a balance of 123.
+  Managers::FindManager<UpgradesManager>()->upgradePricePerLevelMultiplier = 12.34f;
+  ASSERT_TRUE(play.wallet().TrySpendPremiumCurrency(play.Gems() - 123));
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/UpgradeButton"));
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Tyres"));
+  EXPECT_EQ(play.Text(std::string(kCashBuy) + "/Price"), "1234");
+  EXPECT_EQ(play.Text(std::string(kGemsBuy) + "/Price"), "123");
+  EXPECT_FLOAT_EQ(ui::FindNode(kGemsBuy)->parent()->GetComponent<CanvasGroup>()->alpha, 0.3f);
+  EXPECT_EQ(ui::FindNode(kGemsBuy)->GetComponent<Button>()->clickSoundName, "not enough currency");
+  ASSERT_TRUE(play.Go(kGemsBuy));
+  EXPECT_EQ(play.Level(pip, "Tyres"), 1);
+  EXPECT_EQ(play.Gems(), 0);
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
+}
+
+TEST(GaragePlay, KeysAloneChooseAPartAndBuyItsLevel) {
+  GaragePlay play;
+  play.BuyPip();
+  const int cash = play.Cash();
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/UpgradeButton"));
+  const auto press = [&](Key key) {
+    Input::Get().PressKey(key);
+    play.game.StepFrames(1);
+    Input::Get().ReleaseKey(key);
+    play.game.StepSeconds(0.5);
+  };
+  const auto focused = [] {
+    Button* b = FocusNavigation::Get().focused();
+    return b && FocusNavigation::Get().ringVisible() ? b->gameObject()->name : std::string("<none>");
+  };
+  press(Key::Enter);
+  EXPECT_EQ(focused(), "Engine") << "the ring starts on the first part";
+  press(Key::Enter);
+  EXPECT_EQ(CarVariables::Instance().selectedPart.Value(), CarCatalogue::Current().FindPart("Engine"));
+  press(Key::Up);
+  EXPECT_EQ(focused(), "UpgradeButton") << "up from the parts is the cash price";
+  press(Key::Enter);
+  EXPECT_EQ(play.Level(*play.Owned("Pip"), "Engine"), 1);
+  EXPECT_EQ(play.Cash(), cash - 600);
+}
+
 TEST(GaragePlay, LockedAndTopLevelPartsOfferNoPurchase) {
   GaragePlay play;
   play.BuyPip();
@@ -302,6 +351,16 @@ TEST(GaragePlay, TheMarketSellsForCashAndGemsOnceEachAndRemembersWhatWasSold) {
   EXPECT_TRUE(play.Card("Brickhouse")->owned);
   EXPECT_TRUE(play.Card("Pip")->ownedMarker->activeInHierarchy());
   EXPECT_EQ(play.Card("Pip")->carData, play.Owned("Pip")) << "the card shows the player's own car";
+}
+
+TEST(GaragePlay, ACardBoundAgainAndAgainPulsesItsMagnifierOnce) {
+  GaragePlay play;
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  CarMarketOfferButton* card = play.Card("Vesper");
+  ASSERT_NE(card, nullptr);
+  for (int i = 0; i < 4; ++i) card->Show(card->carData);  // as the list rebinds a card scrolled back and forth
+  play.game.StepFrames(2);
+  EXPECT_EQ(Tweens::KillTweensOf(card), 1);
 }
 
 TEST(GaragePlay, AnOffersDetailsStepThroughTheOffersAndBuyOrOpenThePopup) {
