@@ -84,8 +84,6 @@ void UpgradeStatsPanel::ShowMaxLevel(bool shown) {
   if (Label* l = maxLevelText.get()) l->text = partSelected ? "MAX LEVEL" : "SELECT A PART";
 }
 
-void UpgradeStatsPanel::OnHideStarted() { SelectedCarStatsPanel::OnHideStarted(); }
-
 void UpgradeStatsPanel::UpdateContents() {
   SelectedCarStatsPanel::UpdateContents();
   CarData* car = Car();

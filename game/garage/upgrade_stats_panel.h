@@ -50,7 +50,6 @@ class UpgradeStatsPanel : public SelectedCarStatsPanel {
 
   void UpdateContents() override;
   void OnShowStarted() override;
-  void OnHideStarted() override;
 
   // ---- The steps of the screen, open to tests ----
   void OnPartSelected();

@@ -28,6 +28,7 @@
 #include "game/race/game_manager.h"
 #include "game/race/race_manager.h"
 #include "engine/ui/ui_view.h"
+#include "tests/game/services/services_fixture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -311,7 +312,15 @@ TEST(GaragePlay, TheMarketSellsForCashAndGemsOnceEachAndRemembersWhatWasSold) {
   GaragePlay play;
   const int cash = play.Cash(), gems = play.Gems();
   ASSERT_EQ(cash, 17000) << "a new player";
+  const auto marketShowings = [&] {
+    int n = 0;
+    for (const auto& event : AnalyticsEvents(play.game.dataDir()))
+      if (event.value("name", "") == "navigation" && event.dump().find("carmarket") != std::string::npos) ++n;
+    return n;
+  };
   ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  const int perShowing = marketShowings();
+  EXPECT_GT(perShowing, 0) << "opening the market is a navigation event";
   ASSERT_NE(play.Card("Pip"), nullptr);
   EXPECT_EQ(play.Card("Pip")->carPriceText->text, "2000");
   EXPECT_FALSE(play.Card("Pip")->owned);
@@ -347,6 +356,7 @@ TEST(GaragePlay, TheMarketSellsForCashAndGemsOnceEachAndRemembersWhatWasSold) {
   EXPECT_EQ(play.market().Data().carsSold, (std::vector<std::string>{"Pip", "Brickhouse"}));
   for (const auto& offer : play.market().availableOffers) EXPECT_NE(offer->carAssetKey, "Pip");
   ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  EXPECT_EQ(marketShowings(), 2 * perShowing) << "once per showing";
   ASSERT_NE(play.Card("Brickhouse"), nullptr);
   EXPECT_TRUE(play.Card("Brickhouse")->owned);
   EXPECT_TRUE(play.Card("Pip")->ownedMarker->activeInHierarchy());
