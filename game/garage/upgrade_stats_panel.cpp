@@ -79,7 +79,8 @@ void UpgradeStatsPanel::OnShowStarted() {
 }
 
 void UpgradeStatsPanel::ShowMaxLevel(bool shown) {
-  if (GameObject* max = maxLevelParent.get()) max->SetActive(shown);
+  // With no car there are no parts to pick: the screen's hint says where to get one.
+  if (GameObject* max = maxLevelParent.get()) max->SetActive(shown && Car());
   const bool partSelected = upgradablePartVariable && upgradablePartVariable->Value();
   if (Label* l = maxLevelText.get()) l->text = partSelected ? "MAX LEVEL" : "SELECT A PART";
 }
@@ -157,7 +158,7 @@ void UpgradeStatsPanel::HidePreview() {
 void UpgradeStatsPanel::UpdateNitro() {
   CarData* car = Car();
   if (Label* l = currentNitro.get())
-    l->text = TwoDecimals(ParametersHelper::GetNitro(car && nitroStatType ? nitroStatType->GetStatValue(*car) : 0));
+    l->text = car && nitroStatType ? TwoDecimals(ParametersHelper::GetNitro(nitroStatType->GetStatValue(*car))) : "--";
 }
 
 void UpgradeStatsPanel::ShowPredictedTimes(CarData* previewed) {
