@@ -5,6 +5,7 @@
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
 #include "game/garage/car_market_view_builder.h"
+#include "game/garage/store_view_builder.h"
 #include "game/garage/upgrade_view_builder.h"
 #include "game/menus/canvas_adjuster.h"
 #include "game/menus/menu_builders.h"
@@ -41,6 +42,7 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildUpgradeView(views, *context.managers);
   BuildCarMarketViews(views, *context.managers);
   RegisterResultPopup();
+  BuildMainStoreView(views, *context.managers);
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);
   // A mode unlocked by a career race is announced once its result screen has closed.
