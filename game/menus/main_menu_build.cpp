@@ -66,6 +66,9 @@ ShowViewEventSender* BuildMainMenu(GameObject* parent) {
     Place(shop, {1, 0}, at);
     shop->onClick.Subscribe(shop->SharedFromThis<Button>(), [message = std::string(event)] { Messages::SendGameEvent(message); });
   }
+  Button* howTo = ui::CreateButton(v, "HowToDriveButton", "HOW TO DRIVE", {340, 90}, theme().blue, theme().blueDark);
+  Place(howTo, {0, 0}, {250, 120});
+  howTo->onClick.Subscribe(howTo->SharedFromThis<Button>(), [] { MainMenuView::ShowTutorialPopup(); });
   menu->garageButton = Ref<Button>(garage);
   menu->garageLock = Ref<GameObject>(lock->gameObject());
   return sender;
