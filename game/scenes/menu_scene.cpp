@@ -20,6 +20,7 @@
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
+#include "game/modes/tournament/tournament_view_builder.h"
 #include "game/tutorial/menu_lessons/menu_lessons_builder.h"
 
 namespace td {
@@ -43,6 +44,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildCareerDetailsView(views, *context.managers);
   BuildUpgradeView(views, *context.managers);
   BuildCarMarketViews(views, *context.managers);
+  BuildTournamentView(views, *context.managers);
+  AddTournamentLabel(views->Find("RaceTypeSelection/Modes/TOURNAMENT"), *context.managers);
   BuildBettingView(views, *context.managers);
   RegisterResultPopup();
   BuildMainStoreView(views, *context.managers);
