@@ -25,7 +25,8 @@ bool ScriptedInput::Parse(const std::vector<std::string>& taps, const std::vecto
                           std::string& error) {
   static const std::map<std::string, Key> names = {{"up", Key::Up},       {"down", Key::Down},
                                                    {"left", Key::Left},   {"right", Key::Right},
-                                                   {"enter", Key::Enter}, {"escape", Key::Escape}};
+                                                   {"enter", Key::Enter}, {"escape", Key::Escape},
+                                                   {"a", Key::A},         {"d", Key::D}};
   for (const std::string& t : taps) {
     Step s{};
     if (!Split(t, s.tapPath, s.frame)) {
@@ -38,7 +39,7 @@ bool ScriptedInput::Parse(const std::vector<std::string>& taps, const std::vecto
     Step s{};
     std::string name;
     if (!Split(k, name, s.frame) || !names.count(name)) {
-      error = "--key " + k + ": expected KEY@FRAME with KEY one of up, down, left, right, enter, escape";
+      error = "--key " + k + ": expected KEY@FRAME with KEY one of up, down, left, right, enter, escape, a, d";
       return false;
     }
     s.key = names.at(name);

@@ -4,7 +4,7 @@
 //   tarmacdash --tap MenuCanvas/Safe/MainMenu/RaceButton@40 --key right@90 --frames 120 --screenshot F.png
 //
 // A tap goes through the UI's pointer routing at the node's centre, as a finger would; a key is
-// held for one frame. Keys: up, down, left, right, enter, escape.
+// held for one frame. Keys: up, down, left, right, enter, escape, a, d.
 #include <string>
 #include <vector>
 

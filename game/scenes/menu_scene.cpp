@@ -20,6 +20,8 @@
 namespace td {
 
 void BuildMenuScene(Scene&, const SceneContext& context) {
+  // The hangar stands behind the menus, loaded beside them.
+  Engine::Current().scenes.LoadScene("Hangar", LoadSceneMode::Additive);
   RegisterMenuPopups(context.applicationVersion);
   Canvas* canvas = ui::CreateCanvas("MenuCanvas");
   GameObject* root = canvas->gameObject();
@@ -36,6 +38,9 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildGarage(views, *context.managers);
+  BuildGarageGrid(views, *context.managers);
+  BuildPaintShop(views, *context.managers);
   RegisterResultPopup();
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);
