@@ -66,7 +66,7 @@ GameObject* BuildSet() {
   GameObject* set = GameObject::Create("Hangar");
   set->transform.localPosition = HangarManager::kHangarSpot;
 
-  auto floor = LitMaterial({0.06f, 0.065f, 0.075f, 1}, 0, 0.62f, "HangarFloor");
+  auto floor = LitMaterial({0.045f, 0.05f, 0.058f, 1}, 0, 0.42f, "HangarFloor");
   Solid("Floor", MeshBuilder::Plane({2 * kRoomHalf, 2 * kRoomHalf}, 1), floor, set, {0, kFloorY, 0});
 
   auto wall = LitMaterial({0.075f, 0.08f, 0.095f, 1}, 0, 0.35f, "HangarWall");
@@ -94,7 +94,7 @@ GameObject* BuildSet() {
   Solid("Softbox", softbox, strip, set, {1.6f, kFloorY + kRoomHeight - 1.2f, 0});
 
   // The turntable the car stands on, with a glowing rim that reads as a spot on the floor.
-  auto plate = LitMaterial({0.09f, 0.095f, 0.11f, 1}, 0.25f, 0.7f, "Turntable");
+  auto plate = LitMaterial({0.075f, 0.08f, 0.09f, 1}, 0.1f, 0.55f, "Turntable");
   Solid("Turntable", MeshBuilder::Cylinder(3.3f, 0.06f, 48, 0.02f), plate, set, {0, -0.03f, 0}, {0, 0, 90});
   auto rim = GlowMaterial({0.24f, 0.62f, 1.0f, 1}, 1.6f, "TurntableRim");
   Solid("TurntableRim", MeshBuilder::Cylinder(3.42f, 0.03f, 48), rim, set, {0, -0.045f, 0}, {0, 0, 90});

@@ -250,6 +250,7 @@ TEST_F(PaintShopPlay, PreviewingPaintsAndLeavingKeepsTheCarsPaintAndTheSavedReco
   EXPECT_EQ(PaintOnHangarCar(), "SignalRed");
   EXPECT_FALSE(view->buyButtonsShown()) << "the car's own paint is selected, with nothing to buy";
   EXPECT_TRUE(Shown(Swatch("SignalRed") + "/Frame"));
+  EXPECT_TRUE(Managers::FindManager<ProgressManager>()->Data().wasCustomizationVisited);
   game.Focus(false);
   const std::string savedCars = PreferenceStore::Current().GetString("PlayerInventory", "");
   const std::string savedWallet = PreferenceStore::Current().GetString("Wallet", "");
