@@ -1,5 +1,6 @@
 // The garage's screens over the hangar: "Garage" (the car, its name, the arrows, the drag area and
-// the ways to the grid and the paint shop) and "GarageGrid" (the owned cars of a class).
+// the ways to the grid and the paint shop), "GarageGrid" (the owned cars of a class) and
+// "CarSelection" (the player's car beside the race menu).
 #include "engine/ui/messages.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
@@ -9,6 +10,8 @@
 #include "game/data/cars_manager.h"
 #include "game/data/manager_assets.h"
 #include "game/data/player_inventory.h"
+#include "game/data/progress_manager.h"
+#include "game/garage/hangar/car_selection_view.h"
 #include "game/garage/hangar/car_type_select_button.h"
 #include "game/garage/hangar/garage_car_selection_arrows.h"
 #include "game/garage/hangar/garage_grid.h"
@@ -152,6 +155,41 @@ void BuildGarageGrid(GameObject* parent, ManagerAssets& managers) {
                                  WithAlpha(palette::textDim, 0.6f), TextAlign::Center);
     grid->carSelectionButtons.emplace_back(button);
   }
+}
+
+void BuildCarSelection(GameObject* parent, ManagerAssets& managers) {
+  UIView* frameworkView = CreateMenuView(parent, "CarSelection");
+  GameObject* v = frameworkView->gameObject();
+  auto* view = v->AddComponent<CarSelectionView>();
+  view->playerInventory = managers.Find<PlayerInventory>();
+  view->carsManager = managers.Find<CarsManager>();
+  view->progressManager = managers.Find<ProgressManager>();
+  view->selectedCarForRace = &CarVariables::Instance().selectedCarForRace;
+
+  // Right of the race menu's stage, above its race button.
+  Shape* panel = ui::CreatePanel(v, "YourCar", {460, 360});
+  Place(panel, {1, 0.5f}, {-290, 70});
+  GameObject* p = panel->gameObject();
+  Caption(p, "Caption", "YOUR CAR", 24, {400, 34}, {0, 148}, true, palette::textDim, TextAlign::Center);
+  view->carImage = Ref<Image>(ui::CreateImage(p, "CarImage", {380, 190}));
+  view->carImage->GetComponent<RectTransform>()->anchoredPosition = {0, 48};
+  view->carImage->preserveAspect = true;
+  view->carNameUnderImage = Ref<Label>(Caption(p, "CarName", "", 40, {300, 52}, {0, -58}, true, palette::text,
+                                               TextAlign::Center));
+  view->carScore = Ref<Label>(Caption(p, "CarScore", "", 24, {300, 34}, {0, -96}, true, palette::textDim,
+                                      TextAlign::Center));
+  for (bool right : {false, true}) {
+    Button* arrow = widgets::IconButton(p, right ? "NextCarButton" : "PreviousCarButton", IconKind::Back, 72);
+    arrow->GetComponent<RectTransform>()->anchoredPosition = {right ? 180.0f : -180.0f, -70};
+    if (right) arrow->GetComponent<RectTransform>()->localRotation = 180;
+    arrow->onClick.Subscribe(arrow->SharedFromThis<Button>(), [self = Ref<CarSelectionView>(view), right] {
+      if (CarSelectionView* s = self.get()) s->ChangeCar(right);
+    });
+    view->arrows.emplace_back(arrow->gameObject());
+  }
+  Button* garage = MessageButton(p, "GarageButton", "GARAGE", {220, 56}, "ShowGarage", theme().blue, theme().blueDark);
+  garage->GetComponent<RectTransform>()->anchoredPosition = {0, -142};
+  view->garageButton = Ref<Button>(garage);
 }
 
 }  // namespace td

@@ -40,6 +40,7 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildCareerDetailsView(views, *context.managers);
   BuildGarage(views, *context.managers);
   BuildGarageGrid(views, *context.managers);
+  BuildCarSelection(views, *context.managers);
   BuildPaintShop(views, *context.managers);
   RegisterResultPopup();
   TopBarView* topBar = BuildTopBar(views, *context.managers);

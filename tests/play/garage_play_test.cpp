@@ -222,6 +222,22 @@ TEST_F(GaragePlay, TheGridShowsTheOwnedCarsOfTheChosenClassAndPicksOne) {
   EXPECT_EQ(Text(kGrid + "Cells/Car0/CarScore"), std::to_string(Selected()->GetScore()));
 }
 
+TEST_F(GaragePlay, TheRaceMenuShowsTheCarRacedWithAndStepsThroughTheOwnedCars) {
+  Boot({"Pip", "Comet"});
+  ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/RaceButton"));
+  ASSERT_TRUE(Tap("MenuCanvas/Safe/RaceTypeSelection/Modes/QUICK RACE"));
+  const std::string panel = "MenuCanvas/Safe/CarSelection/YourCar/";
+  EXPECT_EQ(Text(panel + "CarName"), "Comet");
+  ASSERT_TRUE(Tap(panel + "NextCarButton"));
+  EXPECT_EQ(Text(panel + "CarName"), "Pip");
+  EXPECT_EQ(Text(panel + "CarScore"), "SCORE " + std::to_string(Selected()->GetScore()));
+  EXPECT_EQ(CarVariables::Instance().selectedCarForRace.Value()->carAssetKey, "Pip");
+  EXPECT_EQ(CarOnSpot(), "Pip") << "the hangar behind the menu follows";
+  ASSERT_TRUE(Tap(panel + "GarageButton"));
+  EXPECT_EQ(NavigationController::Find("MainMenu")->activeNode(), "GARAGE");
+  EXPECT_EQ(Text(kGarage + "CarPlate/CarName"), "Pip");
+}
+
 // ---- The paint shop ----
 
 // The index of a paint's swatch (the swatches follow the paints on sale).

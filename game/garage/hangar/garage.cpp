@@ -53,10 +53,6 @@ void Garage::ShowCar(const std::shared_ptr<CarData>& carData) {
   TweenLocalMoveZ(t, restZ, slideDuration).SetEase(Ease::OutCubic);
 }
 
-void Garage::PreviewPaint(const PaintMaterialPtr& paint) {
-  if (CarModel* model = Model(); model && paint) model->Paint(paint);
-}
-
 void Garage::RestorePaint() {
   CarLoader* loader = carLoader.get();
   CarModel* model = Model();

@@ -1,14 +1,14 @@
 #pragma once
 // The car on the hangar's spot. It shows the car selected in the garage menus whenever that
 // selection changes (the arrows, the garage grid, a bought car), sliding it in; the paint screen
-// paints the loaded model as a preview and puts the stored paint back when the player leaves. The
-// other garage screens call ShowCar for a car of their own (a market offer).
+// paints the loaded model (garageCarModel) as a preview and puts the stored paint back when the
+// player leaves. The other garage screens call ShowCar for a car of their own, in that record's
+// paint (a market offer).
 #include <memory>
 
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "game/data/car_variables.h"
-#include "game/data/paint_material.h"
 
 namespace td {
 
@@ -31,8 +31,6 @@ class Garage : public Component {
   void ShowCar(const std::shared_ptr<CarData>& carData);
   // The car on the spot, or none.
   const std::shared_ptr<CarData>& shownCar() const { return shown; }
-  // Paints the shown model for a look (the car's record keeps its paint).
-  void PreviewPaint(const PaintMaterialPtr& paint);
   // Puts the shown car's stored paint back on the model.
   void RestorePaint();
 

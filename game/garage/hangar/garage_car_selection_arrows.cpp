@@ -42,14 +42,18 @@ void GarageCarSelectionArrows::Update() {
   rotationHintShown = false;
 }
 
+std::shared_ptr<CarData> StepThroughCars(const std::vector<std::shared_ptr<CarData>>& cars,
+                                         const std::shared_ptr<CarData>& current, bool right) {
+  if (cars.empty()) return nullptr;
+  const auto n = static_cast<long>(cars.size());
+  const auto at = std::find(cars.begin(), cars.end(), current);
+  const long i = at == cars.end() ? (right ? -1 : 0) : at - cars.begin();
+  return cars[static_cast<size_t>(right ? (i + 1) % n : (i + n - 1) % n)];
+}
+
 void GarageCarSelectionArrows::ChangeCar(bool right) {
-  if (carDatas.empty() || !carDataVariable) return;
-  const auto n = static_cast<long>(carDatas.size());
-  const auto at = std::find(carDatas.begin(), carDatas.end(), carDataVariable->Value());
-  // A car not in the list (sold since, or none) counts as standing before the first.
-  const long i = at == carDatas.end() ? (right ? -1 : 0) : at - carDatas.begin();
-  const long next = right ? (i + 1) % n : (i + n - 1) % n;
-  SelectGarageCar(carDatas[static_cast<size_t>(next)]);
+  if (!carDataVariable) return;
+  SelectGarageCar(StepThroughCars(carDatas, carDataVariable->Value(), right));
   ShowName();
 }
 

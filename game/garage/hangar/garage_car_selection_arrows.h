@@ -17,6 +17,10 @@ class PlayerInventory;
 
 // The car the player picked in the garage: shown in the hangar, selected in the menus and raced.
 void SelectGarageCar(const std::shared_ptr<CarData>& car);
+// The car after (right) or before `current` in `cars`, wrapping round; a car not in the list counts
+// as standing before the first. None for an empty list.
+std::shared_ptr<CarData> StepThroughCars(const std::vector<std::shared_ptr<CarData>>& cars,
+                                         const std::shared_ptr<CarData>& current, bool right);
 
 class GarageCarSelectionArrows : public View {
  public:
