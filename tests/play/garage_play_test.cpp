@@ -274,6 +274,7 @@ TEST_F(PaintShopPlay, PreviewingPaintsAndLeavingKeepsTheCarsPaintAndTheSavedReco
 
   ASSERT_TRUE(Tap(Swatch("Gunmetal")));
   EXPECT_EQ(PaintOnHangarCar(), "Gunmetal") << "a metallic paint, previewed at once";
+  EXPECT_EQ(Text(kPaint + "Swatches/PaintName"), "GUNMETAL \u00B7 METALLIC");
   EXPECT_TRUE(view->buyButtonsShown());
   EXPECT_EQ(Text(kPaint + "BuyButtons/BuyForCash/Price"), "1800");
   EXPECT_EQ(Text(kPaint + "BuyButtons/BuyForGems/Price"), "18");

@@ -1,6 +1,7 @@
 #include "game/garage/paint/car_paint_customization_view.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
@@ -18,6 +19,22 @@
 #include "game/shell/menu_backdrop.h"
 
 namespace td {
+
+namespace {
+// "ElectricBlue" and Metallic as the player reads them: "ELECTRIC BLUE · METALLIC".
+std::string PaintTitle(const CarPaintItem& item) {
+  const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  const auto isUpper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+  std::string title;
+  for (size_t i = 0; i < item.name.size(); ++i) {
+    if (i > 0 && isUpper(item.name[i]) && !isUpper(item.name[i - 1])) title += ' ';
+    title += upper(item.name[i]);
+  }
+  title += " \u00B7 ";
+  for (const char* c = PaintTypeName(item.paintType); *c; ++c) title += upper(*c);
+  return title;
+}
+}  // namespace
 
 void CarPaintCustomizationView::Awake() {
   View::Awake();
@@ -71,7 +88,7 @@ void CarPaintCustomizationView::PaintSelected(const CarPaintItem& item) {
   selectedPaint = &item;
   if (loadedCarModelInGarage)
     if (CarModel* model = loadedCarModelInGarage->Value().get()) model->Paint(item.material);
-  if (Label* name = paintName.get()) name->text = item.name + "  " + PaintTypeName(item.paintType);
+  if (Label* name = paintName.get()) name->text = PaintTitle(item);
   const std::shared_ptr<CarData> car = selectedCarInGarage ? selectedCarInGarage->Value() : nullptr;
   if (!car || car->paintKey == item.name) {
     SlideBuyButtons(false);
