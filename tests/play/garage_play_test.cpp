@@ -210,7 +210,9 @@ TEST_F(GaragePlay, TheGridShowsTheOwnedCarsOfTheChosenClassAndPicksOne) {
       EXPECT_EQ(Shown(cell + "CarName"), filled) << c.tab << " cell " << i;
       EXPECT_EQ(Shown(cell + "Empty"), !filled) << c.tab << " cell " << i;
       EXPECT_EQ(ui::FindNode(cell)->GetComponent<Button>()->interactable, filled);
-      if (filled) EXPECT_EQ(Text(cell + "CarName"), c.cars[i]);
+      if (filled) {
+        EXPECT_EQ(Text(cell + "CarName"), c.cars[i]);
+      }
     }
   }
 
