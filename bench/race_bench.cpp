@@ -16,6 +16,7 @@ namespace {
 void BM_SimulatedRace(benchmark::State& state) {
   test::TempDir profile;
   GameOptions options;
+  options.tutorial = false;  // a new profile straight to the menus
   options.dataDir = profile.path();
   options.headless = true;
   options.manualClock = true;

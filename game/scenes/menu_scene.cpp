@@ -13,10 +13,12 @@
 #include "game/menus/new_mode_announcement.h"
 #include "game/menus/show_view_event_sender.h"
 #include "game/menus/top_bar_view.h"
+#include "game/modes/bets/betting_view_builder.h"
 #include "game/modes/career/career_view_builder.h"
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
+#include "game/tutorial/menu_lessons/menu_lessons_builder.h"
 
 namespace td {
 
@@ -43,6 +45,7 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildGarageGrid(views, *context.managers);
   BuildCarSelection(views, *context.managers);
   BuildPaintShop(views, *context.managers);
+  BuildBettingView(views, *context.managers);
   RegisterResultPopup();
   BuildMainStoreView(views, *context.managers);
   TopBarView* topBar = BuildTopBar(views, *context.managers);
@@ -55,6 +58,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
     preview->moment = context.menuPreview;
     preview->announcement = Ref<ShowPopupWhenNewModeUnlocked>(announcement);
   }
+
+  BuildMenuLessons();
 
   // A 4:3 screen shows the menus at their full width; the game's name grows into the extra height.
   auto* adjuster = root->AddComponent<CanvasAdjuster>();
