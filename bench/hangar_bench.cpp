@@ -30,6 +30,7 @@ void BM_HangarMenuFrame(benchmark::State& state) {
   o.manualClock = true;
   o.windowWidth = 1280;
   o.windowHeight = 720;
+  o.tutorial = false;  // a new profile straight to the menus
   GameApp app(o);
   if (!app.Boot() || !Renderer::Get()->hasGpu()) {
     state.SkipWithError("no GL context (run under a display)");
