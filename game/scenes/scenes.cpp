@@ -23,7 +23,7 @@ void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
     CreateAudioManager(kMenuMusic, 0.6f);
     BuildMenuScene(s, context);
   });
-  scenes.Register("Gameplay", 2, [](Scene& s) { BuildGameplayScene(s); });
+  scenes.Register("Gameplay", 2, [slowMotion = context.slowMotion](Scene& s) { BuildGameplayScene(s, slowMotion); });
   scenes.Register("Hangar", 3, [](Scene& s) { BuildHangarScene(s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });
