@@ -1,363 +1,447 @@
-// The garage played headless as a player would: into the hangar from the main menu, turning the car
-// by dragging, stepping through the owned cars, the grid of a class, and the paint shop's preview
-// and purchases, with the saved state checked after a focus loss and a reboot.
+// The garage's shops played headless through the real menus: the car market's list and an offer's
+// details, buying for cash and for gems, the upgrade screen's preview, prices and purchase, and the
+// upgraded car raced. Each purchase is checked in the wallet, the car and the saved records.
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/storage/preference_store.h"
-#include "engine/ui/button.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/label.h"
-#include "engine/ui/navigation_graph.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/ui_popup.h"
-#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tap.h"
-#include "engine/ui/ui_view.h"
-#include "game/car_models/car_loader.h"
-#include "game/car_models/car_model.h"
-#include "game/car_models/colorable_element.h"
+#include "game/data/car_base_stat_type.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/car_data.h"
 #include "game/data/car_variables.h"
 #include "game/data/managers.h"
 #include "game/data/player_inventory.h"
-#include "game/data/progress_manager.h"
+#include "game/data/upgrades_manager.h"
 #include "game/data/wallet.h"
-#include "game/garage/hangar/camera_rotator.h"
-#include "game/garage/hangar/garage.h"
-#include "game/garage/hangar/hangar_manager.h"
-#include "game/garage/paint/car_paint_customization_view.h"
+#include "game/garage/car_market.h"
+#include "game/garage/car_market_offer_button.h"
+#include "game/garage/car_stat_bar.h"
+#include "game/modes/quick_race/quick_race_view.h"
+#include "game/race/game_manager.h"
 #include "game/race/race_manager.h"
+#include "engine/ui/ui_view.h"
+#include "tests/game/services/services_fixture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace td::test {
 namespace {
 
-const std::string kGarage = "MenuCanvas/Safe/Garage/";
-const std::string kGrid = "MenuCanvas/Safe/GarageGrid/";
-const std::string kPaint = "MenuCanvas/Safe/Paint/";
+constexpr const char* kUpgrade = "MenuCanvas/Safe/Upgrade";
+constexpr const char* kCashBuy = "MenuCanvas/Safe/Upgrade/BuyArea/BuyUpgradeButtons/UpgradeButtonHolder/UpgradeButton";
+constexpr const char* kGemsBuy =
+    "MenuCanvas/Safe/Upgrade/BuyArea/BuyUpgradeButtons/GemsUpgradeButtonHolder/GemsUpgradeButton";
 
-std::string Text(const std::string& path) {
-  GameObject* node = ui::FindNode(path);
-  Label* label = node ? node->GetComponent<Label>() : nullptr;
-  return label ? label->text : "<no label at " + path + ">";
-}
+class GaragePlay {
+ public:
+  explicit GaragePlay(GameOptions options = {}) : game(std::move(options)) { Begin(); }
+  ~GaragePlay() { game.Quit(); }
 
-bool Shown(const std::string& path) {
-  GameObject* node = ui::FindNode(path);
-  return node && node->activeInHierarchy();
-}
-
-int Balance(Currency c) { return Managers::FindManager<Wallet>()->GetCurrencyVariable(c).Value(); }
-
-std::shared_ptr<CarData> Selected() { return CarVariables::Instance().selectedCarInMenu.Value(); }
-
-// The name of the paint on the hangar's car body.
-std::string PaintOnHangarCar() {
-  Garage* garage = Garage::Instance();
-  CarModel* model = garage && garage->carLoader ? garage->carLoader->LoadedCarModel() : nullptr;
-  if (!model || model->colorableElements.empty() || !model->colorableElements.front()) return "<no car>";
-  const ColorableElement& body = *model->colorableElements.front();
-  const MeshRenderer* renderer = body.bodyRenderer.get();
-  return renderer ? renderer->sharedMaterials.at(static_cast<size_t>(body.materialIndex))->name : "<no renderer>";
-}
-
-std::string CarOnSpot() {
-  Garage* garage = Garage::Instance();
-  CarModel* model = garage && garage->carLoader ? garage->carLoader->LoadedCarModel() : nullptr;
-  return model ? model->gameObject()->name : "<none>";
-}
-
-// A player who owns the given cars (the last one selected) and has opened the garage, back in the
-// game after a restart so that the menus show the garage unlocked.
-class GaragePlay : public ::testing::Test {
- protected:
-  void Boot(std::vector<std::string> cars = {"Pip", "Brickhouse", "Comet"}, const std::string& paint = "") {
+  void Begin() {
     RaceManager::currentRaceData.reset();
+    RaceManager::raceStats = {};
     RaceManager::raceType.clear();
     RaceManager::raceStarted = false;
-    game.StepSeconds(1.0);
-    for (const std::string& name : cars) {
-      auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar(name));
-      if (!paint.empty()) car->paintKey = paint;
-      Managers::FindManager<PlayerInventory>()->AddCar(car);
-    }
-    Managers::FindManager<ProgressManager>()->UnlockUpgrades();
+    game.StepSeconds(1.0);  // the start-up scene hands over to the menus
+  }
+  void Reboot() {
     game.Reboot();
-    game.StepSeconds(1.0);
+    Begin();
   }
-  bool Tap(const std::string& path, double settle = 0.5) {
-    const bool landed = ui::Tap(path);
-    game.StepSeconds(settle);
-    return landed;
-  }
-  void TearDown() override { game.Quit(); }
 
   GameHarness game;
-};
 
-TEST_F(GaragePlay, TheArrowsStepThroughTheOwnedCarsWrappingRoundAndTheHangarShowsEach) {
-  Boot();
-  ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/GarageButton"));
-  ASSERT_EQ(NavigationController::Find("MainMenu")->activeNode(), "GARAGE");
-  EXPECT_EQ(CarOnSpot(), "Comet") << "the last car bought is the one selected";
-  EXPECT_EQ(Text(kGarage + "CarPlate/CarName"), "Comet");
-  EXPECT_TRUE(Shown(kGarage + "NextCarButton"));
-
-  // Right from the last car is the first; left from the first is the last.
-  const std::vector<std::pair<const char*, const char*>> steps = {
-      {"NextCarButton", "Pip"}, {"NextCarButton", "Brickhouse"}, {"PreviousCarButton", "Pip"},
-      {"PreviousCarButton", "Comet"}};
-  for (const auto& [arrow, expected] : steps) {
-    ASSERT_TRUE(Tap(kGarage + arrow));
-    EXPECT_EQ(CarOnSpot(), expected) << arrow;
-    EXPECT_EQ(Text(kGarage + "CarPlate/CarName"), expected);
-    EXPECT_EQ(CarVariables::Instance().selectedCarForRace.Value()->carAssetKey, expected) << "raced with it too";
+  Wallet& wallet() { return *Managers::FindManager<Wallet>(); }
+  int Cash() { return wallet().GetCurrencyVariable(Currency::Soft).Value(); }
+  int Gems() { return wallet().GetCurrencyVariable(Currency::Premium).Value(); }
+  // Leaves exactly this much cash in the wallet.
+  void SetCash(int amount) {
+    ASSERT_TRUE(wallet().TrySpendSoftCurrency(Cash()));
+    wallet().AddSoftCurrency(amount);
+  }
+  CarMarket& market() { return *Managers::FindManager<CarMarket>(); }
+  const PlayerInventory& inventory() { return *Managers::FindManager<PlayerInventory>(); }
+  std::shared_ptr<CarData> Owned(const std::string& name) {
+    for (const auto& car : inventory().Data().cars)
+      if (car->carAssetKey == name) return car;
+    return nullptr;
   }
 
-  // The car picked is the one the game comes back with.
-  ASSERT_TRUE(Tap(kGarage + "NextCarButton"));
-  game.Reboot();
-  game.StepSeconds(1.0);
-  EXPECT_EQ(Selected()->carAssetKey, "Pip");
-}
-
-TEST_F(GaragePlay, WithOneCarTheArrowsAreHidden) {
-  Boot({"Vesper"});
-  ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/GarageButton"));
-  EXPECT_EQ(CarOnSpot(), "Vesper");
-  EXPECT_FALSE(Shown(kGarage + "NextCarButton"));
-  EXPECT_FALSE(Shown(kGarage + "PreviousCarButton"));
-}
-
-TEST_F(GaragePlay, DraggingTurnsTheCameraAndAFlickSlowsToAStop) {
-  Boot();
-  ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/GarageButton"));
-  OrbitCamera& orbit = *HangarManager::Instance()->hangarCamera;
-  auto* rotator = FindObjectOfType<CameraRotator>();
-  ASSERT_NE(rotator, nullptr);
-  EXPECT_TRUE(Shown(kGarage + "RotationHint"));
-  const float start = orbit.horizontalAxis.value;
-
-  // A finger flicks right across the drag area, one move a frame, and lifts.
-  UISystem& ui = UISystem::Get();
-  const glm::vec2 from = ui::ScreenCenter(ui::FindNode(kGarage + "DragArea"));
-  ui.RoutePointer({PointerEvent::Type::Down, 1, from});
-  game.StepFrames(1);
-  for (int i = 1; i <= 6; ++i) {
-    ui.RoutePointer({PointerEvent::Type::Move, 1, from + glm::vec2(30.0f * static_cast<float>(i), 0)});
-    game.StepFrames(1);
+  bool Go(const std::string& path) {
+    const bool landed = ui::Tap(path);
+    game.StepSeconds(0.6);
+    return landed;
   }
-  const float released = orbit.horizontalAxis.value;
-  EXPECT_LT(std::remainder(released - start, 360.0f), -10) << "dragging right swings the camera the other way";
-  EXPECT_FALSE(Shown(kGarage + "RotationHint")) << "the first turn hides the hint";
-  ui.RoutePointer({PointerEvent::Type::Up, 1, from + glm::vec2(180, 0)});
-
-  // After the release it turns on, ever slower, and stops.
-  game.StepFrames(1);
-  const float a1 = orbit.horizontalAxis.value;
-  game.StepFrames(5);
-  const float a2 = orbit.horizontalAxis.value;
-  game.StepFrames(5);
-  const float a3 = orbit.horizontalAxis.value;
-  const float early = std::remainder(released - a2, 360.0f), late = std::remainder(a2 - a3, 360.0f);
-  EXPECT_GT(std::remainder(released - a1, 360.0f), 0) << "the flick carries on after the release";
-  EXPECT_GT(early, late) << "and slows down";
-  EXPECT_GT(late, 0);
-  game.StepSeconds(3);
-  EXPECT_EQ(rotator->flingSpeed(), 0);
-  const float rest = orbit.horizontalAxis.value;
-  game.StepSeconds(0.5);
-  EXPECT_EQ(orbit.horizontalAxis.value, rest) << "at rest once the flick has died";
-
-  // Held keys and a stick turn it steadily.
-  Input::Get().PressKey(Key::D);
-  game.StepSeconds(0.5);
-  Input::Get().ReleaseKey(Key::D);
-  game.StepFrames(1);
-  EXPECT_NEAR(std::remainder(orbit.horizontalAxis.value - rest, 360.0f), -rotator->steadySpeed * 0.5f, 5);
-  const float afterKey = orbit.horizontalAxis.value;
-  Input::Get().SetAxis(GamepadAxis::RightX, -1);
-  game.StepSeconds(0.5);
-  Input::Get().SetAxis(GamepadAxis::RightX, 0);
-  game.StepFrames(1);
-  EXPECT_NEAR(std::remainder(orbit.horizontalAxis.value - afterKey, 360.0f), rotator->steadySpeed * 0.5f, 5);
-
-  // The hint is back the next time the garage opens.
-  ASSERT_TRUE(Tap(kGarage + "BackButton"));
-  ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/GarageButton"));
-  EXPECT_TRUE(Shown(kGarage + "RotationHint"));
-}
-
-TEST_F(GaragePlay, TheGridShowsTheOwnedCarsOfTheChosenClassAndPicksOne) {
-  Boot({"Pip", "Comet", "Brickhouse"});
-  ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/GarageButton"));
-  ASSERT_TRUE(Tap(kGarage + "MyCarsButton"));
-  ASSERT_EQ(NavigationController::Find("MainMenu")->activeNode(), "MY CARS");
-
-  struct Case {
-    const char* tab;
-    std::vector<std::string> cars;  // in the inventory's order, the rest of the eight cells empty
-  };
-  for (const Case& c : {Case{"Street", {"Pip", "Brickhouse"}}, Case{"Sport", {"Comet"}}, Case{"Super", {}}}) {
-    ASSERT_TRUE(Tap(kGrid + "Classes/" + c.tab));
-    for (size_t i = 0; i < 8; ++i) {
-      const std::string cell = kGrid + "Cells/Car" + std::to_string(i) + "/";
-      const bool filled = i < c.cars.size();
-      EXPECT_EQ(Shown(cell + "CarName"), filled) << c.tab << " cell " << i;
-      EXPECT_EQ(Shown(cell + "Empty"), !filled) << c.tab << " cell " << i;
-      EXPECT_EQ(ui::FindNode(cell)->GetComponent<Button>()->interactable, filled);
-      if (filled) {
-        EXPECT_EQ(Text(cell + "CarName"), c.cars[i]);
-      }
+  // The view at that path is up (hidden views stay active, undrawn).
+  bool ViewUp(const std::string& path) {
+    GameObject* node = ui::FindNode(path);
+    UIView* view = node ? node->GetComponent<UIView>() : nullptr;
+    return view && view->IsVisible();
+  }
+  CarMarketOfferButton* Card(const std::string& carName) {
+    for (CarMarketOfferButton* card : FindObjectsOfType<CarMarketOfferButton>())
+      if (card->gameObject()->activeInHierarchy() && card->carData && card->carData->carAssetKey == carName) return card;
+    return nullptr;
+  }
+  bool TapCard(const std::string& carName, Ref<Button> CarMarketOfferButton::*button) {
+    CarMarketOfferButton* card = Card(carName);
+    return card && ui::ClickNode(((*card).*button)->gameObject());
+  }
+  // From the main menu, the Pip bought on its card in the market.
+  void BuyPip() {
+    ASSERT_TRUE(Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+    ASSERT_TRUE(TapCard("Pip", &CarMarketOfferButton::buySoftButton));
+    game.StepFrames(2);
+    ASSERT_NE(Owned("Pip"), nullptr);
+    ASSERT_TRUE(Go("MenuCanvas/Safe/CarMarket/BackButton"));
+  }
+  std::string Text(const std::string& path) { return ui::FindNode(path)->GetComponent<Label>()->text; }
+  bool Shown(const std::string& path) {
+    GameObject* node = ui::FindNode(path);
+    return node && node->activeInHierarchy();
+  }
+  int Stat(CarData& car, const char* name) {
+    for (const BaseStatsValue& v : car.CarAsset->baseStats)
+      if (v.statType->name == name) return car.GetCarStat(*v.statType);
+    return -1;
+  }
+  int Level(CarData& car, const char* part) {
+    return car.GetUpgradeData(*CarCatalogue::Current().FindPart(part)).upgradeLevel;
+  }
+  std::string PopupTitle() {
+    UIPopup* popup = UIPopup::AnyPopupVisible() ? UIPopup::LastShown() : nullptr;
+    return popup ? popup->labels.at(0)->text : "";
+  }
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (condition()) return true;
+      game.StepFrames(1);
     }
+    return condition();
   }
-
-  // Picking a Street car puts it on the spot behind the grid.
-  ASSERT_TRUE(Tap(kGrid + "Classes/Street"));
-  ASSERT_TRUE(Tap(kGrid + "Cells/Car0"));
-  EXPECT_EQ(Selected()->carAssetKey, "Pip");
-  EXPECT_EQ(CarOnSpot(), "Pip");
-  EXPECT_EQ(Text(kGrid + "Cells/Car0/CarScore"), std::to_string(Selected()->GetScore()));
-}
-
-TEST_F(GaragePlay, TheRaceMenuShowsTheCarRacedWithAndStepsThroughTheOwnedCars) {
-  Boot({"Pip", "Comet"});
-  ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/RaceButton"));
-  ASSERT_TRUE(Tap("MenuCanvas/Safe/RaceTypeSelection/Modes/QUICK RACE"));
-  const std::string panel = "MenuCanvas/Safe/CarSelection/YourCar/";
-  EXPECT_EQ(Text(panel + "CarName"), "Comet");
-  ASSERT_TRUE(Tap(panel + "NextCarButton"));
-  EXPECT_EQ(Text(panel + "CarName"), "Pip");
-  EXPECT_EQ(Text(panel + "CarScore"), "SCORE " + std::to_string(Selected()->GetScore()));
-  EXPECT_EQ(CarVariables::Instance().selectedCarForRace.Value()->carAssetKey, "Pip");
-  EXPECT_EQ(CarOnSpot(), "Pip") << "the hangar behind the menu follows";
-  ASSERT_TRUE(Tap(panel + "GarageButton"));
-  EXPECT_EQ(NavigationController::Find("MainMenu")->activeNode(), "GARAGE");
-  EXPECT_EQ(Text(kGarage + "CarPlate/CarName"), "Pip");
-}
-
-// ---- The paint shop ----
-
-// The index of a paint's swatch (the swatches follow the paints on sale).
-std::string Swatch(const std::string& paint) {
-  auto* view = FindObjectOfType<CarPaintCustomizationView>(true);
-  for (size_t i = 0; i < view->paintSelectionButtons.size(); ++i)
-    if (const auto& b = view->paintSelectionButtons[i]; b && b->carPaintItem && b->carPaintItem->name == paint)
-      return kPaint + "Swatches/Swatch" + std::to_string(i);
-  return "<no swatch for " + paint + ">";
-}
-
-class PaintShopPlay : public GaragePlay {
- protected:
-  void Open() {
-    Boot({"Pip"}, "SignalRed");
-    ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/GarageButton"));
-    ASSERT_TRUE(Tap(kGarage + "PaintButton"));
-    view = FindObjectOfType<CarPaintCustomizationView>();
-    ASSERT_NE(view, nullptr);
-  }
-  CarPaintCustomizationView* view = nullptr;
 };
 
-TEST_F(PaintShopPlay, PreviewingPaintsAndLeavingKeepsTheCarsPaintAndTheSavedRecord) {
-  Open();
-  EXPECT_EQ(PaintOnHangarCar(), "SignalRed");
-  EXPECT_FALSE(view->buyButtonsShown()) << "the car's own paint is selected, with nothing to buy";
-  EXPECT_TRUE(Shown(Swatch("SignalRed") + "/Frame"));
-  EXPECT_TRUE(Managers::FindManager<ProgressManager>()->Data().wasCustomizationVisited);
-  game.Focus(false);
-  const std::string savedCars = PreferenceStore::Current().GetString("PlayerInventory", "");
-  const std::string savedWallet = PreferenceStore::Current().GetString("Wallet", "");
-  game.Focus(true);
+// ---- The upgrade screen ----
 
-  ASSERT_TRUE(Tap(Swatch("Gunmetal")));
-  EXPECT_EQ(PaintOnHangarCar(), "Gunmetal") << "a metallic paint, previewed at once";
-  EXPECT_EQ(Text(kPaint + "Swatches/PaintName"), "GUNMETAL \u00B7 METALLIC");
-  EXPECT_TRUE(view->buyButtonsShown());
-  EXPECT_EQ(Text(kPaint + "BuyButtons/BuyForCash/Price"), "1800");
-  EXPECT_EQ(Text(kPaint + "BuyButtons/BuyForGems/Price"), "18");
-  EXPECT_FALSE(Shown(Swatch("SignalRed") + "/Frame"));
-  ASSERT_TRUE(Tap(Swatch("SignalRed")));
-  EXPECT_FALSE(view->buyButtonsShown()) << "the car's own paint again: nothing to buy";
-  ASSERT_TRUE(Tap(Swatch("MatteBlack")));
-  EXPECT_EQ(PaintOnHangarCar(), "MatteBlack") << "a matte paint";
-  EXPECT_EQ(Text(kPaint + "BuyButtons/BuyForCash/Price"), "3000");
+TEST(GaragePlay, AnEngineLevelIsPreviewedBoughtAndRacedWithTheContentsNumbers) {
+  GaragePlay play;
+  play.BuyPip();
+  CarData& pip = *play.Owned("Pip");
+  const int cash = play.Cash();
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/UpgradeButton"));
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/CarPanel/CarName"), "Pip");
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/CarPanel/CarScore"), "490");
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/MaxLevel/Text"), "SELECT A PART");
+  EXPECT_FALSE(play.Shown(kCashBuy)) << "no prices before a part is chosen";
 
-  ASSERT_TRUE(Tap(kPaint + "BackButton"));
-  EXPECT_EQ(PaintOnHangarCar(), "SignalRed") << "the preview goes with the shop";
-  EXPECT_EQ(Selected()->paintKey, "SignalRed");
-  game.Focus(false);
-  EXPECT_EQ(PreferenceStore::Current().GetString("PlayerInventory", ""), savedCars);
-  EXPECT_EQ(PreferenceStore::Current().GetString("Wallet", ""), savedWallet);
+  // Engine level 1 of the Pip: Power +12, Acceleration +6, for 6 x 1 x 100 cash or 60 gems.
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Engine"));
+  EXPECT_TRUE(play.Shown(kCashBuy));
+  EXPECT_EQ(play.Text(std::string(kCashBuy) + "/Price"), "600");
+  EXPECT_EQ(play.Text(std::string(kGemsBuy) + "/Price"), "60");
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/CarPanel/SimulatedCarScore"), "+18");
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/StatsPanel/Power/Gain"), "+12");
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/StatsPanel/Acceleration/Gain"), "+6");
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/StatsPanel/Grip/Gain"), "");
+  EXPECT_FALSE(play.Shown(std::string(kUpgrade) + "/StatsPanel/NitroUpgrade")) << "the engine adds no nitro";
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/StatsPanel/CurrentNitro"), "1.12 s");
+  const std::string times = std::string(kUpgrade) + "/PredictedTimes/";
+  const float now = std::stof(play.Text(times + "QuarterMileNow")), next = std::stof(play.Text(times + "QuarterMileNext"));
+  EXPECT_GT(now, 5.0f);
+  EXPECT_LT(next, now) << "more power is a faster quarter mile";
+  EXPECT_LT(std::stof(play.Text(times + "HalfMileNext")), std::stof(play.Text(times + "HalfMileNow")));
+
+  ASSERT_TRUE(play.Go(kCashBuy));
+  EXPECT_EQ(play.Cash(), cash - 600);
+  EXPECT_EQ(play.Level(pip, "Engine"), 1);
+  EXPECT_EQ(play.Stat(pip, "Power"), 52);
+  EXPECT_EQ(play.Stat(pip, "Acceleration"), 196);
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/CarPanel/CarScore"), "508");
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/StatsPanel/Power/Value"), "52");
+  EXPECT_EQ(play.Text(std::string(kCashBuy) + "/Price"), "1200") << "the next level's price";
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/StatsPanel/Power/Gain"), "+12");
+  EXPECT_NEAR(std::stof(play.Text(times + "QuarterMileNow")), next, 0.001f) << "the preview came true";
+
+  // The race builds the car's performance record from the upgraded stats.
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/BackButton"));
+  ASSERT_TRUE(play.ViewUp("MenuCanvas/Safe/MainMenu"));
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/RaceButton"));
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/RaceTypeSelection/Modes/QUICK RACE"));
+  auto* view = FindObjectOfType<QuickRaceView>();
+  ASSERT_NE(view, nullptr);
+  bool drawn = false;
+  Subscription s = view->DrawComplete.Subscribe([&] { drawn = true; });
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/Stage/Draw/DrawButtonParent/DrawButton"));
+  ASSERT_TRUE(play.StepUntil([&] { return drawn; }, 60 * 20));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
+  ASSERT_TRUE(play.StepUntil([] { return GameManager::Instance() && GameManager::Instance()->playerController; }, 120));
+  play.game.StepFrames(2);
+  const CarInfo& info = GameManager::Instance()->playerController->carInfo;
+  EXPECT_EQ(info.MaxSpeed, 157) << "150 + 150 x 52/1000, whole mph";
+  EXPECT_NEAR(info.AccelerationFactor, 1 + 1.3f * 0.196f, 1e-5f);
+  EXPECT_NEAR(info.nitroTime, 1.12f, 1e-5f);
 }
 
-TEST_F(PaintShopPlay, BuyingAPaintChargesOnceEvenWithADoubleTapAndAFocusLossAndIsSaved) {
-  Open();
-  struct Case {
-    const char* paint;
-    const char* button;
-    Currency currency;
-    int price;
+TEST(GaragePlay, AShortWalletOpensThePopupAndChargesNothingInEitherCurrency) {
+  GaragePlay play;
+  play.BuyPip();
+  CarData& pip = *play.Owned("Pip");
+  play.SetCash(599);
+  ASSERT_TRUE(play.wallet().TrySpendPremiumCurrency(play.Gems() - 59));
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/UpgradeButton"));
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Engine"));
+  const auto opacity = [](const char* button) {
+    return ui::FindNode(button)->parent()->GetComponent<CanvasGroup>()->alpha;
   };
-  for (const Case& c : {Case{"Gunmetal", "BuyForCash", Currency::Soft, 1800},
-                        Case{"PearlBlue", "BuyForGems", Currency::Premium, 25}}) {
-    ASSERT_TRUE(Tap(Swatch(c.paint)));
-    const int cash = Balance(Currency::Soft), gems = Balance(Currency::Premium);
-    GameObject* buy = ui::FindNode(kPaint + "BuyButtons/" + c.button);
-    ASSERT_TRUE(ui::ClickNode(buy));
-    ui::ClickNode(buy);
-    game.Focus(false);  // the game goes to the background straight after the taps
-    EXPECT_EQ(Balance(c.currency), (c.currency == Currency::Soft ? cash : gems) - c.price) << c.paint;
-    EXPECT_EQ(Balance(c.currency == Currency::Soft ? Currency::Premium : Currency::Soft),
-              c.currency == Currency::Soft ? gems : cash);
-    EXPECT_EQ(Selected()->paintKey, c.paint);
-    EXPECT_NE(PreferenceStore::Current().GetString("PlayerInventory", "").find(c.paint), std::string::npos);
-    EXPECT_NE(PreferenceStore::Current().GetString("CustomizationManager", "").find(
-                  std::string("\"itemID\":\"") + c.paint + "\",\"typeID\":\"\",\"isUnlocked\":true"),
-              std::string::npos);
-    game.Focus(true);
-    game.StepSeconds(0.5);
-    EXPECT_FALSE(view->buyButtonsShown());
-    EXPECT_EQ(PaintOnHangarCar(), c.paint);
+  EXPECT_FLOAT_EQ(opacity(kCashBuy), 0.3f) << "600 cash is more than 599";
+  EXPECT_FLOAT_EQ(opacity(kGemsBuy), 0.3f) << "60 gems are more than 59";
+
+  struct Case {
+    const char* button;
+    const char* title;
+  };
+  for (const Case c : {Case{kCashBuy, "NOT ENOUGH CASH"}, Case{kGemsBuy, "NOT ENOUGH GEMS"}}) {
+    SCOPED_TRACE(c.title);
+    ASSERT_TRUE(play.Go(c.button)) << "a dimmed button still takes the tap";
+    EXPECT_EQ(play.PopupTitle(), c.title);
+    EXPECT_EQ(play.Cash(), 599);
+    EXPECT_EQ(play.Gems(), 59);
+    EXPECT_EQ(play.Level(pip, "Engine"), 0);
+    UIPopup::HideLastShown(true);
+    play.game.StepFrames(2);
   }
-  ASSERT_TRUE(Tap(kPaint + "BackButton"));
-  EXPECT_EQ(PaintOnHangarCar(), "PearlBlue") << "a bought paint stays when the player leaves";
-  game.Reboot();
-  game.StepSeconds(1.0);
-  EXPECT_EQ(Selected()->paintKey, "PearlBlue");
-  EXPECT_EQ(PaintOnHangarCar(), "PearlBlue");
+
+  // With exactly the price the cash button is bright, and buying leaves nothing.
+  play.SetCash(600);
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Tyres"));
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Engine"));
+  EXPECT_FLOAT_EQ(opacity(kCashBuy), 1.0f);
+  ASSERT_TRUE(play.Go(kCashBuy));
+  EXPECT_EQ(play.Cash(), 0);
+  EXPECT_EQ(play.Level(pip, "Engine"), 1);
 }
 
-TEST_F(PaintShopPlay, TooLittleCashOpensTheNotEnoughCurrencyPopupAndChargesNothing) {
-  Open();
-  Managers::FindManager<Wallet>()->GetCurrencyVariable(Currency::Soft).SetValue(1799);
-  ASSERT_TRUE(Tap(Swatch("Gunmetal")));
-  EXPECT_EQ(ui::FindNode(kPaint + "BuyButtons/BuyForCash")->GetComponent<Button>()->clickSoundName,
-            "not enough currency");
-  ASSERT_TRUE(Tap(kPaint + "BuyButtons/BuyForCash"));
-  UIPopup* popup = UIPopup::LastShown();
-  ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->labels.at(0)->text, "NOT ENOUGH CASH");
-  EXPECT_EQ(Balance(Currency::Soft), 1799);
-  EXPECT_EQ(Selected()->paintKey, "SignalRed");
+TEST(GaragePlay, AGemPriceTruncatedBelowTheBalanceDimsTheButtonYetBuys) {
+  GaragePlay play;
+  play.BuyPip();
+  CarData& pip = *play.Owned("Pip");
+  // A first level of 1234 cash: 123.4 gems shown as 123, against a balance of 123.
+  Managers::FindManager<UpgradesManager>()->upgradePricePerLevelMultiplier = 12.34f;
+  ASSERT_TRUE(play.wallet().TrySpendPremiumCurrency(play.Gems() - 123));
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/UpgradeButton"));
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Tyres"));
+  EXPECT_EQ(play.Text(std::string(kCashBuy) + "/Price"), "1234");
+  EXPECT_EQ(play.Text(std::string(kGemsBuy) + "/Price"), "123");
+  EXPECT_FLOAT_EQ(ui::FindNode(kGemsBuy)->parent()->GetComponent<CanvasGroup>()->alpha, 0.3f);
+  EXPECT_EQ(ui::FindNode(kGemsBuy)->GetComponent<Button>()->clickSoundName, "not enough currency");
+  ASSERT_TRUE(play.Go(kGemsBuy));
+  EXPECT_EQ(play.Level(pip, "Tyres"), 1);
+  EXPECT_EQ(play.Gems(), 0);
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
 }
 
-TEST_F(PaintShopPlay, ASavedPaintThatIsNotInTheContentIsKeptAndReported) {
+TEST(GaragePlay, KeysAloneChooseAPartAndBuyItsLevel) {
+  GaragePlay play;
+  play.BuyPip();
+  const int cash = play.Cash();
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/UpgradeButton"));
+  const auto press = [&](Key key) {
+    Input::Get().PressKey(key);
+    play.game.StepFrames(1);
+    Input::Get().ReleaseKey(key);
+    play.game.StepSeconds(0.5);
+  };
+  const auto focused = [] {
+    Button* b = FocusNavigation::Get().focused();
+    return b && FocusNavigation::Get().ringVisible() ? b->gameObject()->name : std::string("<none>");
+  };
+  press(Key::Enter);
+  EXPECT_EQ(focused(), "Engine") << "the ring starts on the first part";
+  press(Key::Enter);
+  EXPECT_EQ(CarVariables::Instance().selectedPart.Value(), CarCatalogue::Current().FindPart("Engine"));
+  press(Key::Up);
+  EXPECT_EQ(focused(), "UpgradeButton") << "up from the parts is the cash price";
+  press(Key::Enter);
+  EXPECT_EQ(play.Level(*play.Owned("Pip"), "Engine"), 1);
+  EXPECT_EQ(play.Cash(), cash - 600);
+}
+
+TEST(GaragePlay, LockedAndTopLevelPartsOfferNoPurchase) {
+  GaragePlay play;
+  play.BuyPip();
+  CarData& pip = *play.Owned("Pip");
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/UpgradeButton"));
+  // The turbo starts locked: a tap lets the engine go and leaves no part chosen.
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Engine"));
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Turbo"));
+  EXPECT_EQ(CarVariables::Instance().selectedPart.Value(), nullptr);
+  EXPECT_FALSE(play.Shown(kCashBuy));
+  EXPECT_TRUE(play.Shown(std::string(kUpgrade) + "/MaxLevel"));
+  EXPECT_FALSE(play.Shown(std::string(kUpgrade) + "/Parts/Engine/Name")) << "the engine was deselected";
+
+  // The nitro goes to level 5: the last purchase takes the buy buttons away at once.
+  ASSERT_TRUE(play.Go(std::string(kUpgrade) + "/Parts/Nitro"));
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/StatsPanel/NitroUpgrade"), "+0.09 s");
+  for (int level = 1; level <= 5; ++level) {
+    ASSERT_TRUE(ui::Tap(kCashBuy)) << "level " << level;
+    play.game.StepFrames(1);
+  }
+  EXPECT_EQ(play.Level(pip, "Nitro"), 5);
+  EXPECT_FALSE(play.Shown(kCashBuy));
+  EXPECT_EQ(play.Text(std::string(kUpgrade) + "/MaxLevel/Text"), "MAX LEVEL");
+  EXPECT_FALSE(ui::Tap(kCashBuy)) << "nothing left to buy";
+  EXPECT_EQ(play.Level(pip, "Nitro"), 5);
+  play.game.StepSeconds(0.5);
+  for (int i = 0; i < 5; ++i) {
+    const glm::vec4 pip = ui::FindNode(std::string(kUpgrade) + "/Parts/Nitro/Pip" + std::to_string(i))->GetComponent<Shape>()->color;
+    EXPECT_EQ(pip, glm::vec4(1, 1, 1, 1)) << "pip " << i << " is lit";
+  }
+}
+
+// ---- The car market ----
+
+TEST(GaragePlay, TheMarketSellsForCashAndGemsOnceEachAndRemembersWhatWasSold) {
+  GaragePlay play;
+  const int cash = play.Cash(), gems = play.Gems();
+  ASSERT_EQ(cash, 17000) << "a new player";
+  const auto marketShowings = [&] {
+    int n = 0;
+    for (const auto& event : AnalyticsEvents(play.game.dataDir()))
+      if (event.value("name", "") == "navigation" && event.dump().find("carmarket") != std::string::npos) ++n;
+    return n;
+  };
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  const int perShowing = marketShowings();
+  EXPECT_GT(perShowing, 0) << "opening the market is a navigation event";
+  ASSERT_NE(play.Card("Pip"), nullptr);
+  EXPECT_EQ(play.Card("Pip")->carPriceText->text, "2000");
+  EXPECT_FALSE(play.Card("Pip")->owned);
+
+  // A double tap on the cash price buys the Pip once.
+  CarMarketOfferButton* pipCard = play.Card("Pip");
+  ASSERT_TRUE(ui::ClickNode(pipCard->buySoftButton->gameObject()));
+  ui::ClickNode(pipCard->buySoftButton->gameObject());
+  play.game.StepFrames(2);
+  EXPECT_EQ(play.Cash(), cash - 2000);
+  EXPECT_EQ(play.Gems(), gems);
+  EXPECT_EQ(play.inventory().Data().cars.size(), 1u);
+  EXPECT_TRUE(pipCard->owned);
+  EXPECT_TRUE(pipCard->ownedMarker->activeInHierarchy());
+  EXPECT_FALSE(pipCard->buySoftButton->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(pipCard->magnifierParent->activeInHierarchy());
+  EXPECT_FALSE(pipCard->detailsButton->interactable);
+  EXPECT_EQ(CarVariables::Instance().selectedCarForRace.Value(), play.Owned("Pip"));
+  EXPECT_EQ(CarVariables::Instance().selectedCarInMenu.Value(), play.Owned("Pip"));
+
+  // The Brickhouse for its 35 gems, and the focus lost straight after the tap.
+  ASSERT_TRUE(play.TapCard("Brickhouse", &CarMarketOfferButton::buyPremiumButton));
+  play.game.Focus(false);
+  EXPECT_EQ(play.Gems(), gems - 35);
+  EXPECT_EQ(play.Cash(), cash - 2000) << "gems leave the cash alone";
+  play.game.Focus(true);
+
+  // After a restart both are owned, neither is offered, and the save kept the purchases once.
+  play.Reboot();
+  EXPECT_EQ(play.Cash(), cash - 2000);
+  EXPECT_EQ(play.Gems(), gems - 35);
+  ASSERT_EQ(play.inventory().Data().cars.size(), 2u);
+  EXPECT_EQ(play.market().Data().carsSold, (std::vector<std::string>{"Pip", "Brickhouse"}));
+  for (const auto& offer : play.market().availableOffers) EXPECT_NE(offer->carAssetKey, "Pip");
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  EXPECT_EQ(marketShowings(), 2 * perShowing) << "once per showing";
+  ASSERT_NE(play.Card("Brickhouse"), nullptr);
+  EXPECT_TRUE(play.Card("Brickhouse")->owned);
+  EXPECT_TRUE(play.Card("Pip")->ownedMarker->activeInHierarchy());
+  EXPECT_EQ(play.Card("Pip")->carData, play.Owned("Pip")) << "the card shows the player's own car";
+}
+
+TEST(GaragePlay, ACardBoundAgainAndAgainPulsesItsMagnifierOnce) {
+  GaragePlay play;
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  CarMarketOfferButton* card = play.Card("Vesper");
+  ASSERT_NE(card, nullptr);
+  for (int i = 0; i < 4; ++i) card->Show(card->carData);  // as the list rebinds a card scrolled back and forth
+  play.game.StepFrames(2);
+  EXPECT_EQ(Tweens::KillTweensOf(card), 1);
+}
+
+TEST(GaragePlay, AnOffersDetailsStepThroughTheOffersAndBuyOrOpenThePopup) {
+  GaragePlay play;
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  ASSERT_TRUE(play.TapCard("Vesper", &CarMarketOfferButton::detailsButton));
+  play.game.StepSeconds(0.6);
+  const std::string details = "MenuCanvas/Safe/CarOfferDetails";
+  ASSERT_TRUE(play.ViewUp(details));
+  EXPECT_TRUE(play.Shown(details + "/Showroom"));
+  EXPECT_EQ(play.Text(details + "/CarName"), "Vesper");
+  EXPECT_EQ(play.Text(details + "/BuySoftButton/Price"), "6000");
+  EXPECT_EQ(play.Text(details + "/BuyPremiumButton/Price"), "60");
+
+  // Left twice reaches the first offer and once more wraps to the last; right comes back.
+  ASSERT_TRUE(play.Go(details + "/LeftArrow"));
+  ASSERT_TRUE(play.Go(details + "/LeftArrow"));
+  EXPECT_EQ(play.Text(details + "/CarName"), "Pip");
+  EXPECT_EQ(play.Text(details + "/BuySoftButton/Price"), "2000") << "the prices follow the car";
+  ASSERT_TRUE(play.Go(details + "/LeftArrow"));
+  EXPECT_EQ(play.Text(details + "/CarName"), play.market().availableOffers.back()->carAssetKey);
+  ASSERT_TRUE(play.Go(details + "/RightArrow"));
+  EXPECT_EQ(play.Text(details + "/CarName"), "Pip");
+  ASSERT_TRUE(play.Go(details + "/RightArrow"));
+  ASSERT_TRUE(play.Go(details + "/RightArrow"));
+  EXPECT_EQ(play.Text(details + "/CarName"), "Vesper");
+
+  // 60 gems are more than 59: the popup, and nothing bought.
+  ASSERT_TRUE(play.wallet().TrySpendPremiumCurrency(play.Gems() - 59));
+  const int cash = play.Cash();
+  ASSERT_TRUE(play.Go(details + "/BuyPremiumButton"));
+  EXPECT_EQ(play.PopupTitle(), "NOT ENOUGH GEMS");
+  EXPECT_EQ(play.Gems(), 59);
+  EXPECT_TRUE(play.market().Data().carsSold.empty());
+  EXPECT_TRUE(play.inventory().Data().cars.empty());
+  UIPopup::HideLastShown(true);
+  play.game.StepFrames(2);
+
+  // For cash, with a double tap: bought once, and back to the list with the card owned.
+  ASSERT_TRUE(ui::Tap(details + "/BuySoftButton"));
+  ui::Tap(details + "/BuySoftButton");
+  play.game.StepSeconds(0.6);
+  EXPECT_EQ(play.Cash(), cash - 6000);
+  EXPECT_EQ(play.Gems(), 59);
+  EXPECT_EQ(play.inventory().Data().cars.size(), 1u);
+  EXPECT_FALSE(UIPopup::AnyPopupVisible());
+  EXPECT_FALSE(play.ViewUp(details));
+  EXPECT_FALSE(play.Shown(details + "/Showroom"));
+  ASSERT_TRUE(play.ViewUp("MenuCanvas/Safe/CarMarket"));
+  ASSERT_NE(play.Card("Vesper"), nullptr);
+  EXPECT_TRUE(play.Card("Vesper")->owned);
+}
+
+TEST(GaragePlay, ASoldCarTheMarketNoLongerListsIsKeptInTheSaveAndReported) {
+  TempDir profile;
+  {
+    PreferenceStore store(profile.File("prefs.json"));
+    store.SetString("CarMarket", R"({"carsSold":["Pip","Phantom"]})");
+    ASSERT_TRUE(store.Save());
+  }
   LogCapture log;
-  Boot({"Pip"}, "RetiredPaint");
-  EXPECT_EQ(log.Count(LogLevel::Warning, "wears paint RetiredPaint, which is not in the content"), 1);
-  ASSERT_TRUE(Tap("MenuCanvas/Safe/MainMenu/GarageButton"));
-  ASSERT_TRUE(Tap(kGarage + "PaintButton"));
-  auto* shop = FindObjectOfType<CarPaintCustomizationView>();
-  EXPECT_FALSE(shop->buyButtonsShown()) << "no swatch is the car's, nothing is offered yet";
-  ASSERT_TRUE(Tap(kPaint + "BackButton"));
-  game.Focus(false);
-  EXPECT_NE(PreferenceStore::Current().GetString("PlayerInventory", "").find("\"paintKey\":\"RetiredPaint\""),
-            std::string::npos);
+  GameOptions options;
+  options.dataDir = profile.path();
+  GaragePlay play(options);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Phantom"), 1);
+  EXPECT_EQ(play.market().Data().carsSold, (std::vector<std::string>{"Pip", "Phantom"}));
+  ASSERT_TRUE(play.Go("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  ASSERT_NE(play.Card("Pip"), nullptr);
+  EXPECT_TRUE(play.Card("Pip")->owned) << "sold, though no Pip is in the garage";
+  play.game.Focus(false);
+  EXPECT_NE(PreferenceStore::Current().GetString("CarMarket", "").find("Phantom"), std::string::npos);
 }
 
 }  // namespace
