@@ -4,12 +4,17 @@
 //   tarmacdash race --car NAME --opponent NAME --length 250|500|1000 [--type "QUICK RACE"] [--night]
 //                   [--side regular|inverted|random] [--driver SKILL] [--fixed-clock] [--pause-at SECONDS]
 //   tarmacdash sim  [--car NAME] [--levels PART=LEVEL,...] [--opponent NAME] [--length N] [--night]
+//                   [--career RUNG]
 //                   [--driver perfect|good|average|beginner] [--runs K] [--json]
 //                   [--list-cars] [--list-opponents]
+//   tarmacdash journey [--driver perfect|good|average|beginner] [--until career-end|hours=N] [--json]
 //
 // `race` plays one race in a window and then returns to the menus; without --data-dir it uses a
 // throwaway profile that is removed afterwards. `sim` runs races headless with a bot at the pedals
-// and prints their time slips. The global options (--seed, --data-dir, --frames, --screenshot...)
+// and prints their time slips. `--career RUNG` races that rung of the ladder as the content has it;
+// without --car the player brings the garage a new player buys with what the game paid for beating
+// the rungs before it (BringEarnedGarage). `journey` plays a new profile from the menus with a bot
+// (Journey) and prints what it went through. The global options (--seed, --data-dir, --frames, --screenshot...)
 // come before or after the subcommand.
 #include <memory>
 #include <string>
@@ -32,10 +37,13 @@ class RaceCommands {
  private:
   int RunRace();
   int RunSim();
+  int RunJourney();
 
   GameOptions& options;
   CLI::App* race = nullptr;
   CLI::App* sim = nullptr;
+  CLI::App* journey = nullptr;
+  std::string journeyDriver = "good", until = "career-end";
   std::string car, opponent, type = "QUICK RACE", levels, driver;
   int length = 250;
   bool night = false;
@@ -44,6 +52,7 @@ class RaceCommands {
   std::string side = "random";
   std::string simDriver = "good";
   int runs = 1;
+  int careerRung = 0;
   bool json = false, listCars = false, listOpponents = false;
 };
 
