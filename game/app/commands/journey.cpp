@@ -197,8 +197,8 @@ void Journey::CloseAnnouncements() {
 }
 
 void Journey::Shop() {
-  for (Purchase& bought : shopper.SpendAll()) {
-    record.purchases.push_back({Hours(), std::move(bought)});
+  for (Purchase& purchase : shopper.SpendAll()) {
+    record.purchases.push_back({Hours(), std::move(purchase)});
     careerLossStreak = 0;
   }
 }
@@ -249,7 +249,10 @@ JourneyRecord Journey::Run() {
     const Wallet* wallet = Managers::FindManager<Wallet>();
     const bool careerOpen = progress->Data().careerUnlocked && !career->AllRacesFinished();
     const int next = shopper.NextPrice();
-    const bool earnFirst = careerLossStreak >= 2 && next > 0 && next > wallet->softCurrency->Value();
+    // Quick races earn the next buy only while this driver wins them often enough to be worth it.
+    const JourneyTally& quick = record.modes[DefinedStrings::QuickRace];
+    const bool quickPays = (quick.wins + 1) * 5 >= (quick.races + 2) * 2;
+    const bool earnFirst = careerLossStreak >= 2 && next > 0 && next > wallet->softCurrency->Value() && quickPays;
     const bool raced = careerOpen && !earnFirst ? RaceCareer() : RaceQuick();
     if (!raced) {
       if (!game.engine().quitRequestedFlag()) {

@@ -1,0 +1,151 @@
+// The balance tools on the real binary: `sim --career N` races the rung the city map numbers N with
+// the garage its earnings buy, and `journey` plays a new profile from the menus, prints what it went
+// through and leaves in the save exactly what it reports.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_process.h"
+#include "tests/support/source_content.h"
+#include "tests/support/temp_dir.h"
+
+namespace td::test {
+namespace {
+
+nlohmann::json Ladder() {
+  return nlohmann::json::parse(ReadText(SourceContentDir() + "/career/career.json"))["raceList"];
+}
+
+// The score of the car `sim` says the player brings.
+int BroughtScore(const std::string& errors) {
+  std::smatch m;
+  return std::regex_search(errors, m, std::regex("the player brings .*, score (\\d+), bought with")) ? std::stoi(m[1])
+                                                                                                     : -1;
+}
+
+TEST(SimCareer, RacesTheRungTheMapNumbersWithTheGarageItsEarningsBuy) {
+  const nlohmann::json ladder = Ladder();
+  const int last = static_cast<int>(ladder.size());
+  int firstScore = -1;
+  for (int rung : {1, 3, last}) {
+    SCOPED_TRACE(rung);
+    GameProcess sim({"sim", "--career", std::to_string(rung), "--json", "--content-dir", SourceContentDir()});
+    ASSERT_TRUE(sim.Wait());
+    ASSERT_EQ(sim.status(), 0) << sim.Errors();
+    const nlohmann::json race = nlohmann::json::parse(sim.Output().substr(0, sim.Output().find('\n')));
+    EXPECT_EQ(race["opponentName"], ladder[static_cast<size_t>(rung - 1)]["opponent"]);
+    EXPECT_TRUE(race["isRaceFinished"]);
+    const int score = BroughtScore(sim.Errors());
+    ASSERT_GT(score, 0) << sim.Errors();
+    if (rung == 1) firstScore = score;
+    if (rung == last) {
+      EXPECT_GT(score, firstScore) << "the last rung's earnings buy more than a new player's cash";
+    }
+  }
+  // Racing a car of one's own keeps it: no garage is bought.
+  GameProcess own({"sim", "--career", "2", "--car", "Vesper", "--json", "--content-dir", SourceContentDir()});
+  ASSERT_TRUE(own.Wait());
+  EXPECT_EQ(own.status(), 0) << own.Errors();
+  EXPECT_EQ(own.Errors().find("brings"), std::string::npos) << own.Errors();
+  EXPECT_EQ(nlohmann::json::parse(own.Output())["opponentName"], ladder[1]["opponent"]);
+}
+
+TEST(SimCareer, ARungOutsideTheLadderOrBesideANamedRivalIsAUsageError) {
+  const std::string last = std::to_string(Ladder().size());
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"sim", "--career", "0"}, "--career: expected a whole number of at least 1"},
+      {{"sim", "--career", "99"}, "--career: the ladder has rungs 1 to " + last + ", not 99"},
+      {{"sim", "--career", "2", "--opponent", "Alex"}, "excludes"},
+      {{"journey", "--until", "days=2"}, "--until: expected career-end or hours=N"},
+      {{"journey", "--until", "hours=0"}, "--until: expected career-end or hours=N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--content-dir", SourceContentDir()});
+    GameProcess game(args);
+    ASSERT_TRUE(game.Wait());
+    EXPECT_EQ(game.status(), 2);
+    EXPECT_NE(game.Errors().find(c.says), std::string::npos) << game.Errors();
+  }
+}
+
+TEST(Journey, AnHourOfPlayGoesThroughTheGameAndSavesWhatItReports) {
+  TempDir data;
+  GameProcess journey({"journey", "--until", "hours=1", "--json", "--data-dir", data.path(), "--content-dir",
+                       SourceContentDir()});
+  ASSERT_TRUE(journey.Wait(std::chrono::seconds(120)));
+  ASSERT_EQ(journey.status(), 0) << journey.Errors();
+  const nlohmann::json j = nlohmann::json::parse(journey.Output());
+  EXPECT_EQ(j["driver"], "good");
+  EXPECT_EQ(j["seed"], 1);
+  EXPECT_EQ(j["until"], "hours=1");
+  EXPECT_EQ(j["stoppedBecause"], "hours");
+  const double played = j["hours"]["played"], waited = j["hours"]["waited"];
+  EXPECT_GE(played, 1.0);
+  EXPECT_LT(played, 1.2) << "it stops with the race under way when the hour is up";
+  EXPECT_LE(waited, played);
+  EXPECT_LE(j["longestWaitMinutes"]["firstHour"].get<double>(), j["longestWaitMinutes"]["any"].get<double>());
+
+  // The first race is the tutorial's quick race, then the career.
+  int races = 0;
+  for (const auto& [mode, tally] : j["races"]["byMode"].items()) {
+    races += tally["races"].get<int>();
+    EXPECT_LE(tally["wins"].get<int>(), tally["races"].get<int>()) << mode;
+  }
+  EXPECT_EQ(j["races"]["total"], races);
+  EXPECT_GE(j["races"]["byMode"]["QUICK RACE"]["races"].get<int>(), 1);
+  ASSERT_TRUE(j["races"]["byMode"].contains("CAREER"));
+
+  // Rungs are beaten in ladder order, each once, and the career's tries are the career's races.
+  const nlohmann::json ladder = Ladder();
+  ASSERT_EQ(j["rungs"].size(), ladder.size());
+  int beaten = 0, careerTries = 0;
+  double lastBeaten = 0;
+  for (size_t i = 0; i < ladder.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const nlohmann::json& rung = j["rungs"][i];
+    EXPECT_EQ(rung["opponent"], ladder[i]["opponent"]);
+    careerTries += rung["attempts"].get<int>();
+    if (!rung["beaten"]) continue;
+    EXPECT_EQ(static_cast<size_t>(beaten), i) << "a rung beaten before the one ahead of it";
+    EXPECT_EQ(rung["wins"], 1);
+    EXPECT_GE(rung["hoursPlayed"].get<double>(), lastBeaten);
+    lastBeaten = rung["hoursPlayed"];
+    ++beaten;
+  }
+  EXPECT_GE(beaten, 2) << "the good bot beats Alex and more in its first hour";
+  EXPECT_EQ(careerTries, j["races"]["byMode"]["CAREER"]["races"].get<int>());
+
+  // Cash and gems over time: a new player's wallet first, the wallet as it ended last.
+  const nlohmann::json& timeline = j["timeline"];
+  ASSERT_GE(timeline.size(), 3u);
+  EXPECT_EQ(timeline[0]["hours"], 0.0);
+  EXPECT_EQ(timeline[0]["cash"], 17000);
+  EXPECT_EQ(timeline[0]["gems"], 100);
+  EXPECT_EQ(timeline[1]["hours"], 0.5);
+  EXPECT_EQ(timeline.back()["races"], races);
+  EXPECT_EQ(timeline.back()["rungsBeaten"], beaten);
+  ASSERT_FALSE(j["purchases"].empty());
+  EXPECT_EQ(j["purchases"][0]["what"], "Pip") << "a new player's first buy is the market's starter car";
+
+  // The save holds what the report says: the journey played the game's own managers.
+  const nlohmann::json save = nlohmann::json::parse(ReadText(data.path() + "/prefs.json"));
+  auto record = [&](const char* key) { return nlohmann::json::parse(save[key].get<std::string>()); };
+  EXPECT_EQ(record("CareerManager")["unlockedRaceIndex"], beaten);
+  EXPECT_EQ(record("Wallet")["softCurrencyValue"], timeline.back()["cash"]);
+  EXPECT_EQ(record("Wallet")["premiumCurrencyValue"], timeline.back()["gems"]);
+  EXPECT_EQ(record("CarMarket")["carsSold"][0], "Pip");
+  EXPECT_TRUE(record("ProgressManager")["careerUnlocked"]);
+  EXPECT_TRUE(record("ProgressManager")["bettingUnlocked"]) << "beating Alex opens the bet races";
+}
+
+}  // namespace
+}  // namespace td::test
