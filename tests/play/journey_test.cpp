@@ -147,5 +147,33 @@ TEST(Journey, AnHourOfPlayGoesThroughTheGameAndSavesWhatItReports) {
   EXPECT_TRUE(record("ProgressManager")["bettingUnlocked"]) << "beating Alex opens the bet races";
 }
 
+// The city's balance as the content promises it: the good bot wins every rung within a few tries
+// with what the game paid it, waits no more than a few minutes for energy in its first hour, and is
+// through in a few hours; a beginner in a stock car cannot grind the top rungs down.
+TEST(Balance, TheGoodBotBeatsTheCityInAFewHoursAndABeginnerCannotGrindItsTopInAStockCar) {
+  GameProcess journey({"journey", "--json", "--content-dir", SourceContentDir()});
+  ASSERT_TRUE(journey.Wait(std::chrono::seconds(120)));
+  ASSERT_EQ(journey.status(), 0) << journey.Errors();
+  const nlohmann::json j = nlohmann::json::parse(journey.Output());
+  EXPECT_EQ(j["stoppedBecause"], "career-end");
+  EXPECT_LT(j["hours"]["played"].get<double>(), 4.0);
+  EXPECT_LE(j["longestWaitMinutes"]["firstHour"].get<double>(), 5.0);
+  for (const nlohmann::json& rung : j["rungs"]) {
+    SCOPED_TRACE(rung["opponent"].get<std::string>());
+    EXPECT_TRUE(rung["beaten"]);
+    EXPECT_LE(rung["attempts"].get<int>(), 6);
+  }
+  const nlohmann::json ladder = Ladder();
+  // The last two rungs, in the car the good bot brings to them but without its levels.
+  for (size_t rung = ladder.size() - 1; rung <= ladder.size(); ++rung) {
+    SCOPED_TRACE(rung);
+    GameProcess sim({"sim", "--career", std::to_string(rung), "--car", "Halcyon", "--driver", "beginner", "--runs",
+                     "20", "--json", "--content-dir", SourceContentDir()});
+    ASSERT_TRUE(sim.Wait());
+    ASSERT_EQ(sim.status(), 0) << sim.Errors();
+    EXPECT_EQ(sim.Output().find("\"isLocalPlayerWinner\":true"), std::string::npos) << sim.Output();
+  }
+}
+
 }  // namespace
 }  // namespace td::test
