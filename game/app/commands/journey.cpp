@@ -63,7 +63,7 @@ bool ParseJourneyUntil(const std::string& text, JourneySettings& settings, std::
     }
   }
   if (used == 0 || used != text.size() - prefix.size() || !(hours > 0) || hours > 1000) {
-    error = "--until: expected career-end or hours=N with N from above 0 to 1000, got \"" + text + "\"";
+    error = "--until: expected career-end or hours=N with N above 0 and at most 1000, got \"" + text + "\"";
     return false;
   }
   settings.untilCareerEnd = false;
