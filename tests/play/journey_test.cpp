@@ -145,6 +145,19 @@ TEST(Journey, AnHourOfPlayGoesThroughTheGameAndSavesWhatItReports) {
   EXPECT_EQ(record("CarMarket")["carsSold"][0], "Pip");
   EXPECT_TRUE(record("ProgressManager")["careerUnlocked"]);
   EXPECT_TRUE(record("ProgressManager")["bettingUnlocked"]) << "beating Alex opens the bet races";
+
+  // Simulating a rung in this profile races its own car and leaves its career and wallet alone.
+  const nlohmann::json career = record("CareerManager"), wallet = record("Wallet");
+  const std::string rung = std::to_string(beaten + 1);
+  GameProcess sim({"sim", "--career", rung, "--runs", "3", "--driver", "perfect", "--json", "--data-dir", data.path(),
+                   "--content-dir", SourceContentDir()});
+  ASSERT_TRUE(sim.Wait());
+  ASSERT_EQ(sim.status(), 0) << sim.Errors();
+  EXPECT_EQ(sim.Errors().find("brings"), std::string::npos) << sim.Errors();
+  EXPECT_NE(sim.Output().find("\"isLocalPlayerWinner\":true"), std::string::npos) << "the perfect bot wins one";
+  const nlohmann::json after = nlohmann::json::parse(ReadText(data.path() + "/prefs.json"));
+  EXPECT_EQ(nlohmann::json::parse(after["CareerManager"].get<std::string>()), career);
+  EXPECT_EQ(nlohmann::json::parse(after["Wallet"].get<std::string>()), wallet);
 }
 
 // The city's balance as the content promises it: the good bot wins every rung within a few tries

@@ -22,8 +22,9 @@ bool ChooseContentRace(const ContentRaceChoice& choice, ContentRace& chosen, std
   chosen.careerIndex = choice.careerRung - 1;
   chosen.race = career->raceList[static_cast<size_t>(chosen.careerIndex)];
   chosen.type = DefinedStrings::CareerRace;
-  // As the map's button does for the open race.
-  career->currentRaceIndex = chosen.careerIndex;
+  // As the map's button does, but with an index no rung has: a simulated win must not move the
+  // profile's career on.
+  career->currentRaceIndex = -1;
   career->currentRace = career->raceList[static_cast<size_t>(chosen.careerIndex)];
   return true;
 }

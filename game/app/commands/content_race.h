@@ -1,8 +1,9 @@
 #pragma once
 // A race named by its place in the game's content rather than by rival and length: a rung of the
 // career's ladder (numbered from 1, as the city map shows them). The race comes with the record of
-// its mode (its rewards) and the mode's race type, and choosing it makes it the mode's current race
-// as the map does, so the result screen books it like the player's own.
+// its mode (its rewards) and the mode's race type, and becomes the mode's current race, so the
+// result screen shows what it pays; it is no rung of the profile's own ladder, so winning it opens
+// nothing there.
 #include <memory>
 #include <string>
 

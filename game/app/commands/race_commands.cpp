@@ -196,7 +196,16 @@ int RaceCommands::RunSim() {
     }
     setup.contentRace = chosen.race;
     setup.type = chosen.type;
-    if (car.empty()) {
+    if (car.empty() && !options.dataDir.empty()) {
+      // A profile of the player's own: the car they would bring is the one they race, and their
+      // wallet is not to be filled with a new player's earnings.
+      const std::shared_ptr<CarData> own = CarVariables::Instance().selectedCarForRace.Value();
+      if (!own) {
+        std::fprintf(stderr, "sim: --career: the profile owns no car to race; give --car\n");
+        return 2;
+      }
+      setup.car = own->carAssetKey;
+    } else if (car.empty()) {
       std::string told;
       setup.car = BringEarnedGarage(CareerEarningsBefore(chosen.careerIndex), told);
       if (!told.empty()) (json ? std::cerr : std::cout) << "sim: " << told << "\n";

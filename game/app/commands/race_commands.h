@@ -13,7 +13,7 @@
 // throwaway profile that is removed afterwards. `sim` runs races headless with a bot at the pedals
 // and prints their time slips. `--career RUNG` races that rung of the ladder as the content has it;
 // without --car the player brings the garage a new player buys with what the game paid for beating
-// the rungs before it (BringEarnedGarage). `journey` plays a new profile from the menus with a bot
+// the rungs before it (BringEarnedGarage), or, in a profile given with --data-dir, its selected car. `journey` plays a new profile from the menus with a bot
 // (Journey) and prints what it went through. The global options (--seed, --data-dir, --frames, --screenshot...)
 // come before or after the subcommand.
 #include <memory>
