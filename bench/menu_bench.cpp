@@ -1,6 +1,7 @@
 // A menu frame of the real game at 1280 x 720, booted headless on a throwaway profile: the mode
-// selection under the top bar (five cards, the balances, the title), as layout with the draw list,
-// and as a whole engine frame (components, tweens, the focus ring's checks, layout, draw list).
+// selection under the top bar (five cards, the balances, the title), and the store on its cash tab
+// (three tabs, three cards and their three hidden pages), each as layout with the draw list and as
+// a whole engine frame (components, tweens, the focus ring's checks, layout, draw list).
 #include <benchmark/benchmark.h>
 
 #include "engine/ui/ui_system.h"
@@ -22,13 +23,13 @@ struct MenuWorld {
     return o;
   }()};
   DrawList list;
-  MenuWorld() {
+  explicit MenuWorld(const char* tap = "MenuCanvas/Safe/MainMenu/RaceButton") {
     app.Boot();
     UISystem& ui = UISystem::Get();
     ui.SetScreen({1280, 720});
     ui.SetOverlaySink([this](const DrawList& l) { list = l; });
     Frames(60);
-    ui::Tap("MenuCanvas/Safe/MainMenu/RaceButton");
+    ui::Tap(tap);
     Frames(60);
   }
   void Frames(int n) {
@@ -48,6 +49,21 @@ void BM_MenuFrame(benchmark::State& state) {
   for (auto _ : state) w.Frames(1);
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+constexpr const char* kStoreCashTab = "MenuCanvas/Safe/TopBar/Bar/Cash/Add";
+
+void BM_StoreLayoutAndDrawList(benchmark::State& state) {
+  MenuWorld w(kStoreCashTab);
+  for (auto _ : state) UISystem::Get().BuildDrawList(w.list);
+  state.counters["commands"] = static_cast<double>(w.list.commands.size());
+}
+BENCHMARK(BM_StoreLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreFrame(benchmark::State& state) {
+  MenuWorld w(kStoreCashTab);
+  for (auto _ : state) w.Frames(1);
+}
+BENCHMARK(BM_StoreFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace td

@@ -29,7 +29,7 @@ DebugConsole::~DebugConsole() {
 }
 
 bool DebugConsole::HandleEvent(const SDL_Event& event) {
-  if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+  if (keyOpens && event.type == SDL_KEYDOWN && !event.key.repeat &&
       (event.key.keysym.sym == SDLK_BACKQUOTE || event.key.keysym.sym == SDLK_F1)) {
     visible = !visible;
     return true;
@@ -56,7 +56,7 @@ void DebugConsole::Render() {
 void DebugConsole::DrawPage() {
   ImGui::SetNextWindowPos(ImVec2(20, 20), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(760, 0), ImGuiCond_FirstUseEver);
-  ImGui::Begin("Debug options");
+  ImGui::Begin("Debug options", &visible);
   // Categories in the order their first option comes.
   std::vector<std::string> categories;
   for (const DebugOption& o : options)

@@ -1,8 +1,10 @@
 #pragma once
 // The debug console: a Dear ImGui window over the running game that lists one page of options by
 // category, numbers with their steps and ranges, switches and buttons. It needs the window and its
-// GL context, so a headless run has none. A key (the backquote or F1) opens and closes it; while it
-// is open and the pointer or a text field is over it, it takes the input, and the game does not see it.
+// GL context, so a headless run has none. In development runs a key (the backquote or F1) opens and
+// closes it; otherwise the game opens it (the settings popup's hidden entrance) and its window's
+// close box shuts it. While it is open and the pointer or a text field is over it, it takes the
+// input, and the game does not see it.
 #include <SDL.h>
 
 #include <vector>
@@ -18,6 +20,7 @@ class DebugConsole : public EngineSystem {
   ~DebugConsole() override;
 
   bool visible = false;
+  bool keyOpens = true;  // the backquote and F1 toggle it
   // SDL's events pass through here first; true when the console took the event.
   bool HandleEvent(const SDL_Event& event);
 

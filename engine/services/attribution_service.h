@@ -14,6 +14,9 @@ class AttributionService {
   std::function<void(const std::string& error)> onConversionDataFail;
 
   virtual void Start(const std::string& appId) = 0;
+  // The app came back from the background: the services report the conversion data again, so
+  // every app open is counted.
+  virtual void Resume() {}
   virtual void Update() {}
 };
 

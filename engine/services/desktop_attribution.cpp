@@ -16,6 +16,11 @@ void DesktopAttribution::Start(const std::string& appId) {
   pending = nlohmann::json{{"af_status", "Organic"}, {"is_first_launch", firstLaunch}}.dump();
 }
 
+void DesktopAttribution::Resume() {
+  Log::Info("Attribution: the app opened again from the background");
+  pending = nlohmann::json{{"af_status", "Organic"}, {"is_first_launch", false}}.dump();
+}
+
 void DesktopAttribution::Update() {
   if (pending.empty()) return;
   const std::string data = std::move(pending);

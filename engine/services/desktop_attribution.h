@@ -1,7 +1,8 @@
 #pragma once
 // Attribution on the desktop: there is no install campaign, so every start reports an organic
 // installation, and the first start of a data directory is its first launch (kept as the marker
-// file `attribution_installed` there). It logs what it does at info level.
+// file `attribution_installed` there). A return from the background reports again. It logs what it
+// does at info level.
 #include <string>
 
 #include "engine/services/attribution_service.h"
@@ -12,6 +13,7 @@ class DesktopAttribution : public AttributionService {
  public:
   explicit DesktopAttribution(std::string dataDir) : dataDir(std::move(dataDir)) {}
   void Start(const std::string& appId) override;
+  void Resume() override;
   void Update() override;
 
  private:

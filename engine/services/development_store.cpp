@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <openssl/hmac.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +40,45 @@ bool WriteDurably(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
+
+std::string DevelopmentStore::InstallationKey(const std::string& dataDir) {
+  const std::string path = dataDir + "/receipt.key";
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+      Log::Warning(path + " is not a private file; the development store validates no purchase (chmod 600 it)");
+      return "";
+    }
+    std::ifstream in(path);
+    std::string key;
+    std::getline(in, key);
+    if (key.size() >= 32) return key;
+    Log::Warning(path + " holds no usable key; the development store validates no purchase");
+    return "";
+  }
+  unsigned char bytes[32];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) {
+    Log::Warning("No random bytes for a receipt key; the development store validates no purchase");
+    return "";
+  }
+  static const char* hex = "0123456789abcdef";
+  std::string key;
+  for (unsigned char b : bytes) {
+    key += hex[b >> 4];
+    key += hex[b & 15];
+  }
+  // Created exclusively and owner-only, so two games never write two keys and nobody else reads it.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  const std::string line = key + "\n";
+  const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
+                       ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!written) {
+    Log::Warning("Cannot write " + path + "; the development store validates no purchase");
+    return "";
+  }
+  return key;
+}
 
 DevelopmentStore::DevelopmentStore(std::vector<StoreProduct> catalogue, std::string dataDir, std::string receiptKey)
     : catalogue(std::move(catalogue)), pendingPath(dataDir + "/store_pending.json"), receiptKey(std::move(receiptKey)) {}

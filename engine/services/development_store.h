@@ -5,7 +5,8 @@
 // says no money is charged) and then completes, fails or is cancelled.
 //
 // Receipts are the purchase's product and transaction signed with HMAC-SHA256 under the receipt key
-// (a setting, never built in); without a key no receipt is valid. A completed purchase is written
+// (a setting, never built in; without one set, the installation's own random key); without a key
+// no receipt is valid. A completed purchase is written
 // to `store_pending.json` in the data directory (synced, then renamed into place) before the game
 // hears of it, and removed when the game confirms it, so a purchase completed just before the
 // process dies is delivered again at the next start.
@@ -32,6 +33,11 @@ class DevelopmentStore : public PurchaseService {
   // The product of the purchase waiting for the player's decision.
   std::optional<std::string> awaitingDecision;
   void Decide(Outcome outcome);
+
+  // The installation's own receipt key, for a run with none set: 32 random bytes as hex, made once
+  // in `receipt.key` in the data directory with owner-only permissions. A key file that others can
+  // read is not used; empty (with a warning) when there is no usable key.
+  static std::string InstallationKey(const std::string& dataDir);
 
   // The catalogue's products, read from a JSON file {"products":[{"id":..,"price":..}]}.
   static std::vector<StoreProduct> LoadCatalogue(const std::string& path);

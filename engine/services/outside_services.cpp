@@ -17,7 +17,8 @@ std::unique_ptr<OutsideServices> OutsideServices::Desktop(const std::string& dat
   services->attribution = std::make_unique<DesktopAttribution>(dataDir);
   services->notifications = std::make_unique<DesktopNotifications>();
   services->purchases = std::make_unique<DevelopmentStore>(
-      DevelopmentStore::LoadCatalogue(contentDir + "/store/products.json"), dataDir, s.receiptKey);
+      DevelopmentStore::LoadCatalogue(contentDir + "/store/products.json"), dataDir,
+      s.receiptKey.empty() ? DevelopmentStore::InstallationKey(dataDir) : s.receiptKey);
   return services;
 }
 

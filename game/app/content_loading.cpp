@@ -5,6 +5,7 @@
 #include "game/data/content_reader.h"
 #include "game/data/manager_assets.h"
 #include "game/garage/car_market.h"
+#include "game/garage/store_content.h"
 #include "game/menus/menu_content.h"
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
@@ -20,9 +21,11 @@ bool LoadContent(const std::string& contentDir) {
     auto cars = CarCatalogue::Load(contentDir);
     auto opponents = OpponentCatalogue::Load(contentDir, *cars);
     auto menus = MenuContent::Load(contentDir);
+    auto store = StoreContent::Load(contentDir);
     CarCatalogue::SetCurrent(std::move(cars));
     OpponentCatalogue::SetCurrent(std::move(opponents));
     MenuContent::SetCurrent(std::move(menus));
+    StoreContent::SetCurrent(std::move(store));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());
     return false;

@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/focus_navigation.h"
+#include "engine/ui/messages.h"
 #include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_system.h"
 #include "game/app/content_loading.h"
@@ -107,6 +108,9 @@ bool GameApp::Boot() {
   context.scenery = opts.scenery;
   context.sceneryView = opts.sceneryView;
   RegisterScenes(eng->scenes, context);
+  consoleRequests = Messages::OnMessage().Subscribe([this](const UIMessage& m) {
+    if (m.kind == UIMessage::Kind::GameEvent && m.name == "ShowDebugOptions") consoleAsked = true;
+  });
   const std::string first = opts.gallery ? "Gallery" : !opts.firstScene.empty() ? opts.firstScene : eng->scenes.NameOf(0);
   return eng->scenes.LoadSceneImmediate(first) != nullptr;
 }
@@ -128,19 +132,29 @@ void GameApp::StartVideo() {
     if (!opts.screenshot.empty()) Log::Warning("No window: the screenshot " + opts.screenshot + " is not taken");
     return;
   }
-  auto* platform = eng->AddSystem(std::make_unique<PlatformSystem>(*window));
+  platform = eng->AddSystem(std::make_unique<PlatformSystem>(*window));
   if (!opts.screenshot.empty()) platform->ScreenshotAt(opts.frames > 0 ? opts.frames : 1, opts.screenshot);
   // The UI lays out for the real window and hands its shapes to the renderer every frame.
   UISystem& ui = UISystem::Get();
   if (opts.drawUi) ui.SetOverlaySink([renderer](const DrawList& list) { renderer->SubmitOverlay(list); });
   platform->screenResized = [&ui](glm::ivec2 size) { ui.SetScreen(size); };
   ui.SetScreen(window->size());
-  if (DebugOptions::Enabled()) {
-    auto* console = eng->AddSystem(std::make_unique<DebugConsole>(window->handle(), window->glContext(), window->gles(),
-                                                                  DebugOptions::Current().Options()));
-    console->visible = opts.openConsole;
-    platform->eventFilter = [console](const SDL_Event& e) { return console->HandleEvent(e); };
+  if (DebugOptions::Enabled()) OpenConsole(opts.openConsole);
+}
+
+void GameApp::OpenConsole(bool visible) {
+  if (!window || !platform) {
+    Log::Info("The debug console needs a window; the debug options work without it");
+    return;
   }
+  if (!console) {
+    console = eng->AddSystem(std::make_unique<DebugConsole>(window->handle(), window->glContext(), window->gles(),
+                                                            DebugOptions::Current().Options()));
+    console->keyOpens = DebugOptions::Enabled();
+    platform->eventFilter = [c = console](const SDL_Event& e) { return c->HandleEvent(e); };
+  }
+  console->visible = visible;
+  if (visible) Log::Info("Debug console opened");
 }
 
 bool GameApp::RunFrame() {
@@ -151,6 +165,10 @@ bool GameApp::RunFrame() {
   if (eng->quitRequestedFlag()) return false;
   if (ManualClock* m = eng->manualClock()) m->Advance(opts.fixedFrameTime);
   if (!script.empty()) script.BeforeFrame(eng->time.frameCount);
+  if (consoleAsked) {
+    consoleAsked = false;
+    OpenConsole(true);
+  }
   eng->Step();
   return !eng->quitRequestedFlag();
 }

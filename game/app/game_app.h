@@ -12,6 +12,8 @@
 #include "game/app/scripted_input.h"
 
 namespace td {
+class DebugConsole;
+class PlatformSystem;
 class Window;
 }
 
@@ -43,6 +45,9 @@ class GameApp {
  private:
   // The window, GL context and renderer (a renderer without GL when headless).
   void StartVideo();
+  // The debug console over the game, made the first time it is wanted (a development run makes it
+  // at boot); headless there is none.
+  void OpenConsole(bool visible);
   GameOptions opts;
   std::string dataDirectory;
   std::string contentDirectory;
@@ -56,6 +61,12 @@ class GameApp {
   std::unique_ptr<ManagerAssets> managers;
   std::unique_ptr<Engine> eng;
   ScriptedInput script;
+  PlatformSystem* platform = nullptr;
+  DebugConsole* console = nullptr;
+  // The settings popup's hidden entrance asks for the console with the message "ShowDebugOptions";
+  // it opens between frames, since the engine's systems cannot change during one.
+  Subscription consoleRequests;
+  bool consoleAsked = false;
   bool shutDown = false;
   bool savedAtQuit = true;
 };

@@ -76,7 +76,7 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase) {
   Wallet* wallet = Managers::FindManager<Wallet>();
   if (!isValid || pack == gemPackIDs.end() || !wallet) {
     if (controller) controller->ConfirmPendingPurchase(purchase);
-    onPurchaseEnded.Invoke(false);
+    EndPurchase(purchase.productId, false);
     return;
   }
   if (AlreadyCredited(purchase.transactionId)) {
@@ -87,12 +87,17 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase) {
   RememberCredited(purchase.transactionId);
   if (Managers* registry = Managers::Instance()) registry->SaveAndFlush();
   controller->ConfirmPendingPurchase(purchase);
-  onPurchaseEnded.Invoke(true);
+  EndPurchase(purchase.productId, true);
 }
 
 void IAPController::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
   Log::Info("Purchase of " + productId + " ended: " + reason);
-  onPurchaseEnded.Invoke(false);
+  EndPurchase(productId, false);
+}
+
+void IAPController::EndPurchase(const std::string& productId, bool success) {
+  endedProductId = productId;
+  onPurchaseEnded.Invoke(success);
 }
 
 }  // namespace td

@@ -20,12 +20,19 @@ class IAPController : public Component, public PurchaseListener {
  public:
   static IAPController* Instance();
 
-  std::array<std::string, 3> gemPackIDs{"com.velmora.tarmacdash.pack1", "com.velmora.tarmacdash.pack2",
-                                        "com.velmora.tarmacdash.pack3"};
-  std::array<int, 3> gemPackAmounts{200, 1500, 20000};
+  // The three packs, as the stores list them; the store's content names its packs by these ids.
+  static constexpr std::array<const char*, 3> kGemPackIDs{"com.velmora.tarmacdash.pack1", "com.velmora.tarmacdash.pack2",
+                                                          "com.velmora.tarmacdash.pack3"};
+  static constexpr std::array<int, 3> kGemPackAmounts{200, 1500, 20000};
+
+  std::array<std::string, 3> gemPackIDs{kGemPackIDs[0], kGemPackIDs[1], kGemPackIDs[2]};
+  std::array<int, 3> gemPackAmounts = kGemPackAmounts;
   PurchaseService* controller = nullptr;  // set by the scene builder
   bool IsInitialized = false;
   Event<bool> onPurchaseEnded;  // success
+  // The product of the purchase that onPurchaseEnded reports (set just before it is raised), so a
+  // store panel can tell its own purchase from another one.
+  std::string endedProductId;
 
   void BuyProductId(const std::string& id);
   // The localised price, or empty when the service is not up or does not list the product.
@@ -45,6 +52,7 @@ class IAPController : public Component, public PurchaseListener {
   static constexpr int kRememberedTransactions = 100;
 
  private:
+  void EndPurchase(const std::string& productId, bool success);
   bool AlreadyCredited(const std::string& transactionId) const;
   void RememberCredited(const std::string& transactionId);
   static Ref<IAPController> instance;

@@ -2,6 +2,7 @@
 
 #include "game/data/managers.h"
 #include "game/data/progress_manager.h"
+#include "game/services/analytics_manager.h"
 
 namespace td {
 
@@ -14,6 +15,7 @@ void MainMenuView::OnShowStarted() {
   const bool unlocked = progressManager && progressManager->Data().upgradesUnlocked;
   if (Button* garage = garageButton.get()) garage->interactable = unlocked;
   if (GameObject* lock = garageLock.get()) lock->SetActive(!unlocked);
+  AnalyticsManager::LogNavigation("main-menu");
 }
 
 }  // namespace td

@@ -84,7 +84,7 @@ void SettingsView::DebugTapped(DebugTap tap) {
   ++(tap == DebugTap::Sound ? soundDebugTappedCount : vibrationsDebugTappedCount);
   if (progress + 1 < kDebugSequence.size()) return;
   soundDebugTappedCount = vibrationsDebugTappedCount = 0;
-  // The debug options answer this once they exist.
+  // The app answers with the debug console (there is none headless).
   Log::Info("Debug options requested");
   Messages::SendGameEvent("ShowDebugOptions");
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The "Settings" popup: sound, music and vibration switches that act at once on the mixer and the
 // haptics and are kept in the settings record (saved with the other managers), the reset to all
-// on, the version, and two hidden tap areas whose fixed five-tap sequence opens the debug options.
+// on, the version, and two hidden tap areas whose fixed sequence of taps opens the debug options.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,12 +15,27 @@ namespace td {
 class AudioMixer;
 class PlayerSettingsManager;
 
+// The entrance is a setting of the build: TD_DEBUG_ENTRANCE (CMake) spells it with S for the sound
+// row's icon and V for the vibration row's, five taps by default.
+#ifndef TD_DEBUG_ENTRANCE
+#define TD_DEBUG_ENTRANCE "SSVSV"
+#endif
+
 class SettingsView : public Component {
  public:
   enum class DebugTap { Sound, Vibrations };
+  static constexpr std::string_view kDebugEntrance = TD_DEBUG_ENTRANCE;
+  static_assert(kDebugEntrance.size() >= 3 && kDebugEntrance.size() <= 16 &&
+                    kDebugEntrance.find_first_not_of("SV") == std::string_view::npos &&
+                    kDebugEntrance.find('S') != std::string_view::npos &&
+                    kDebugEntrance.find('V') != std::string_view::npos,
+                "TD_DEBUG_ENTRANCE: 3 to 16 taps of S and V that use both areas");
   // The build's entrance sequence over the two hidden areas.
-  static constexpr std::array<DebugTap, 5> kDebugSequence = {DebugTap::Sound, DebugTap::Sound, DebugTap::Vibrations,
-                                                             DebugTap::Sound, DebugTap::Vibrations};
+  static constexpr std::array<DebugTap, kDebugEntrance.size()> kDebugSequence = [] {
+    std::array<DebugTap, kDebugEntrance.size()> taps{};
+    for (size_t i = 0; i < taps.size(); ++i) taps[i] = kDebugEntrance[i] == 'S' ? DebugTap::Sound : DebugTap::Vibrations;
+    return taps;
+  }();
 
   Ref<Shape> soundBkg, musicBkg, vibrationBkg;
   Ref<Label> soundText, musicText, vibrationText;

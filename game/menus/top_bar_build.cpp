@@ -1,14 +1,15 @@
-#include "engine/ui/messages.h"
 #include "engine/ui/ui_factory.h"
 #include "game/data/energy_manager.h"
 #include "game/data/manager_assets.h"
 #include "game/data/progress_manager.h"
+#include "game/data/store_opener.h"
 #include "game/garage/credits_label.h"
 #include "game/garage/currency_animation_controller.h"
 #include "game/garage/energy_counter.h"
 #include "game/garage/profile_panel.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_title.h"
+#include "game/menus/show_store_event_sender.h"
 #include "game/menus/top_bar_view.h"
 #include "game/shell/game_theme.h"
 #include "game/shell/menu_widgets.h"
@@ -20,9 +21,11 @@ using widgets::Place;
 
 namespace {
 
-// The pills' "+" buttons lead to the store, which answers "GoToStore".
-void LeadToStore(Button* add) {
-  add->onClick.Subscribe(add->SharedFromThis<Button>(), [] { Messages::SendGameEvent("GoToStore"); });
+// Each pill's "+" opens the store on the tab that sells what the pill counts.
+void LeadToStore(Button* add, StoreTab tab) {
+  auto* sender = add->gameObject()->AddComponent<ShowStoreEventSender>();
+  sender->storeTabIndex = static_cast<int>(tab);
+  add->onClick.Subscribe(add->SharedFromThis<Button>(), [sender] { sender->SendEvent(); });
 }
 
 void BuildProfile(GameObject* bar, ManagerAssets& managers) {
@@ -66,7 +69,7 @@ void BuildEnergy(GameObject* bar, ManagerAssets& managers, float x) {
   widgets::CurrencyPill pill =
       widgets::CreateCurrencyPill(bar, "Energy", IconKind::Energy, palette::attention, "", 220);
   Place(pill.pill, {1, 0.5f}, {x, 0});
-  LeadToStore(pill.add);
+  LeadToStore(pill.add, StoreTab::Energy);
   Label* countdown = Caption(pill.pill->gameObject(), "NextEnergy", "", 24, {160, 30}, {0, -50}, true,
                              palette::textDim, TextAlign::Center);
   EnergyManager* energy = managers.Find<EnergyManager>();
@@ -79,7 +82,7 @@ void BuildEnergy(GameObject* bar, ManagerAssets& managers, float x) {
 
 // A balance pill whose number counts to every new value of the wallet's balance.
 widgets::CurrencyPill BuildBalance(GameObject* bar, const char* name, IconKind kind, glm::vec4 tint,
-                                   std::shared_ptr<IntVariable> balance, float width, float x) {
+                                   std::shared_ptr<IntVariable> balance, StoreTab tab, float width, float x) {
   // Made first, so that it glows behind the pill.
   Shape* glow = ui::CreateShape(bar, std::string(name) + "SpendGlow", Shape::Kind::Rect, {width + 16, 86},
                                 WithAlpha(palette::bad, 0));
@@ -89,7 +92,7 @@ widgets::CurrencyPill BuildBalance(GameObject* bar, const char* name, IconKind k
   Place(glow, {1, 0.5f}, {x, 0});
   widgets::CurrencyPill pill = widgets::CreateCurrencyPill(bar, name, kind, tint, "", width);
   Place(pill.pill, {1, 0.5f}, {x, 0});
-  LeadToStore(pill.add);
+  LeadToStore(pill.add, tab);
   auto* credits = pill.value->gameObject()->AddComponent<CreditsLabel>();
   credits->currency = std::move(balance);
   credits->decreaseCurrencyParticles = Ref<Graphic>(glow);
@@ -121,8 +124,10 @@ TopBarView* BuildTopBar(GameObject* parent, ManagerAssets& managers) {
   BuildProfile(b, managers);
   BuildTitle(b);
   BuildEnergy(b, managers, -785);
-  widgets::CurrencyPill cash = BuildBalance(b, "Cash", IconKind::Cash, palette::cash, managers.softCurrency, 260, -525);
-  widgets::CurrencyPill gems = BuildBalance(b, "Gems", IconKind::Gem, palette::gems, managers.premiumCurrency, 230, -245);
+  widgets::CurrencyPill cash = BuildBalance(b, "Cash", IconKind::Cash, palette::cash, managers.softCurrency,
+                                                StoreTab::Cash, 260, -525);
+  widgets::CurrencyPill gems = BuildBalance(b, "Gems", IconKind::Gem, palette::gems, managers.premiumCurrency,
+                                                StoreTab::Gems, 230, -245);
   Button* settings = widgets::IconButton(b, "SettingsButton", IconKind::Gear, 84);
   Place(settings, {1, 0.5f}, {-70, 0});
   settings->onClick.Subscribe(settings->SharedFromThis<Button>(), [topBar] { topBar->ShowSettings(); });
@@ -138,6 +143,14 @@ TopBarView* BuildTopBar(GameObject* parent, ManagerAssets& managers) {
   animation->coinsTransform = Ref<RectTransform>(cash.icon->GetComponent<RectTransform>());
   animation->gemsTransform = Ref<RectTransform>(gems.icon->GetComponent<RectTransform>());
   topBar->currencyAnimationController = Ref<CurrencyAnimationController>(animation);
+
+  // Screens on floors below the menus ask for the store through StoreOpener; the top bar opens it.
+  auto* opener = holder->gameObject()->AddComponent<ShowStoreEventSender>();
+  opener->topBarView = Ref<TopBarView>(topBar);
+  StoreOpener::Requested.Subscribe(opener->SharedFromThis<ShowStoreEventSender>(), [opener](int tab) {
+    opener->SetStoreIndex(tab);
+    opener->SendEvent();
+  });
   return topBar;
 }
 

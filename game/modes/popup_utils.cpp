@@ -1,7 +1,7 @@
 #include "game/modes/popup_utils.h"
 
 #include "engine/core/log.h"
-#include "engine/ui/messages.h"
+#include "game/data/store_opener.h"
 #include "game/race/defined_strings.h"
 
 namespace td {
@@ -24,12 +24,10 @@ void PopupUtils::ShowNoCurrencyPopup(Currency currency) {
   const bool gems = currency == Currency::Premium;
   popup->SetLabelsTexts(gems ? std::vector<std::string>{"NOT ENOUGH GEMS", "GO TO STORE AND BUY SOME GEMS"}
                              : std::vector<std::string>{"NOT ENOUGH CASH", "GO TO STORE AND BUY SOME CASH"});
-  const int tab = gems ? 1 : 2;
+  const StoreTab tab = gems ? StoreTab::Gems : StoreTab::Cash;
   popup->SetButtonsCallbacks({[popup, tab] {
     popup->Hide();
-    // The store answers "GoToStore"; the tab it opens on comes with the store itself.
-    Log::Info("Store requested on tab " + std::to_string(tab));
-    Messages::SendGameEvent("GoToStore");
+    StoreOpener::Open(tab);
   }});
   popup->Show();
 }

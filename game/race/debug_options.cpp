@@ -67,7 +67,8 @@ DebugOptions::DebugOptions() {
       Number("TestOpponentGrip", "TestOpponentParameters", 0.1f, 0.1f, 10, P::testOpponentGrip),
       Number("TestOpponentGear", "TestOpponentParameters", 0.1f, 1, 10, P::testOpponentGear),
       Number("TestOpponentNitroTime", "TestOpponentParameters", 0.1f, 0, 20, P::testOpponentNitroTime),
-      Number("NitroPower", "Car", 0.1f, 1, 5, P::NitroPower),
+      // The game's own nitro power is 0.5: a range from 1 would turn even a step down into a doubling.
+      Number("NitroPower", "Car", 0.1f, 0.1f, 5, P::NitroPower),
       Number("BadShiftFactorMax", "Car", 0.05f, 0, 1, P::BadShiftFactorMax),
       Switch("AntiAliasingEnabled", "Quality", [] { return P::AntiAliasingEnabled() ? 1.0f : 0.0f; },
              [](float v) { P::SetAntiAliasingEnabled(v != 0); }),

@@ -4,6 +4,7 @@
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
+#include "game/garage/store_view_builder.h"
 #include "game/menus/canvas_adjuster.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
@@ -37,6 +38,7 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
   RegisterResultPopup();
+  BuildMainStoreView(views, *context.managers);
   TopBarView* topBar = BuildTopBar(views, *context.managers);
   raceButton->topBarView = Ref<TopBarView>(topBar);
   // A mode unlocked by a career race is announced once its result screen has closed.

@@ -48,6 +48,10 @@ void AnalyticsManager::Update() {
   if (sink) sink->Update();
 }
 
+void AnalyticsManager::OnApplicationPause(bool paused) {
+  if (!paused && attribution) attribution->Resume();
+}
+
 void AnalyticsManager::OnDestroy() {
   if (!attribution) return;
   attribution->onConversionDataSuccess = nullptr;
@@ -64,6 +68,10 @@ void AnalyticsManager::Record(nlohmann::ordered_json event) {
 void AnalyticsManager::LogCustomEvent(const std::string& name, const std::string& value) {
   Record({{"service", "ads"}, {"name", "IS-" + name}, {"value", value}, {"params", nlohmann::ordered_json::object()}});
   Record({{"service", "attribution"}, {"name", name}, {"params", {{"af_value", value}}}});
+}
+
+void AnalyticsManager::LogNavigation(const std::string& screen) {
+  if (AnalyticsManager* analytics = Instance()) analytics->LogCustomEvent("navigation", screen);
 }
 
 void AnalyticsManager::LogCustomEvent(const std::string& name, int value) {

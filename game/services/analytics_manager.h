@@ -35,6 +35,10 @@ class AnalyticsManager : public Component {
   WallTime appOpenTime = WallTime::min();  // the last reported app open
 
   void LogCustomEvent(const std::string& name, const std::string& value);
+  // "navigation" with the screen's name, sent by each view as it starts showing: "main-menu",
+  // "quick-race", "career", "tournament", "bet-race", "carmarket", "garage-grid". Nothing without
+  // an instance (a view shown on its own).
+  static void LogNavigation(const std::string& screen);
   void LogCustomEvent(const std::string& name, int value);
   // `mode` is the race type lower-cased without spaces, `result` "win" or "lose".
   void LogRaceResult(const std::string& mode, const std::string& result, const nlohmann::ordered_json& raceResult);
@@ -54,6 +58,8 @@ class AnalyticsManager : public Component {
   void Start() override;
   // Every frame, also while paused: the services' finished work.
   void Update() override;
+  // Back from the background: the attribution service reports the app open again.
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:

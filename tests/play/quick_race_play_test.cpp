@@ -30,6 +30,8 @@
 #include "game/race/opponent_catalogue.h"
 #include "game/race/race_manager.h"
 #include "game/race/race_trace.h"
+#include "game/data/upgrades_manager.h"
+#include "tests/game/services/services_fixture.h"
 #include "tests/support/game_harness.h"
 
 namespace td::test {
@@ -385,6 +387,9 @@ TEST(ResultPlay, ACareerWinsExperienceLevelsUpAndTheUnlockedModeIsAnnouncedWhenT
   ASSERT_TRUE(play.TapResult("GreenButtonParent/GreenButton"));
   EXPECT_EQ(progress.CurrentLevel(), 2);
   EXPECT_EQ(progress.CurrentExp(), 50);
+  const auto levelUps = EventsNamed(play.game.dataDir(), "IS-lvl-up");
+  ASSERT_EQ(levelUps.size(), 1u) << "the level-up reaches the analytics";
+  EXPECT_EQ(levelUps[0]["value"], 2);
   EXPECT_EQ(play.Cash(), cash + total);
   play.game.StepSeconds(1.0);
   UIPopup* announcement = UIPopup::LastShown();
@@ -392,6 +397,47 @@ TEST(ResultPlay, ACareerWinsExperienceLevelsUpAndTheUnlockedModeIsAnnouncedWhenT
   EXPECT_EQ(announcement->popupName, "DecisionPopup");
   EXPECT_EQ(announcement->labels[2]->text, "You drive better and better! You've unlocked the new mode BET RACE!");
   EXPECT_EQ(announcement->labels[3]->text, "New mode unlocked!");
+}
+
+// ---- Analytics ----
+
+TEST(QuickRacePlay, AWholeQuickRaceWritesItsAnalyticsEventsWithTheirValues) {
+  QuickRacePlay play;
+  const std::string dir = play.game.dataDir();
+  // An upgrade bought before the race.
+  CarData& car = *CarVariables::Instance().selectedCarForRace.Value();
+  UpgradesManager& upgrades = *Managers::FindManager<UpgradesManager>();
+  ASSERT_TRUE(upgrades.UpgradeCar(car, *CarCatalogue::Current().FindPart("Engine"), false));
+  ASSERT_TRUE(play.Draw());
+  const std::string rival = play.View()->randomOpponentRaceData->opponent->opponentName;
+  play.SeatBot("perfect");
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/RaceButton"));
+  ASSERT_TRUE(play.RaceToResult());
+  const std::string result = RaceManager::isLocalPlayerWinner ? "win" : "lose";
+  ASSERT_TRUE(play.ToButtons());
+  ASSERT_TRUE(play.TapResult("GreenButtonParent/GreenButton"));
+  play.game.StepSeconds(1.0);
+
+  // What the advertising service was told, in order, from the boot to the collected result. The
+  // menus come back on their first screen, and the top bar then returns to the quick race's.
+  std::vector<std::string> told;
+  for (const auto& e : AnalyticsEvents(dir))
+    if (e["service"] == "ads") told.push_back(e["name"].get<std::string>() + " " + e["value"].dump());
+  const std::vector<std::string> expected = {
+      "ISM-first-open \"organic\"", "IS-app-open \"organic\"", "IS-navigation \"main-menu\"",
+      "IS-upgrade \"Engine-1\"", "IS-navigation \"quick-race\"", "ISM-quickrace \"" + result + "\"",
+      "IS-navigation \"main-menu\"", "IS-navigation \"quick-race\""};
+  EXPECT_EQ(told, expected);
+  // Every custom event reaches the attribution service too, its value as text.
+  std::vector<std::string> attributed;
+  for (const auto& e : AnalyticsEvents(dir))
+    if (e["service"] == "attribution") attributed.push_back(e["name"].get<std::string>() + " " + e["params"]["af_value"].get<std::string>());
+  EXPECT_EQ(attributed, (std::vector<std::string>{"navigation main-menu", "upgrade Engine-1", "navigation quick-race",
+                                                  "navigation main-menu", "navigation quick-race"}));
+  const auto race = EventsNamed(dir, "ISM-quickrace");
+  ASSERT_EQ(race.size(), 1u);
+  EXPECT_EQ(race[0]["params"]["opponentName"], rival);
+  EXPECT_EQ(race[0]["params"]["carScore"], car.GetScore());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "game/modes/career/career_race_details_view.h"
 
 #include "engine/core/log.h"
-#include "engine/ui/messages.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
 #include "game/data/energy_manager.h"
+#include "game/data/store_opener.h"
 #include "game/modes/career/career_manager.h"
 #include "game/race/defined_strings.h"
 #include "game/race/opponent.h"
@@ -68,7 +68,7 @@ void CareerRaceDetailsView::StartRace() {
   if (raceStarting || !careerManager || !careerManager->currentRace || !energyManager) return;
   if (!energyManager->TrySpendEnergy(careerManager->raceEnergyCost)) {
     Log::Info("CareerRaceDetailsView: not enough energy for a career race; opening the store");
-    Messages::SendGameEvent("GoToStore");
+    StoreOpener::Open(StoreTab::Energy);
     return;
   }
   raceStarting = true;

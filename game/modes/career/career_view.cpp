@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/modes/career/career_manager.h"
+#include "game/services/analytics_manager.h"
 
 namespace td {
 
@@ -14,6 +15,7 @@ void CareerView::SetView() {
 }
 
 void CareerView::OnShowStarted() {
+  AnalyticsManager::LogNavigation("career");
   if (!careerManager) return;
   raceUnlocks = careerManager->onRaceUnlock.Subscribe([this] { SetView(); });
   SetView();

@@ -7,17 +7,18 @@
 #include "engine/core/time.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/messages.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
 #include "game/data/car_variables.h"
 #include "game/data/cars_manager.h"
 #include "game/data/energy_manager.h"
+#include "game/data/store_opener.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/defined_strings.h"
 #include "game/race/opponent.h"
 #include "game/race/race_manager.h"
+#include "game/services/analytics_manager.h"
 
 namespace td {
 
@@ -57,6 +58,7 @@ void QuickRaceView::OnShowStarted() {
   SetActive(findingOpponentParent, false);
   SetActive(drawAgainButtonParent, false);
   SetActive(drawButtonParent, true);
+  AnalyticsManager::LogNavigation("quick-race");
 }
 
 void QuickRaceView::OnHideStarted() {
@@ -182,7 +184,7 @@ void QuickRaceView::RaceButton() {
   if (raceStarting || !opponentFound || !randomOpponentRaceData || !quickRaceManager || !energyManager) return;
   if (!energyManager->TrySpendEnergy(quickRaceManager->raceEnergyCost)) {
     Log::Info("QuickRaceView: not enough energy for a quick race; opening the store");
-    Messages::SendGameEvent("GoToStore");
+    StoreOpener::Open(StoreTab::Energy);
     return;
   }
   raceStarting = true;

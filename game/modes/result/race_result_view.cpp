@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/messages.h"
 #include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/data/currency.h"
@@ -12,6 +11,7 @@
 #include "game/data/energy_manager.h"
 #include "game/data/progress_manager.h"
 #include "game/data/rewards_manager.h"
+#include "game/data/store_opener.h"
 #include "game/data/wallet.h"
 #include "game/modes/popup_utils.h"
 #include "game/modes/quick_race/quick_race_data.h"
@@ -318,7 +318,7 @@ void RaceResultView::OnClickRedButton() {
   CollectAndHide(false);
   if (!energyManager || !energyManager->TrySpendEnergy(energyForRestart)) {
     Log::Info("RaceResultView: not enough energy to race again; opening the store");
-    Messages::SendGameEvent("GoToStore");
+    StoreOpener::Open(StoreTab::Energy);
     return;
   }
   if (RaceManager::raceType != DefinedStrings::TournamentRace) {

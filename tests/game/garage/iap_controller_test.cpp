@@ -78,8 +78,24 @@ TEST_F(Purchases, CancelledOrFailedPurchasesCreditNothing) {
   EXPECT_EQ(ends, (std::vector<bool>{false, false}));
 }
 
-TEST_F(Purchases, AReceiptWithoutTheKeyIsNotCredited) {
+TEST_F(Purchases, WithNoKeySetTheInstallationMakesItsOwnAndKeepsItPrivate) {
   WriteServiceSettings(dir.path(), nlohmann::json::object());
+  const std::string keyFile = dir.path() + "/receipt.key";
+  for (int boot = 0; boot < 2; ++boot) {
+    SCOPED_TRACE(boot);
+    GameHarness game(InDir(dir.path()));
+    game.StepFrames(2);
+    Store store;
+    const int before = store.Gems();
+    store.iap.BuyProductId(store.iap.gemPackIDs[0]);
+    store.dev.Decide(DevelopmentStore::Outcome::Complete);
+    game.StepFrames(2);
+    EXPECT_EQ(store.Gems(), before + 200) << "a store with nothing configured still sells";
+    const auto perms = std::filesystem::status(keyFile).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  // A key that others can read is not trusted: nothing is credited with it.
+  std::filesystem::permissions(keyFile, std::filesystem::perms::group_read, std::filesystem::perm_options::add);
   GameHarness game(InDir(dir.path()));
   game.StepFrames(2);
   Store store;
@@ -88,6 +104,27 @@ TEST_F(Purchases, AReceiptWithoutTheKeyIsNotCredited) {
   store.dev.Decide(DevelopmentStore::Outcome::Complete);
   game.StepFrames(2);
   EXPECT_EQ(store.Gems(), before);
+}
+
+TEST_F(Purchases, AReceiptSignedUnderAnotherKeyIsNotCredited) {
+  TempDir afterKill;
+  int before = 0;
+  {
+    GameHarness game(InDir(dir.path()));
+    game.StepFrames(2);
+    Store store;
+    before = store.Gems();
+    game.Pause(true);
+    game.Pause(false);
+    store.iap.BuyProductId(store.iap.gemPackIDs[1]);
+    store.dev.Decide(DevelopmentStore::Outcome::Complete);
+    std::filesystem::copy(dir.path(), afterKill.path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  // The redelivered receipt was signed under the first key; this run checks it under another.
+  WriteServiceSettings(afterKill.path(), {{"receiptKey", "another-receipt-key"}});
+  GameHarness next(InDir(afterKill.path()));
+  next.StepFrames(3);
+  EXPECT_EQ(Store().Gems(), before);
 }
 
 TEST_F(Purchases, APurchaseCompletedJustBeforeAKillIsCreditedOnceAtTheNextStart) {

@@ -30,12 +30,14 @@ TEST(DebugOptions, EveryNumberWritesItsParameterWithinItsRange) {
       {"TestOpponentGrip", &P::testOpponentGrip, 0.1f, 0.1f, 10},
       {"TestOpponentGear", &P::testOpponentGear, 0.1f, 1, 10},
       {"TestOpponentNitroTime", &P::testOpponentNitroTime, 0.1f, 0, 20},
-      {"NitroPower", &P::NitroPower, 0.1f, 1, 5},
+      {"NitroPower", &P::NitroPower, 0.1f, 0.1f, 5},
       {"BadShiftFactorMax", &P::BadShiftFactorMax, 0.05f, 0, 1},
   };
   for (const Range& r : ranges) {
     SCOPED_TRACE(r.name);
     const float saved = *r.value;
+    EXPECT_GE(saved, r.min) << "the game's own value lies in the range, so a step from it stays near it";
+    EXPECT_LE(saved, r.max);
     const DebugOption* option = DebugOptions::Current().Find(r.name);
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->kind, DebugOption::Kind::Number);

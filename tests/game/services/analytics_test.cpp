@@ -1,5 +1,6 @@
 // Analytics as the running game writes them: a whole quick race's events in the file, the first open
-// and the app opens with their ten-minute spacing, and batches uploaded to a configured endpoint.
+// and the app opens (at boot and on every return from the background) with their ten-minute
+// spacing, and batches uploaded to a configured endpoint.
 #include "game/services/analytics_manager.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,24 @@ TEST(Analytics, TheFirstOpenIsReportedOnceAndAppOpensTenMinutesApart) {
   for (auto& e : EventsNamed(dir.path(), "IS-app-open")) opens.push_back(e["value"]);
   // Boot, +5 min (too soon), +11 min, the failure, the second boot.
   EXPECT_EQ(opens, (std::vector<std::string>{"organic", "organic", "1", "organic"}));
+}
+
+TEST(Analytics, EveryReturnFromTheBackgroundIsAnAppOpenAtMostOnceInTenMinutes) {
+  TempDir dir;
+  GameHarness game(InDir(dir));
+  game.StepFrames(3);
+  const auto backAfter = [&](int minutes) {
+    game.clock().AdvanceWall(minutes * 60);
+    game.Pause(true);
+    game.Pause(false);
+    game.StepFrames(2);
+    return EventsNamed(dir.path(), "IS-app-open").size();
+  };
+  EXPECT_EQ(backAfter(0), 1u) << "the boot's own";
+  EXPECT_EQ(backAfter(5), 1u) << "five minutes after the last one";
+  EXPECT_EQ(backAfter(6), 2u) << "eleven minutes after it";
+  EXPECT_EQ(EventsNamed(dir.path(), "IS-app-open").back()["value"], "organic");
+  EXPECT_EQ(EventsNamed(dir.path(), "ISM-first-open").size(), 1u) << "a return is no first open";
 }
 
 TEST(Analytics, AnInstallFromACampaignNamesItsSourceAndCampaign) {
