@@ -7,6 +7,7 @@
 #include "game/garage/car_market.h"
 #include "game/garage/store_content.h"
 #include "game/menus/menu_content.h"
+#include "game/modes/bets/betting_manager.h"
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/opponent_catalogue.h"
@@ -39,9 +40,11 @@ bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir) {
     // All are read before any is added, so a broken file adds nothing.
     auto quickRace = QuickRaceManager::Load(contentDir);
     auto career = CareerManager::Load(contentDir);
+    auto bets = BettingManager::Load(contentDir);
     auto market = CarMarket::Load(contentDir, managers);
     managers.soManagers.push_back(std::move(quickRace));
     managers.soManagers.push_back(std::move(career));
+    managers.soManagers.push_back(std::move(bets));
     managers.soManagers.push_back(std::move(market));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());

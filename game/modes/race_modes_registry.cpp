@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/modes/bets/betting_mode.h"
 #include "game/modes/career_mode.h"
 #include "game/modes/quick_race_mode.h"
 #include "game/modes/tournament_mode.h"
@@ -9,11 +10,12 @@
 
 namespace td {
 
-// The bet race and the tutorial race by the plain rules: no restart, the mode's loading screen.
+// The tutorial race by the plain rules: no restart, the mode's loading screen.
 void RegisterRaceModes() {
   RaceModes::Register(DefinedStrings::CareerRace, std::make_unique<CareerMode>());
   RaceModes::Register(DefinedStrings::QuickRace, std::make_unique<QuickRaceMode>());
   RaceModes::Register(DefinedStrings::TournamentRace, std::make_unique<TournamentMode>());
+  RaceModes::Register(DefinedStrings::BettingRace, std::make_unique<BettingMode>());
 }
 
 }  // namespace td

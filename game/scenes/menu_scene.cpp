@@ -13,6 +13,7 @@
 #include "game/menus/new_mode_announcement.h"
 #include "game/menus/show_view_event_sender.h"
 #include "game/menus/top_bar_view.h"
+#include "game/modes/bets/betting_view_builder.h"
 #include "game/modes/career/career_view_builder.h"
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
@@ -37,6 +38,7 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildBettingView(views, *context.managers);
   RegisterResultPopup();
   BuildMainStoreView(views, *context.managers);
   TopBarView* topBar = BuildTopBar(views, *context.managers);
