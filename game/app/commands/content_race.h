@@ -1,9 +1,10 @@
 #pragma once
 // A race named by its place in the game's content rather than by rival and length: a rung of the
-// career's ladder (numbered from 1, as the city map shows them). The race comes with the record of
-// its mode (its rewards) and the mode's race type, and becomes the mode's current race, so the
-// result screen shows what it pays; it is no rung of the profile's own ladder, so winning it opens
-// nothing there.
+// career's ladder (numbered from 1, as the city map shows them), or a driver of a bet slot's ladder
+// (slot and rung from 1). The race comes with the record of its mode and the mode's race type. A
+// career rung becomes the career's current race, so the result screen shows what it pays; it is no
+// rung of the profile's own ladder, so winning it opens nothing there. A bet driver is raced with no
+// stake: no bet is open, so the result screen pays and books no bet.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace td {
 
 struct ContentRaceChoice {
   int careerRung = 0;  // 1..ladder length; 0: none
+  int betSlot = 0;     // 1..3; 0: none
+  int betRung = 0;     // 1..the slot's ladder length
 };
 
 struct ContentRace {
@@ -27,5 +30,8 @@ bool ChooseContentRace(const ContentRaceChoice& choice, ContentRace& chosen, std
 // The cash the game has paid a player who beat every rung before this career index: each win's
 // "soft" reward and the race bonus of a win.
 int CareerEarningsBefore(int careerIndex);
+// Where on the career a player meets a rival: the first rung whose rival's car scores at least as
+// much as this one's (the ladder's length when none does).
+int CareerIndexMatching(const RaceData& race);
 
 }  // namespace td

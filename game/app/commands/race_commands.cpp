@@ -105,7 +105,18 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
                       "Race this rung of the career (1 is the first); without --car, with the garage bought from "
                       "what the rungs before it paid")
           ->check(option_checks::WholeNumberFrom(1));
-  for (const char* named : {"--opponent", "--length", "--night"}) rung->excludes(sim->get_option(named));
+  CLI::Option* slot = sim->add_option("--bet", betSlot, "Race a driver of this bet slot's ladder (1 to 3); give --rung")
+                           ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* betDriver =
+      sim->add_option("--rung", betRung, "The driver of the --bet slot's ladder (1 is the first)")
+          ->check(option_checks::WholeNumberFrom(1));
+  slot->needs(betDriver);
+  betDriver->needs(slot);
+  rung->excludes(slot);
+  for (const char* named : {"--opponent", "--length", "--night"}) {
+    rung->excludes(sim->get_option(named));
+    slot->excludes(sim->get_option(named));
+  }
   sim->add_option("--driver", simDriver, "perfect, good, average or beginner")
       ->check(option_checks::OneOf("perfect, good, average, beginner"));
   sim->add_option("--runs", runs, "How many races")->check(option_checks::WholeNumberFrom(1));
@@ -188,9 +199,9 @@ int RaceCommands::RunSim() {
   setup.length = length;
   setup.night = night;
   std::string error;
-  if (careerRung > 0) {
+  if (careerRung > 0 || betSlot > 0) {
     ContentRace chosen;
-    if (!ChooseContentRace({careerRung}, chosen, error)) {
+    if (!ChooseContentRace({careerRung, betSlot, betRung}, chosen, error)) {
       std::fprintf(stderr, "sim: %s\n", error.c_str());
       return 2;
     }
@@ -201,13 +212,14 @@ int RaceCommands::RunSim() {
       // wallet is not to be filled with a new player's earnings.
       const std::shared_ptr<CarData> own = CarVariables::Instance().selectedCarForRace.Value();
       if (!own) {
-        std::fprintf(stderr, "sim: --career: the profile owns no car to race; give --car\n");
+        std::fprintf(stderr, "sim: the profile owns no car to race; give --car\n");
         return 2;
       }
       setup.car = own->carAssetKey;
     } else if (car.empty()) {
       std::string told;
-      setup.car = BringEarnedGarage(CareerEarningsBefore(chosen.careerIndex), told);
+      const int metAt = chosen.careerIndex >= 0 ? chosen.careerIndex : CareerIndexMatching(*chosen.race);
+      setup.car = BringEarnedGarage(CareerEarningsBefore(metAt), told);
       if (!told.empty()) (json ? std::cerr : std::cout) << "sim: " << told << "\n";
     }
   }
