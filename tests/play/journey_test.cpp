@@ -1,6 +1,6 @@
-// The balance tools on the real binary: `sim --career N` races the rung the city map numbers N with
-// the garage its earnings buy, and `journey` plays a new profile from the menus, prints what it went
-// through and leaves in the save exactly what it reports.
+// The balance tools on the real binary: `sim --career N` races the rung the city map numbers N (and
+// `--bet SLOT --rung N` a bet driver) with the garage its earnings buy, and `journey` plays a new
+// profile from the menus, prints what it went through and leaves in the save exactly what it reports.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +26,7 @@ int BroughtScore(const std::string& errors) {
                                                                                                      : -1;
 }
 
-TEST(SimCareer, RacesTheRungTheMapNumbersWithTheGarageItsEarningsBuy) {
+TEST(SimCareer, RacesTheRungOrBetDriverTheContentNamesWithTheGarageItsEarningsBuy) {
   const nlohmann::json ladder = Ladder();
   const int last = static_cast<int>(ladder.size());
   int firstScore = -1;
@@ -45,6 +45,19 @@ TEST(SimCareer, RacesTheRungTheMapNumbersWithTheGarageItsEarningsBuy) {
       EXPECT_GT(score, firstScore) << "the last rung's earnings buy more than a new player's cash";
     }
   }
+  // A bet slot's driver, raced with no stake.
+  const nlohmann::json bets = nlohmann::json::parse(ReadText(SourceContentDir() + "/bets/bets.json"));
+  for (const auto& [slot, rung] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}}) {
+    SCOPED_TRACE("bet " + std::to_string(slot) + "/" + std::to_string(rung));
+    GameProcess sim({"sim", "--bet", std::to_string(slot), "--rung", std::to_string(rung), "--json", "--content-dir",
+                     SourceContentDir()});
+    ASSERT_TRUE(sim.Wait());
+    ASSERT_EQ(sim.status(), 0) << sim.Errors();
+    const nlohmann::json& driver =
+        bets["orderedOpponentsLists"][static_cast<size_t>(slot - 1)]["opponentList"][static_cast<size_t>(rung - 1)];
+    EXPECT_EQ(nlohmann::json::parse(sim.Output())["opponentName"], driver["opponent"]);
+    EXPECT_GT(BroughtScore(sim.Errors()), 0) << sim.Errors();
+  }
   // Racing a car of one's own keeps it: no garage is bought.
   GameProcess own({"sim", "--career", "2", "--car", "Vesper", "--json", "--content-dir", SourceContentDir()});
   ASSERT_TRUE(own.Wait());
@@ -53,7 +66,7 @@ TEST(SimCareer, RacesTheRungTheMapNumbersWithTheGarageItsEarningsBuy) {
   EXPECT_EQ(nlohmann::json::parse(own.Output())["opponentName"], ladder[1]["opponent"]);
 }
 
-TEST(SimCareer, ARungOutsideTheLadderOrBesideANamedRivalIsAUsageError) {
+TEST(SimCareer, ARungOrSlotOutsideTheContentOrBesideANamedRivalIsAUsageError) {
   const std::string last = std::to_string(Ladder().size());
   struct Case {
     std::vector<std::string> args;
@@ -63,6 +76,10 @@ TEST(SimCareer, ARungOutsideTheLadderOrBesideANamedRivalIsAUsageError) {
       {{"sim", "--career", "0"}, "--career: expected a whole number of at least 1"},
       {{"sim", "--career", "99"}, "--career: the ladder has rungs 1 to " + last + ", not 99"},
       {{"sim", "--career", "2", "--opponent", "Alex"}, "excludes"},
+      {{"sim", "--bet", "4", "--rung", "1"}, "--bet: the slots are 1 to 3, not 4"},
+      {{"sim", "--bet", "1", "--rung", "99"}, "--rung: slot 1's ladder has rungs 1 to"},
+      {{"sim", "--bet", "1"}, "--bet requires --rung"},
+      {{"sim", "--bet", "1", "--rung", "1", "--career", "2"}, "excludes"},
       {{"journey", "--until", "days=2"}, "--until: expected career-end or hours=N"},
       {{"journey", "--until", "hours=0"}, "--until: expected career-end or hours=N"},
   };

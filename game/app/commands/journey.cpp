@@ -15,6 +15,9 @@
 #include "game/data/managers.h"
 #include "game/data/progress_manager.h"
 #include "game/data/wallet.h"
+#include "game/modes/bets/betting_manager.h"
+#include "game/modes/bets/driver_panel.h"
+#include "game/modes/bets/opponent_driver_selection_view.h"
 #include "game/modes/career/career_manager.h"
 #include "game/modes/career/career_race_details_view.h"
 #include "game/modes/career/career_view.h"
@@ -159,6 +162,55 @@ bool Journey::RaceQuick() {
   return RaceToResult() && CollectResult();
 }
 
+// A bet on a slot's driver at the stake the slider offers (half of what the driver or the wallet
+// allows): the panel expanded, the slider stepped up and back as a keyboard does, the race button.
+bool Journey::RaceBet(int slot) {
+  BettingManager* bets = Managers::FindManager<BettingManager>();
+  if (!bets || !WaitForEnergy(bets->raceEnergyCost)) return false;
+  Messages::SendGameEvent("ShowBetting");
+  if (!StepUntil([] { return Shown<OpponentDriverSelectionView>() != nullptr; }, kMenuFrames)) return false;
+  OpponentDriverSelectionView* view = Shown<OpponentDriverSelectionView>();
+  DriverPanel* panel = slot < static_cast<int>(view->driverPanels.size()) ? view->driverPanels[static_cast<size_t>(slot)].get()
+                                                                          : nullptr;
+  if (!panel) return false;
+  panel->DriverDetailsButton(false);
+  panel->StepBet(1);
+  panel->StepBet(-1);
+  view->StartBetRace();
+  return RaceToResult() && CollectResult();
+}
+
+// The slot whose waiting driver races the weakest car, when betting is open and affordable; -1 when
+// none.
+int Journey::BetSlot() {
+  const ProgressManager* progress = Managers::FindManager<ProgressManager>();
+  BettingManager* bets = Managers::FindManager<BettingManager>();
+  const Wallet* wallet = Managers::FindManager<Wallet>();
+  if (!progress || !progress->Data().bettingUnlocked || !bets || !wallet ||
+      wallet->softCurrency->Value() < bets->minBetValue || bets->HasOpenBet())
+    return -1;
+  int best = -1, bestScore = 0;
+  const std::vector<BettingPanelData>& slots = bets->GetBettingPanelsData();
+  for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+    if (!slots[static_cast<size_t>(i)].isActive) continue;
+    const std::shared_ptr<CarData> car = bets->GetOpponentData(i).opponent->GetCarData();
+    const int score = car ? car->GetScore() : 0;
+    if (best < 0 || score < bestScore) {
+      best = i;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+// Whether this driver wins a mode's races often enough, counting one won and one lost before the
+// first: at least `share` of them.
+bool Journey::WinsEnough(const std::string& type, double share) const {
+  const auto found = record.modes.find(type);
+  const JourneyTally tally = found == record.modes.end() ? JourneyTally{} : found->second;
+  return tally.wins + 1 >= share * (tally.races + 2);
+}
+
 // Until the race scene has come and gone and the result screen is up in the menus.
 bool Journey::RaceToResult() {
   if (!StepUntil([] { return GameManager::Instance() != nullptr; }, kMenuFrames)) return false;
@@ -249,11 +301,18 @@ JourneyRecord Journey::Run() {
     const Wallet* wallet = Managers::FindManager<Wallet>();
     const bool careerOpen = progress->Data().careerUnlocked && !career->AllRacesFinished();
     const int next = shopper.NextPrice();
-    // Quick races earn the next buy only while this driver wins them often enough to be worth it.
-    const JourneyTally& quick = record.modes[DefinedStrings::QuickRace];
-    const bool quickPays = (quick.wins + 1) * 5 >= (quick.races + 2) * 2;
-    const bool earnFirst = careerLossStreak >= 2 && next > 0 && next > wallet->softCurrency->Value() && quickPays;
-    const bool raced = careerOpen && !earnFirst ? RaceCareer() : RaceQuick();
+    // Stuck on a rung and short of the next buy: earn it elsewhere, where this driver wins enough.
+    const bool earnFirst = careerLossStreak >= 2 && next > 0 && next > wallet->softCurrency->Value();
+    const int slot = BetSlot();
+    bool raced = false;
+    if (careerOpen && !earnFirst)
+      raced = RaceCareer();
+    else if (slot >= 0 && WinsEnough(DefinedStrings::BettingRace, 0.5))
+      raced = RaceBet(slot);
+    else if (!careerOpen || WinsEnough(DefinedStrings::QuickRace, 0.4))
+      raced = RaceQuick();
+    else
+      raced = RaceCareer();
     if (!raced) {
       if (!game.engine().quitRequestedFlag()) {
         record.stoppedBecause = "stuck";
