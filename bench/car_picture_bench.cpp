@@ -24,6 +24,7 @@ namespace {
 // The game at 1280 x 720 in the menus, or nullptr without a GL context.
 std::unique_ptr<GameApp> BootToMenus(const test::TempDir& dir) {
   GameOptions o;
+  o.tutorial = false;  // a new profile straight to the menus
   o.dataDir = dir.path();
   o.manualClock = true;
   o.windowWidth = 1280;

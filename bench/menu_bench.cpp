@@ -16,6 +16,7 @@ struct MenuWorld {
   test::TempDir data;
   GameApp app{[this] {
     GameOptions o;
+    o.tutorial = false;  // a new profile straight to the menus
     o.headless = true;
     o.manualClock = true;
     o.dataDir = data.path();

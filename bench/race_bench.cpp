@@ -28,6 +28,7 @@ void BM_SimulatedRace(benchmark::State& state) {
   ForgetLastRace();
   test::TempDir profile;
   GameOptions options;
+  options.tutorial = false;  // a new profile straight to the menus
   options.dataDir = profile.path();
   options.headless = true;
   options.manualClock = true;

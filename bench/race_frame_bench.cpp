@@ -25,6 +25,7 @@ namespace {
 void BM_RaceFrame(benchmark::State& state) {
   test::TempDir dir;
   GameOptions o;
+  o.tutorial = false;  // a new profile straight to the menus
   o.dataDir = dir.path();
   o.manualClock = true;
   o.seed = 3;

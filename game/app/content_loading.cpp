@@ -11,6 +11,7 @@
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/opponent_catalogue.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace td {
 
@@ -35,17 +36,19 @@ bool LoadContent(const std::string& contentDir) {
   return true;
 }
 
-bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir) {
+bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir, bool tutorial) {
   try {
     // All are read before any is added, so a broken file adds nothing.
     auto quickRace = QuickRaceManager::Load(contentDir);
     auto career = CareerManager::Load(contentDir);
     auto bets = BettingManager::Load(contentDir);
     auto market = CarMarket::Load(contentDir, managers);
+    auto tutorialManager = tutorial ? TutorialManager::Load(contentDir) : nullptr;
     managers.soManagers.push_back(std::move(quickRace));
     managers.soManagers.push_back(std::move(career));
     managers.soManagers.push_back(std::move(bets));
     managers.soManagers.push_back(std::move(market));
+    if (tutorialManager) managers.soManagers.push_back(std::move(tutorialManager));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());
     return false;

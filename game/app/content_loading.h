@@ -11,6 +11,7 @@ bool LoadContent(const std::string& contentDir);
 struct ManagerAssets;
 // Adds the managers of the race modes and the car market, each read from its own content file, after
 // the managers of the player's state; false on broken content, after the error line.
-bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir);
+// With `tutorial`, the tutorial manager comes last (it reads the others' records).
+bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir, bool tutorial = true);
 
 }  // namespace td

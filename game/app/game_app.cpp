@@ -29,6 +29,7 @@
 #include "game/shell/game_actions.h"
 #include "game/shell/game_theme.h"
 #include "game/sound/built_in_sounds.h"
+#include "game/tutorial/how_to_drive.h"
 
 namespace td {
 
@@ -88,11 +89,12 @@ bool GameApp::Boot() {
   eng->AddSystem(std::make_unique<TweenSystem>());
   ApplyGameTheme();
   RegisterCharacterPopups();
+  TutorialComponentSteeringIntroduction::RegisterPopup();
   FocusNavigation::Get().SetActions({&GameActions::MenuUp(), &GameActions::MenuDown(), &GameActions::MenuLeft(),
                                      &GameActions::MenuRight(), &GameActions::MenuPress(), &GameActions::MenuBack()});
   StartVideo();
   managers = ManagerAssets::Load(contentDirectory);
-  if (!managers || !AddModeManagers(*managers, contentDirectory)) return false;
+  if (!managers || !AddModeManagers(*managers, contentDirectory, opts.tutorial)) return false;
   if (CarsManager* cars = managers->Find<CarsManager>())
     cars->carImageRendererTemplate = [cars] { return CreateCarImageRenderer(*cars); };
   RegisterRaceModes();

@@ -16,6 +16,9 @@ struct GameOptions {
   bool verbose = false;
   bool dev = false;          // development run: the race's win key and the debug console's key work
   bool openConsole = false;  // the debug console open from the first frame (implies dev)
+  // False: no tutorial manager (development and tests): a new profile boots to the menus and every
+  // tutorial part reads as done, as before the tutorial existed.
+  bool tutorial = true;
   bool manualClock = false; // tests: time moves only when the harness steps it
   // False: no audio system at all, not even the silent mix (the race simulator: nobody listens, and
   // synthesising two engine notes would cost more than racing the cars).

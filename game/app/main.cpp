@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--verbose", options.verbose, "Print info lines too (default: warnings and errors)");
   cli.add_flag("--dev", options.dev, "Development run: W wins the race at once, ` or F1 opens the debug console");
   cli.add_flag("--console", options.openConsole, "Development run with the debug console open");
+  cli.add_flag("--no-tutorial", [&options](std::int64_t) { options.tutorial = false; },
+               "Development run without the tutorial: a new profile boots to the menus");
   cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   cli.add_option_function<std::string>(
          "--window",
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
                  "How the renderer spends its pixels: auto (software on software GL), full or software")
       ->check(checks::OneOf("auto, full, software"));
   cli.add_option("--tap", options.taps, "Tap a UI node at a frame, PATH@FRAME (scripted screenshots; repeatable)");
-  cli.add_option("--key", options.keys, "Press a key for a frame, KEY@FRAME: up, down, left, right, enter, escape");
+  cli.add_option("--key", options.keys, "Press a key for a frame (KEY@FRAME) or hold it (KEY@FROM-TO): up, down, left, right, enter, escape, w");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
   cli.add_option("--scenery", options.scenery, "Show a race scenery through the race camera: day or night")
       ->check(checks::OneOf("day, night"));

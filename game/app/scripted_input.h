@@ -4,7 +4,7 @@
 //   tarmacdash --tap MenuCanvas/Safe/MainMenu/RaceButton@40 --key right@90 --frames 120 --screenshot F.png
 //
 // A tap goes through the UI's pointer routing at the node's centre, as a finger would; a key is
-// held for one frame. Keys: up, down, left, right, enter, escape.
+// held for one frame, or from one frame through another ("up@300-420": the gas held). Keys: up, down, left, right, enter, escape.
 #include <string>
 #include <vector>
 
@@ -25,9 +25,10 @@ class ScriptedInput {
     long frame;
     std::string tapPath;  // empty for a key
     Key key = Key::Enter;
+    long until = 0;  // a key's last frame held
   };
   std::vector<Step> steps;
-  std::vector<Key> held;
+  std::vector<Step> held;
 };
 
 }  // namespace td

@@ -6,7 +6,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "game/data/managers.h"
+#include "engine/ui/ui_system.h"
 #include "game/data/player_settings_manager.h"
+#include "game/menus/menu_content.h"
+#include "game/modes/quick_race/quick_race_manager.h"
+#include "game/race/defined_strings.h"
+#include "game/race/race_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace td {
 
@@ -17,7 +23,30 @@ float Decibels(bool enabled) { return enabled ? 0.0f : kSilentDecibels; }
 void Init::Start() {
   SetupAudio();
   Time::SetTimeScale(1);
-  StartRoutine(LoadAsyncScene(sceneToLoad));
+  TutorialManager* tutorial = Managers::FindManager<TutorialManager>();
+  if (!tutorial || tutorial->IsFinished()) {
+    StartRoutine(LoadAsyncScene(sceneToLoad));
+  } else if (!tutorial->IsGameplayFinished()) {
+    BeginTutorialFromFirstPart();
+  } else {
+    StartRoutine(LoadAsyncScene(sceneToLoad));
+    tutorial->StartTutorialFromLastPart();
+  }
+}
+
+void Init::BeginTutorialFromFirstPart() {
+  const QuickRaceManager* quickRace = Managers::FindManager<QuickRaceManager>();
+  const std::shared_ptr<QuickRaceData> entry = quickRace ? quickRace->GetRandomOpponent(400) : nullptr;
+  // A copy: the quick race's own entry keeps its length and scenery for later draws.
+  auto race = entry ? std::make_shared<QuickRaceData>(*entry) : std::make_shared<QuickRaceData>();
+  race->enviroSide = RaceData::EnviroSide::Regular;
+  race->raceLength = 500;
+  race->enviroType = RaceData::EnviroType::CityDay;
+  // The race is reached from here rather than from the menus, whose graph would have told the UI how
+  // to come back ("EndRace" loads the menus): it is told now.
+  UISystem::Get().sceneLoads.Add(MenuContent::Current().navigation.sceneLoads);
+  RaceManager::StartRace(race, DefinedStrings::Tutorial);
+  StartRoutine(LoadAsyncScene("Gameplay"));
 }
 
 void Init::SetupAudio() {

@@ -4,8 +4,9 @@
 // least kMinimumWait even when the load is quicker. Runs its decision every time the start-up scene
 // loads (also after a tutorial reset).
 //
-// The tutorial decides between the menus and its own two routes through TutorialProgress; a game
-// without a tutorial manager takes the menus route.
+// Three routes: a player who has finished the tutorial (or a game without a tutorial manager) goes
+// to the menus; one who has not finished its race part goes into the tutorial race; one between the
+// two goes to the menus with the next menu lessons armed.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -29,6 +30,9 @@ class Init : public Component {
 
   // Once, before the first frame of the start-up scene: the start-up decision.
   void Start() override;
+
+  // The tutorial race: a quick-race rival for a score of 400 on the half mile, day, regular side.
+  void BeginTutorialFromFirstPart();
 
   // Listener volume 1; "MusicVolume" and "SFXVolume" at 0 dB when on and -80 dB when off.
   void SetupAudio();

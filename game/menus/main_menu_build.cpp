@@ -55,6 +55,9 @@ ShowViewEventSender* BuildMainMenu(GameObject* parent) {
   garage->GetComponentInChildren<Label>()->GetComponent<RectTransform>()->Stretch({60, 0, 12, 0});
   const std::string garageEvent = MenuContent::Current().garageButtonEvent;
   garage->onClick.Subscribe(garage->SharedFromThis<Button>(), [garageEvent] { Messages::SendGameEvent(garageEvent); });
+  Button* howTo = ui::CreateButton(v, "HowToDriveButton", "HOW TO DRIVE", {340, 90}, theme().blue, theme().blueDark);
+  Place(howTo, {0, 0}, {250, 120});
+  howTo->onClick.Subscribe(howTo->SharedFromThis<Button>(), [] { MainMenuView::ShowTutorialPopup(); });
   menu->garageButton = Ref<Button>(garage);
   menu->garageLock = Ref<GameObject>(lock->gameObject());
   return sender;

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu ("MainMenu"): the game's name, the race button into the mode selection and the
-// garage button, usable once the upgrades are unlocked.
+// garage button, usable once the upgrades are unlocked, and the how-to-drive film.
 #include "engine/ui/button.h"
 #include "game/shell/view.h"
 
@@ -17,6 +17,8 @@ class MainMenuView : public View {
   void Awake() override;
   // Every time it starts showing: the garage button follows the progress record.
   void OnShowStarted() override;
+  // The how-to-drive film, with its close and repeat buttons from the start.
+  static void ShowTutorialPopup();
 };
 
 }  // namespace td

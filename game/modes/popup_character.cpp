@@ -69,6 +69,40 @@ std::vector<Layer> ParkerLayers(bool disc) {
   return layers;
 }
 
+// Kim: the race engineer in a headset, dark hair tied back, team jacket, on a green disc.
+std::vector<Layer> KimLayers(bool disc) {
+  const glm::vec4 skin{0.80f, 0.60f, 0.46f, 1}, hair{0.14f, 0.10f, 0.09f, 1}, jacket{0.10f, 0.55f, 0.45f, 1};
+  const glm::vec4 dark{0.10f, 0.08f, 0.08f, 1}, headset{0.18f, 0.19f, 0.22f, 1}, collar{0.95f, 0.95f, 0.95f, 1};
+  std::vector<Layer> layers;
+  if (disc) layers.push_back({{Circle({0.5f, 0.5f}, 0.5f)}, {0.20f, 0.58f, 0.36f, 1}});
+  layers.push_back({{Circle({0.5f, 0.44f}, 0.25f), Box({0.68f, 0.40f}, {0.80f, 0.70f}, 0.06f)}, hair});
+  layers.push_back({{Box({0.16f, 0.74f}, {0.84f, 1.2f}, 0.2f)}, jacket});
+  layers.push_back({{Poly({{0.38f, 0.74f}, {0.62f, 0.74f}, {0.5f, 0.84f}})}, collar});
+  layers.push_back({{Box({0.44f, 0.62f}, {0.56f, 0.78f}, 0.03f)}, skin * glm::vec4(0.9f, 0.9f, 0.9f, 1)});
+  layers.push_back({{Circle({0.5f, 0.48f}, 0.2f)}, skin});
+  layers.push_back({{Box({0.30f, 0.28f}, {0.70f, 0.36f}, 0.04f)}, hair});
+  layers.push_back({{Box({0.24f, 0.40f}, {0.32f, 0.56f}, 0.04f), Box({0.26f, 0.54f}, {0.44f, 0.58f}, 0.02f),
+                     Box({0.27f, 0.26f}, {0.73f, 0.31f}, 0.025f)},
+                    headset});
+  layers.push_back({{Circle({0.43f, 0.48f}, 0.021f), Circle({0.57f, 0.48f}, 0.021f),
+                     Box({0.43f, 0.56f}, {0.57f, 0.58f}, 0.01f)},
+                    dark});
+  return layers;
+}
+
+PopupCharacter MakeCharacter(const std::string& name, const std::string& title,
+                                   std::vector<Layer> (*layers)(bool)) {
+  PopupCharacter c;
+  c.name = name;
+  c.title = title;
+  c.icon = Paint(layers(true), 128, name + "Icon");
+  const Sprite panel = Paint(layers(false), 256, name + "Panel");
+  for (TutorialPopup kind : {TutorialPopup::OneButton, TutorialPopup::Circle, TutorialPopup::TapToContinue,
+                             TutorialPopup::GDPR, TutorialPopup::HowToDrive})
+    c.panelAppearances.push_back({kind, panel});
+  return c;
+}
+
 }  // namespace
 
 const char* PopupName(TutorialPopup kind) {
@@ -76,22 +110,27 @@ const char* PopupName(TutorialPopup kind) {
     case TutorialPopup::OneButton: return "Tutorial_1_oneButton";
     case TutorialPopup::Circle: return "Tutorial_2_circle";
     case TutorialPopup::TapToContinue: return "Tutorial_3_tapToContinue";
+    case TutorialPopup::GDPR: return "Tutorial_GDPR";
+    case TutorialPopup::None: return "NONE";
+    case TutorialPopup::HowToDrive: return "Tutorial_HowToDrive";
   }
   return "Tutorial_1_oneButton";
 }
 
 const PopupCharacter& PopupCharacter::Parker() {
-  static const PopupCharacter parker = [] {
-    PopupCharacter c;
-    c.name = DefinedStrings::ParkerName;
-    c.title = DefinedStrings::ParkerJob;
-    c.icon = Paint(ParkerLayers(true), 128, "ParkerIcon");
-    const Sprite panel = Paint(ParkerLayers(false), 256, "ParkerPanel");
-    for (TutorialPopup kind : {TutorialPopup::OneButton, TutorialPopup::Circle, TutorialPopup::TapToContinue})
-      c.panelAppearances.push_back({kind, panel});
-    return c;
-  }();
+  static const PopupCharacter parker = MakeCharacter(DefinedStrings::ParkerName, DefinedStrings::ParkerJob, ParkerLayers);
   return parker;
+}
+
+const PopupCharacter& PopupCharacter::Kim() {
+  static const PopupCharacter kim = MakeCharacter("KIM", "RACE ENGINEER", KimLayers);
+  return kim;
+}
+
+const PopupCharacter* PopupCharacter::Find(const std::string& name) {
+  if (name == Parker().name) return &Parker();
+  if (name == Kim().name) return &Kim();
+  return nullptr;
 }
 
 }  // namespace td

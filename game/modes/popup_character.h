@@ -9,7 +9,8 @@
 
 namespace td {
 
-enum class TutorialPopup { OneButton = 0, Circle = 1, TapToContinue = 2 };
+// The numbers are the ones the tutorial's content was authored with.
+enum class TutorialPopup { OneButton = 0, Circle = 1, TapToContinue = 2, GDPR = 3, None = 4, HowToDrive = 5 };
 
 struct PopupCharacter {
   struct Appearance {
@@ -21,11 +22,14 @@ struct PopupCharacter {
   Sprite icon;
   std::vector<Appearance> panelAppearances;
 
-  // Parker the mechanic, drawn once from shapes.
+  // Parker the mechanic and Kim the race engineer, drawn once from shapes.
   static const PopupCharacter& Parker();
+  static const PopupCharacter& Kim();
+  // One of the two by name ("PARKER", "KIM"), or nullptr.
+  static const PopupCharacter* Find(const std::string& name);
 };
 
-// The template names of the three kinds.
+// The template names of the kinds ("NONE" for None).
 const char* PopupName(TutorialPopup kind);
 
 }  // namespace td

@@ -17,6 +17,7 @@
 #include "game/race/hud/scenery_loader.h"
 #include "game/race/spawn_point.h"
 #include "game/scenes/scenery/finish_gantry.h"
+#include "game/tutorial/race_lessons/race_lessons_builder.h"
 
 namespace td {
 
@@ -110,6 +111,7 @@ void BuildGameplayScene(Scene&) {
   race->startCamera = startCamera->gameObject();
   race->finishCamera = finishCamera->gameObject();
   race->hud = hud;
+  BuildRaceLessons(hud);
 }
 
 }  // namespace td

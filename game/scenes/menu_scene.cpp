@@ -18,6 +18,7 @@
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
+#include "game/tutorial/menu_lessons/menu_lessons_builder.h"
 
 namespace td {
 
@@ -51,6 +52,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
     preview->moment = context.menuPreview;
     preview->announcement = Ref<ShowPopupWhenNewModeUnlocked>(announcement);
   }
+
+  BuildMenuLessons();
 
   // A 4:3 screen shows the menus at their full width; the game's name grows into the extra height.
   auto* adjuster = root->AddComponent<CanvasAdjuster>();

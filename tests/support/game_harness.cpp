@@ -8,7 +8,8 @@
 
 namespace td::test {
 
-GameHarness::GameHarness(GameOptions options) : opts(std::move(options)) {
+GameHarness::GameHarness(GameOptions options, Tutorial tutorial) : opts(std::move(options)) {
+  opts.tutorial = tutorial == Tutorial::On;
   if (opts.dataDir.empty()) {
     temp = std::make_unique<TempDir>();
     opts.dataDir = temp->path();

@@ -12,7 +12,9 @@ namespace td::test {
 
 class GameHarness {
  public:
-  explicit GameHarness(GameOptions options = {});
+  // Without the tutorial unless asked: a new profile boots to the menus, as most tests want.
+  enum class Tutorial { Off, On };
+  explicit GameHarness(GameOptions options = {}, Tutorial tutorial = Tutorial::Off);
   ~GameHarness();
 
   GameApp& app() { return *game; }

@@ -44,6 +44,7 @@ RaceAudioRender RenderRaceAudio(const RaceAudioOptions& options, std::string& er
   game.manualClock = true;
   game.offlineAudio = true;
   game.seed = 1;
+  game.tutorial = false;  // the menus, a race and the menus again
   GameApp app(game);
   if (!app.Boot()) {
     error = "the game did not boot";

@@ -147,6 +147,8 @@ int RaceCommands::RunRace() {
   }
   ThrowawayProfile profile(options);
   if (fixedClock) options.manualClock = true;
+  // The race named on the command line, never the tutorial's.
+  options.tutorial = false;
   GameApp app(options);
   if (!app.Boot()) return 1;
   RaceSetup setup;
@@ -181,6 +183,7 @@ int RaceCommands::RunSim() {
   simOptions.manualClock = true;
   simOptions.audio = false;
   if (!simOptions.seed) simOptions.seed = 1;
+  simOptions.tutorial = false;
   ThrowawayProfile profile(simOptions);
   GameApp app(simOptions);
   if (!app.Boot()) return 1;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/race/game_manager.h"
+#include "game/race/race_flow_links.h"
 
 namespace td::race_links {
 
@@ -15,7 +16,6 @@ Camera* MainCamera() {
   GameManager* race = GameManager::Instance();
   return race ? race->mainCamera.get() : nullptr;
 }
-// No tutorial yet: nobody is in a lesson, so the pause button shows.
-bool IsGameplayTutorialFinished() { return true; }
+bool IsGameplayTutorialFinished() { return RaceFlowLinks::Get().TutorialPartFinished("1_BasicSteeringPart"); }
 
 }  // namespace td::race_links

@@ -1,7 +1,7 @@
 #pragma once
 // What the HUD asks of the race flow (its pause, exit and camera) and of the tutorial (whether the
 // driving lessons are done), in one place. Without a race flow in the scene the requests do nothing;
-// until the tutorial exists its verdict reads as done.
+// without a tutorial manager its verdict reads as done.
 namespace td {
 class Camera;
 }

@@ -1,0 +1,322 @@
+// The tutorial played headless through the real scenes from a new profile: the boot into the
+// tutorial race, each driving lesson with the player's keys (including the early press a new
+// player makes), the way out to the menus, and the boots after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_popup.h"
+#include "engine/ui/ui_tap.h"
+#include "engine/ui/ui_view.h"
+#include "game/data/car_catalogue.h"
+#include "game/data/car_data.h"
+#include "game/data/car_variables.h"
+#include "game/data/managers.h"
+#include "game/data/player_inventory.h"
+#include "game/data/progress_manager.h"
+#include "game/modes/quick_race/quick_race_manager.h"
+#include "game/modes/quick_race/quick_race_view.h"
+#include "game/race/car_controller.h"
+#include "game/race/opponent.h"
+#include "game/race/defined_strings.h"
+#include "game/race/game_manager.h"
+#include "game/race/hud/tachometer.h"
+#include "game/race/race_manager.h"
+#include "game/tutorial/how_to_drive.h"
+#include "game/tutorial/tutorial_hand.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/temp_dir.h"
+
+namespace td::test {
+namespace {
+
+using State = TutorialStep::State;
+
+struct FreshRaceState {
+  FreshRaceState() {
+    RaceManager::currentRaceData.reset();
+    RaceManager::raceStats = {};
+    RaceManager::raceType.clear();
+    RaceManager::raceStarted = false;
+    RaceManager::isLocalPlayerWinner = false;
+  }
+};
+
+class TutorialPlay {
+ public:
+  TutorialPlay() : game({}, GameHarness::Tutorial::On) {}
+  ~TutorialPlay() {
+    Input::Get().ReleaseKey(Key::Up);
+    game.Quit();
+  }
+
+  FreshRaceState fresh;
+  GameHarness game;
+
+  bool StepUntil(const std::function<bool()>& condition, double seconds = 30) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (condition()) return true;
+      game.StepFrames(1);
+    }
+    return condition();
+  }
+  TutorialManager& Tutorial() { return *Managers::FindManager<TutorialManager>(); }
+  TutorialStep& Step(const char* name) { return *Tutorial().tutorialParts.front()->FindStep(name); }
+  TutorialPart& RacePart() { return *Tutorial().tutorialParts.front(); }
+  GameManager* Race() { return GameManager::Instance(); }
+  // The text of the popup on top, or "" when none shows.
+  std::string PopupText() {
+    UIPopup* popup = UIPopup::LastShown();
+    if (!popup || popup->labels.empty()) return "";
+    return popup->labels[popup->labels.size() > 2 ? 2 : 0]->text;
+  }
+  void TapPopup() {
+    UIPopup* popup = UIPopup::LastShown();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->buttons.empty());
+    popup->buttons[0]->onClick.Invoke();
+  }
+  void Gas(bool down) {
+    if (down)
+      Input::Get().PressKey(Key::Up);
+    else
+      Input::Get().ReleaseKey(Key::Up);
+    game.StepFrames(2);
+  }
+  bool InMenus() {
+    Scene* active = game.engine().scenes.GetActiveScene();
+    return active && active->buildIndex == 1;
+  }
+  // Holds the gas to the line, letting go for a moment whenever the needle reaches the green.
+  bool DriveToTheLine() {
+    Gas(true);
+    return StepUntil(
+        [&] {
+          GameManager* race = Race();
+          CarController* car = race ? race->playerController.get() : nullptr;
+          if (!race || RaceManager::raceStats.isRaceFinished || !car) return !race || RaceManager::raceStats.isRaceFinished;
+          float from = 0, to = 0;
+          Tachometer::PerfectShiftRpm(car->currentTransmission, from, to);
+          if (car->currentTransmission < 6 && car->CalculateRPM() > (from + to) / 2) {
+            Gas(false);
+            Gas(true);
+          }
+          return false;
+        },
+        90);
+  }
+};
+
+TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsTheMenus) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  EXPECT_EQ(RaceManager::raceType, DefinedStrings::Tutorial);
+  EXPECT_EQ(RaceManager::currentRaceData->raceLength, 500);
+  EXPECT_EQ(RaceManager::currentRaceData->enviroSide, RaceData::EnviroSide::Regular);
+
+  // Kim speaks two seconds in, with the game paused and the countdown held.
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("Welcome").CurrentState() == State::Executed; }, 5));
+  EXPECT_NE(play.PopupText().find("hold the gas"), std::string::npos) << play.PopupText();
+  EXPECT_EQ(Time::timeScale(), 0);
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+
+  // Then the how-to-drive film; its button waits for the end of it.
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("HowToDrive").CurrentState() == State::Executed; }, 2));
+  auto* film = FindObjectOfType<TutorialComponentSteeringIntroduction>();
+  ASSERT_NE(film, nullptr);
+  play.game.StepSeconds(0.6);
+  EXPECT_FALSE(film->continueButton->activeSelf());
+  EXPECT_EQ(film->rightButtonText->text, "LET'S GO!");
+  ASSERT_TRUE(play.StepUntil([&] { return !film->playing(); }, 12));
+  EXPECT_TRUE(film->continueButton->activeSelf());
+  EXPECT_EQ(film->gearText->text, "1");
+  play.TapPopup();
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("WaitForGas").CurrentState() == State::Entered; }, 2));
+  EXPECT_EQ(Time::timeScale(), 1);
+
+  // The gas before "GO!": told off, the count starts again.
+  play.game.StepSeconds(1.0);
+  ASSERT_FALSE(play.Race()->gameStarted);
+  play.Gas(true);
+  play.Gas(false);
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("TooEarly").CurrentState() == State::Executed; }, 2));
+  EXPECT_NE(play.PopupText().find("Too early"), std::string::npos) << play.PopupText();
+  EXPECT_FALSE(play.Race()->gameStarted);
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("WaitForGas").CurrentState() == State::Entered; }, 2));
+
+  // On "GO!" the hand points at the pedal; holding the gas launches the car and the shift lesson
+  // waits for the needle to reach the green.
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race()->gameStarted; }, 8));
+  TutorialHand* hand = FindObjectOfType<TutorialHand>(true);
+  ASSERT_NE(hand, nullptr);
+  EXPECT_TRUE(hand->shown());
+  play.Gas(true);
+  EXPECT_EQ(play.Step("ShiftIntro").CurrentState(), State::Entered);
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("ShiftIntro").CurrentState() == State::Executed; }, 10));
+  EXPECT_LT(Time::timeScale(), 0.5f);  // slowed right down to time the release
+  EXPECT_NE(play.PopupText().find("let go of the gas"), std::string::npos) << play.PopupText();
+  EXPECT_EQ(play.Race()->playerController->currentTransmission, 1);
+
+  // Letting go changes gear; then "hold it again" waits for the pedal.
+  play.Gas(false);
+  EXPECT_EQ(play.Step("ShiftIntro").CurrentState(), State::Finished);
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("HoldGasAgain").CurrentState() == State::Executed; }, 2));
+  play.Gas(true);
+  EXPECT_EQ(play.Step("HoldGasAgain").CurrentState(), State::Finished);
+  EXPECT_EQ(Time::timeScale(), 1);
+
+  // At the line the result makes way for Kim's last words; leaving them goes to the menus.
+  ASSERT_TRUE(play.DriveToTheLine());
+  play.Gas(false);
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("Finish").CurrentState() == State::Executed; }, 6));
+  EXPECT_NE(play.PopupText().find("shift in the green"), std::string::npos) << play.PopupText();
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 5));
+  EXPECT_TRUE(play.Tutorial().IsGameplayFinished());
+  EXPECT_TRUE(play.RacePart().IsFinished);
+
+  // The next boot goes to the menus, where the first menu lesson is waiting for its screen.
+  play.game.Reboot();
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
+  EXPECT_EQ(GameManager::Instance(), nullptr);
+  ASSERT_TRUE(play.StepUntil([&] { return !play.PopupText().empty(); }, 3));
+  EXPECT_NE(play.PopupText().find("Welcome to the garage"), std::string::npos) << play.PopupText();
+  play.TapPopup();
+  // Then the hand points at RACE, and only a tap on it ends the lesson.
+  play.game.StepSeconds(1.0);
+  TutorialHand* menuHand = FindObjectOfType<TutorialHand>(true);
+  ASSERT_NE(menuHand, nullptr);
+  EXPECT_TRUE(menuHand->shown());
+  EXPECT_FALSE(play.Tutorial().IsPartFinished("2_MainMenu"));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/RaceButton"));
+  play.game.StepSeconds(0.5);
+  EXPECT_TRUE(play.Tutorial().IsPartFinished("2_MainMenu"));
+  EXPECT_FALSE(menuHand->shown());
+  EXPECT_FALSE(play.Tutorial().IsFinished());
+}
+
+TEST(TutorialPlay, TheQuickRaceLessonDrawsTheSlowestRivalAndItsEndOpensTheCareer) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  play.Tutorial().ForceEndPart(TutorialManager::kGameplayPart);
+  play.Tutorial().ForceEndPart("2_MainMenu");
+  play.game.Reboot();
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
+  play.game.StepSeconds(0.5);
+  auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
+  Managers::FindManager<PlayerInventory>()->AddCar(car);
+  CarVariables::Instance().selectedCarForRace.SetValue(car);
+  EXPECT_FALSE(Managers::FindManager<ProgressManager>()->Data().careerUnlocked);
+
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/RaceButton"));
+  play.game.StepSeconds(0.6);
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/RaceTypeSelection/Modes/QUICK RACE"));
+  TutorialPart& lesson = *play.Tutorial().FindPart("3_QuickRace");
+  ASSERT_TRUE(play.StepUntil([&] { return lesson.steps[0]->CurrentState() == State::Executed; }, 3));
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  TutorialStep& draw = *lesson.FindStep("DrawRival");
+  ASSERT_TRUE(play.StepUntil([&] { return draw.CurrentState() == State::Entered; }, 2));
+  EXPECT_TRUE(FindObjectOfType<TutorialHand>(true)->shown());
+
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/QuickRace/Stage/Draw/DrawButtonParent/DrawButton"));
+  ASSERT_TRUE(play.StepUntil([&] { return draw.CurrentState() == State::Executed; }, 20));
+  const auto* view = FindObjectOfType<QuickRaceView>();
+  ASSERT_TRUE(view && view->randomOpponentRaceData);
+  int slowest = 1 << 30;
+  for (const auto& entry : Managers::FindManager<QuickRaceManager>()->opponentsList)
+    slowest = std::min(slowest, entry->opponent->GetCarData()->GetScore());
+  EXPECT_EQ(view->randomOpponentRaceData->opponent->GetCarData()->GetScore(), slowest);
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  play.game.StepSeconds(1.0);
+  EXPECT_TRUE(play.Tutorial().IsPartFinished("3_QuickRace"));
+  EXPECT_TRUE(Managers::FindManager<ProgressManager>()->Data().careerUnlocked);
+}
+
+TEST(TutorialPlay, TheFilmFromTheMainMenuOffersCloseAndRepeatFromTheFirstFrameAndRunsItsGears) {
+  FreshRaceState fresh;
+  GameHarness game;
+  game.StepSeconds(1.0);
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/HowToDriveButton"));
+  game.StepFrames(1);
+  auto* film = FindObjectOfType<TutorialComponentSteeringIntroduction>();
+  ASSERT_NE(film, nullptr);
+  EXPECT_EQ(film->rightButtonText->text, "CLOSE");
+  EXPECT_TRUE(film->continueButton->activeSelf());
+  EXPECT_TRUE(film->repeatButton->activeSelf());
+  EXPECT_EQ(film->introText->text, "WAIT!");
+  // Through the count to "GO!", and the finger pressing the needle up to the green.
+  game.StepSeconds(3.6);
+  EXPECT_EQ(film->timer->text, "GO!");
+  EXPECT_EQ(film->introText->text, "RELEASE and HOLD quickly to shift gear");
+  game.StepSeconds(0.6);
+  EXPECT_LT(film->arrowTransform->localRotation, 20);
+  EXPECT_EQ(film->gearText->text, "2");
+  game.StepSeconds(6);
+  EXPECT_FALSE(film->playing());
+  EXPECT_EQ(film->gearText->text, "1");
+  EXPECT_NEAR(film->arrowTransform->localRotation, TutorialComponentSteeringIntroduction::kNeedleRest, 0.01f);
+  game.Quit();
+}
+
+TEST(TutorialPlay, APlayerWhoQuitsInTheMiddleOfALessonStartsTheTutorialRaceAfresh) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("Welcome").CurrentState() == State::Executed; }, 6));
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  play.game.StepSeconds(0.5);
+  play.game.Reboot();
+
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  EXPECT_EQ(RaceManager::raceType, DefinedStrings::Tutorial);
+  EXPECT_TRUE(play.Tutorial().Data().finishedParts.empty());
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("Welcome").CurrentState() == State::Executed; }, 6));
+  EXPECT_EQ(play.Step("WaitForGas").CurrentState(), State::Idle);
+  EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST(TutorialPlay, SkippingTheTutorialBootsToTheMenusWithTheModesOpen) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  play.Tutorial().SkipTutorial();
+  play.game.Reboot();
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
+  EXPECT_TRUE(play.Tutorial().IsFinished());
+  EXPECT_EQ(play.Tutorial().Data().finishedParts.size(), play.Tutorial().tutorialParts.size());
+  play.game.StepSeconds(1.0);
+  EXPECT_EQ(UIPopup::LastShown(), nullptr);  // no lesson waits anywhere
+}
+
+TEST(TutorialPlay, APlayerWhoRacedBeforeTheTutorialCameIsNotSentBackToTheFirstLesson) {
+  FreshRaceState fresh;
+  TempDir profile;
+  GameOptions options;
+  options.dataDir = profile.path();
+  {
+    GameHarness before(options);
+    before.StepSeconds(1.0);
+    Managers::FindManager<ProgressManager>()->Data().experience = 120;
+    before.Quit();
+  }
+  GameHarness after(options, GameHarness::Tutorial::On);
+  after.StepSeconds(1.5);
+  EXPECT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_EQ(after.engine().scenes.GetActiveScene()->buildIndex, 1);
+  const TutorialManager& tutorial = *Managers::FindManager<TutorialManager>();
+  EXPECT_TRUE(tutorial.IsFinished());
+  EXPECT_EQ(tutorial.Data().finishedParts.size(), tutorial.tutorialParts.size());
+  after.Quit();
+}
+
+}  // namespace
+}  // namespace td::test
