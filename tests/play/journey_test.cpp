@@ -111,15 +111,15 @@ TEST(Journey, AnHourOfPlayGoesThroughTheGameAndSavesWhatItReports) {
   EXPECT_LE(waited, played);
   EXPECT_LE(j["longestWaitMinutes"]["firstHour"].get<double>(), j["longestWaitMinutes"]["any"].get<double>());
 
-  // The first race is the tutorial's quick race, then the career.
+  // The tutorial skipped, the career's open rung is raced first.
   int races = 0;
   for (const auto& [mode, tally] : j["races"]["byMode"].items()) {
     races += tally["races"].get<int>();
     EXPECT_LE(tally["wins"].get<int>(), tally["races"].get<int>()) << mode;
   }
   EXPECT_EQ(j["races"]["total"], races);
-  EXPECT_GE(j["races"]["byMode"]["QUICK RACE"]["races"].get<int>(), 1);
   ASSERT_TRUE(j["races"]["byMode"].contains("CAREER"));
+  EXPECT_GE(j["rungs"][0]["attempts"].get<int>(), 1);
 
   // Rungs are beaten in ladder order, each once, and the career's tries are the career's races.
   const nlohmann::json ladder = Ladder();
@@ -161,7 +161,7 @@ TEST(Journey, AnHourOfPlayGoesThroughTheGameAndSavesWhatItReports) {
   EXPECT_EQ(record("Wallet")["premiumCurrencyValue"], timeline.back()["gems"]);
   EXPECT_EQ(record("CarMarket")["carsSold"][0], "Pip");
   EXPECT_TRUE(record("ProgressManager")["careerUnlocked"]);
-  EXPECT_TRUE(record("ProgressManager")["bettingUnlocked"]) << "beating Alex opens the bet races";
+  EXPECT_TRUE(nlohmann::json::parse(save["TutorialManager"].get<std::string>())["isFinished"]) << "skipped";
 
   // Simulating a rung in this profile races its own car and leaves its career and wallet alone.
   const nlohmann::json career = record("CareerManager"), wallet = record("Wallet");

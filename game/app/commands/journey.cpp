@@ -14,6 +14,7 @@
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
 #include "game/data/progress_manager.h"
+#include "game/data/tutorial_progress.h"
 #include "game/data/wallet.h"
 #include "game/modes/bets/betting_manager.h"
 #include "game/modes/bets/driver_panel.h"
@@ -286,6 +287,9 @@ JourneyRecord Journey::Run() {
     return record;
   }
   for (const auto& race : career->raceList) record.rungs.push_back({race->opponent->opponentName});
+  // The tutorial is skipped as the debug options skip it, before the start-up decides where a new
+  // player goes: it opens the career, bet races, tournament and upgrades at once.
+  if (TutorialProgress* tutorial = Managers::FindManager<TutorialProgress>()) tutorial->SkipTutorial();
   SceneManager& scenes = game.engine().scenes;
   if (!StepUntil([&] { return scenes.GetActiveScene() && scenes.GetActiveScene()->buildIndex == 1; }, kMenuFrames)) {
     record.stoppedBecause = "stuck";
@@ -319,12 +323,6 @@ JourneyRecord Journey::Run() {
         Log::Error("journey: a race could not be started or finished from the menus");
       }
       break;
-    }
-    if (!progress->Data().careerUnlocked) {
-      // The tutorial's quick race lesson opens the career and its first career lesson the upgrades.
-      progress->UnlockCareerMode();
-      progress->UnlockUpgrades();
-      CloseAnnouncements();
     }
     Shop();
     Sample();

@@ -1,11 +1,10 @@
 #pragma once
 // A headless player's journey through the game: a new profile booted to the menus, then race after
-// race the way a player goes, through the game's own views and managers. It buys its first car on
-// the market, opens the career as the tutorial's quick race lesson does, races the open career rung
-// (after two losses in a row with the next buy out of reach it earns elsewhere: a bet at the
-// slider's stake on the weakest waiting bet driver while it wins half its bets, else a quick race
-// while it wins two in five, counting one won and one lost before the first), lets a
-// bot of the given skill drive, collects the result screen, spends its cash with the greedy shopper
+// race the way a player goes, through the game's own views and managers. It skips the tutorial (as
+// the debug options do), buys its first car on the market, races the open career rung (after two
+// losses in a row with the next buy out of reach it earns elsewhere: a bet at the slider's stake on
+// the weakest waiting bet driver while it wins half its bets, else a quick race while it wins two in
+// five, counting one won and one lost before the first), lets a bot of the given skill drive, collects the result screen, spends its cash with the greedy shopper
 // and, short of energy, waits on the manual clock until the next unit arrives. It writes down what
 // a balance review needs: races and wins by mode, cash and gems over time, each rung's attempts and
 // the hours of play and of waiting for energy until it was beaten.
