@@ -108,6 +108,7 @@ void GameManager::Awake() {
     mode.ShowLoading(*hud.loadingView, RaceManager::raceType);
   }
   if (isTutorial) return;
+  mode.DecorateHud(hud);
 
   switch (race.enviroSide) {
     case RaceData::EnviroSide::Inverted: isEnviroInverted = true; break;
