@@ -1,6 +1,7 @@
 // The balance tools on the real binary: `sim --career N` races the rung the city map numbers N (and
-// `--bet SLOT --rung N` a bet driver) with the garage its earnings buy, and `journey` plays a new
-// profile from the menus, prints what it went through and leaves in the save exactly what it reports.
+// `--bet SLOT --rung N` a bet driver, `--tournament T --phase P --race R` a tournament race) with the
+// garage its earnings buy, and `journey` plays a new profile from the menus, prints what it went
+// through and leaves in the save exactly what it reports.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,14 @@ TEST(SimCareer, RacesTheRungOrBetDriverTheContentNamesWithTheGarageItsEarningsBu
     EXPECT_EQ(nlohmann::json::parse(sim.Output())["opponentName"], driver["opponent"]);
     EXPECT_GT(BroughtScore(sim.Errors()), 0) << sim.Errors();
   }
+  // A tournament's race, as a plain race.
+  const nlohmann::json cups = nlohmann::json::parse(ReadText(SourceContentDir() + "/tournaments/tournaments.json"));
+  GameProcess cup({"sim", "--tournament", "2", "--phase", "3", "--race", "3", "--json", "--content-dir",
+                   SourceContentDir()});
+  ASSERT_TRUE(cup.Wait());
+  ASSERT_EQ(cup.status(), 0) << cup.Errors();
+  EXPECT_EQ(nlohmann::json::parse(cup.Output())["opponentName"],
+            cups["tournamentList"][1]["phaseList"][2]["raceList"][2]["opponent"]);
   // Racing a car of one's own keeps it: no garage is bought.
   GameProcess own({"sim", "--career", "2", "--car", "Vesper", "--json", "--content-dir", SourceContentDir()});
   ASSERT_TRUE(own.Wait());
@@ -80,6 +89,8 @@ TEST(SimCareer, ARungOrSlotOutsideTheContentOrBesideANamedRivalIsAUsageError) {
       {{"sim", "--bet", "1", "--rung", "99"}, "--rung: slot 1's ladder has rungs 1 to"},
       {{"sim", "--bet", "1"}, "--bet requires --rung"},
       {{"sim", "--bet", "1", "--rung", "1", "--career", "2"}, "excludes"},
+      {{"sim", "--tournament", "1", "--phase", "4", "--race", "1"}, "--phase: the phases are 1 to 3, not 4"},
+      {{"sim", "--tournament", "1", "--phase", "1"}, "--tournament requires --race"},
       {{"journey", "--until", "days=2"}, "--until: expected career-end or hours=N"},
       {{"journey", "--until", "hours=0"}, "--until: expected career-end or hours=N"},
   };

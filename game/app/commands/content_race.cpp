@@ -5,6 +5,7 @@
 #include "game/data/rewards_manager.h"
 #include "game/modes/bets/betting_manager.h"
 #include "game/modes/career/career_manager.h"
+#include "game/modes/tournament/tournament_manager.h"
 #include "game/race/defined_strings.h"
 #include "game/race/opponent.h"
 
@@ -43,10 +44,37 @@ bool ChooseBetRace(const ContentRaceChoice& choice, ContentRace& chosen, std::st
   return true;
 }
 
+// A number from 1 to `count` given for `option`; false with the reason otherwise.
+bool InRange(const char* option, int value, int count, const std::string& of, std::string& error) {
+  if (value >= 1 && value <= count) return true;
+  error = std::string(option) + ": " + of + " " + std::to_string(count) + ", not " + std::to_string(value);
+  return false;
+}
+
+bool ChooseTournamentRace(const ContentRaceChoice& choice, ContentRace& chosen, std::string& error) {
+  TournamentManager* tournaments = Managers::FindManager<TournamentManager>();
+  if (!tournaments) {
+    error = "the game has no tournament";
+    return false;
+  }
+  const auto& list = tournaments->tournamentList;
+  if (!InRange("--tournament", choice.tournament, static_cast<int>(list.size()), "the tournaments are 1 to", error))
+    return false;
+  const auto& phases = list[static_cast<size_t>(choice.tournament - 1)].phaseList;
+  if (!InRange("--phase", choice.phase, static_cast<int>(phases.size()), "the phases are 1 to", error)) return false;
+  const auto& races = phases[static_cast<size_t>(choice.phase - 1)].raceList;
+  if (!InRange("--race", choice.race, static_cast<int>(races.size()), "the phase's races are 1 to", error))
+    return false;
+  chosen.race = races[static_cast<size_t>(choice.race - 1)];
+  chosen.type = DefinedStrings::QuickRace;
+  return true;
+}
+
 }  // namespace
 
 bool ChooseContentRace(const ContentRaceChoice& choice, ContentRace& chosen, std::string& error) {
   if (choice.betSlot || choice.betRung) return ChooseBetRace(choice, chosen, error);
+  if (choice.tournament || choice.phase || choice.race) return ChooseTournamentRace(choice, chosen, error);
   CareerManager* career = Managers::FindManager<CareerManager>();
   if (!career || career->raceList.empty()) {
     error = "the game has no career";

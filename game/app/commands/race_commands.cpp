@@ -110,13 +110,22 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   CLI::Option* betDriver =
       sim->add_option("--rung", betRung, "The driver of the --bet slot's ladder (1 is the first)")
           ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* cup = sim->add_option("--tournament", tournament, "Race a tournament's race (1 is the first); give --phase and --race")
+                          ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* cupPhase = sim->add_option("--phase", phase, "The --tournament's phase (1 to 3)")
+                               ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* cupRace = sim->add_option("--race", tournamentRace, "The race of the --phase (1 to 3)")
+                              ->check(option_checks::WholeNumberFrom(1));
   slot->needs(betDriver);
   betDriver->needs(slot);
+  cup->needs(cupPhase)->needs(cupRace);
+  cupPhase->needs(cup);
+  cupRace->needs(cup);
   rung->excludes(slot);
-  for (const char* named : {"--opponent", "--length", "--night"}) {
-    rung->excludes(sim->get_option(named));
-    slot->excludes(sim->get_option(named));
-  }
+  rung->excludes(cup);
+  slot->excludes(cup);
+  for (const char* named : {"--opponent", "--length", "--night"})
+    for (CLI::Option* content : {rung, slot, cup}) content->excludes(sim->get_option(named));
   sim->add_option("--driver", simDriver, "perfect, good, average or beginner")
       ->check(option_checks::OneOf("perfect, good, average, beginner"));
   sim->add_option("--runs", runs, "How many races")->check(option_checks::WholeNumberFrom(1));
@@ -202,9 +211,9 @@ int RaceCommands::RunSim() {
   setup.length = length;
   setup.night = night;
   std::string error;
-  if (careerRung > 0 || betSlot > 0) {
+  if (careerRung > 0 || betSlot > 0 || tournament > 0) {
     ContentRace chosen;
-    if (!ChooseContentRace({careerRung, betSlot, betRung}, chosen, error)) {
+    if (!ChooseContentRace({careerRung, betSlot, betRung, tournament, phase, tournamentRace}, chosen, error)) {
       std::fprintf(stderr, "sim: %s\n", error.c_str());
       return 2;
     }

@@ -4,7 +4,7 @@
 //   tarmacdash race --car NAME --opponent NAME --length 250|500|1000 [--type "QUICK RACE"] [--night]
 //                   [--side regular|inverted|random] [--driver SKILL] [--fixed-clock] [--pause-at SECONDS]
 //   tarmacdash sim  [--car NAME] [--levels PART=LEVEL,...] [--opponent NAME] [--length N] [--night]
-//                   [--career RUNG | --bet SLOT --rung N]
+//                   [--career RUNG | --bet SLOT --rung N | --tournament T --phase P --race R]
 //                   [--driver perfect|good|average|beginner] [--runs K] [--json]
 //                   [--list-cars] [--list-opponents]
 //   tarmacdash journey [--driver perfect|good|average|beginner] [--until career-end|hours=N] [--json]
@@ -15,7 +15,8 @@
 // without --car the player brings the garage a new player buys with what the game paid for beating
 // the rungs before it (BringEarnedGarage), or, in a profile given with --data-dir, its selected car.
 // `--bet SLOT --rung N` races a bet driver the same way, with the garage of the career rung whose
-// rival's car first scores as much as the bet driver's. `journey` plays a new profile from the menus with a bot
+// rival's car first scores as much as the bet driver's; `--tournament T --phase P --race R` a
+// tournament race, as a plain race, likewise. `journey` plays a new profile from the menus with a bot
 // (Journey) and prints what it went through. The global options (--seed, --data-dir, --frames, --screenshot...)
 // come before or after the subcommand.
 #include <memory>
@@ -54,7 +55,7 @@ class RaceCommands {
   std::string side = "random";
   std::string simDriver = "good";
   int runs = 1;
-  int careerRung = 0, betSlot = 0, betRung = 0;
+  int careerRung = 0, betSlot = 0, betRung = 0, tournament = 0, phase = 0, tournamentRace = 0;
   bool json = false, listCars = false, listOpponents = false;
 };
 
