@@ -4,7 +4,9 @@
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
+#include "game/garage/car_market_view_builder.h"
 #include "game/garage/store_view_builder.h"
+#include "game/garage/upgrade_view_builder.h"
 #include "game/menus/canvas_adjuster.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
@@ -40,6 +42,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildUpgradeView(views, *context.managers);
+  BuildCarMarketViews(views, *context.managers);
   BuildTournamentView(views, *context.managers);
   AddTournamentLabel(views->Find("RaceTypeSelection/Modes/TOURNAMENT"), *context.managers);
   BuildBettingView(views, *context.managers);
