@@ -14,7 +14,7 @@ void FeedbackPlayer::Play() {
     Haptics& haptics = Haptics::Get();
     pattern = haptics.PlayPattern(hapticPattern) ? haptics.patternSerial() : 0;
   }
-  if (cameraShake.amplitude > 0) {
+  if (cameraShake.amplitude > 0 || cameraShake.fieldOfViewKick > 0) {
     shaking = true;
     ShakeStarted.Invoke(*this, cameraShake);
   }

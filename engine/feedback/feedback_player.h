@@ -18,6 +18,7 @@ struct CameraShake {
   float amplitude = 0;   // metres of camera offset at the peak; 0: no shake
   float frequency = 25;  // shakes a second
   float duration = 0.3f; // seconds over which it dies away; 0: until stopped
+  float fieldOfViewKick = 0;  // degrees the view widens at once and eases back from over the duration
 };
 
 class FeedbackPlayer : public Component {

@@ -49,9 +49,18 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  // Full screen takes the display's size from the start: without a window manager to grow it (a
+  // bare X server, a kiosk), a window opened at the windowed size would stay that small while the
+  // game drew for the whole screen.
+  int width = options.width, height = options.height;
+  SDL_DisplayMode desktop;
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
   std::unique_ptr<Window> w(new Window());
-  w->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+  w->window = SDL_CreateWindow(options.title.c_str(), options.fullscreen ? 0 : SDL_WINDOWPOS_CENTERED,
+                               options.fullscreen ? 0 : SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!w->window) {
     Log::Warning(std::string("Cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -14,6 +14,10 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 class Camera : public Component {
  public:
   float fieldOfView = 60;  // vertical, degrees
+  // The narrowest viewport (width / height) that still sees the whole width of the view: a
+  // narrower one (a 4:3 or an upright window) widens the vertical field of view to keep the sides
+  // instead of cropping them. 0: the vertical field of view stays as it is.
+  float minAspect = 0;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -28,6 +32,8 @@ class Camera : public Component {
   static Camera* main();
 
   glm::mat4 ViewMatrix() const;
+  // The vertical field of view used in a viewport of this shape.
+  float VerticalFieldOfView(float aspect) const;
   glm::mat4 ProjectionMatrix(float aspect) const;
 
   // The render position of the camera's object (after render interpolation).

@@ -1,4 +1,6 @@
 // The small renderer-facing components: they only join and leave the renderer's live lists.
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
@@ -37,8 +39,14 @@ glm::mat4 Camera::ViewMatrix() const {
   return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(CameraToWorld());
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+  if (minAspect <= 0 || aspect <= 0 || aspect >= minAspect) return fieldOfView;
+  const float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * minAspect / aspect;
+  return glm::degrees(2 * std::atan(halfTan));
+}
+
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-  return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+  return glm::perspective(glm::radians(VerticalFieldOfView(aspect)), aspect, nearClipPlane, farClipPlane);
 }
 
 // ---- Light ----

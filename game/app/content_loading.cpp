@@ -10,6 +10,7 @@
 #include "game/modes/bets/betting_manager.h"
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
+#include "game/modes/tournament/tournament_manager.h"
 #include "game/race/opponent_catalogue.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -42,12 +43,14 @@ bool AddModeManagers(ManagerAssets& managers, const std::string& contentDir, boo
     auto quickRace = QuickRaceManager::Load(contentDir);
     auto career = CareerManager::Load(contentDir);
     auto bets = BettingManager::Load(contentDir);
+    auto tournament = TournamentManager::Load(contentDir);
     auto market = CarMarket::Load(contentDir, managers);
     auto tutorialManager = tutorial ? TutorialManager::Load(contentDir) : nullptr;
     managers.soManagers.push_back(std::move(quickRace));
     managers.soManagers.push_back(std::move(career));
     managers.soManagers.push_back(std::move(bets));
     managers.soManagers.push_back(std::move(market));
+    managers.soManagers.push_back(std::move(tournament));
     if (tutorialManager) managers.soManagers.push_back(std::move(tutorialManager));
   } catch (const ContentError& e) {
     Log::Error(std::string("Content error: ") + e.what());

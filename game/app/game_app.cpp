@@ -110,6 +110,7 @@ bool GameApp::Boot() {
   context.applicationVersion = kGameVersion;
   context.scenery = opts.scenery;
   context.sceneryView = opts.sceneryView;
+  context.slowMotion = opts.slowMotion;
   RegisterScenes(eng->scenes, context);
   consoleRequests = Messages::OnMessage().Subscribe([this](const UIMessage& m) {
     if (m.kind == UIMessage::Kind::GameEvent && m.name == "ShowDebugOptions") consoleAsked = true;

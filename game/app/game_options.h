@@ -23,6 +23,9 @@ struct GameOptions {
   // False: no audio system at all, not even the silent mix (the race simulator: nobody listens, and
   // synthesising two engine notes would cost more than racing the cars).
   bool audio = true;
+  // False: no slow motion at a close finish (the race simulator: nobody watches, and without it the
+  // frames of one race after another keep the same step with the physics as they always had).
+  bool slowMotion = true;
   // Keep the mixed output (stereo) instead of playing it: tests and the race audio render listen to
   // exactly what a player would hear.
   bool offlineAudio = false;

@@ -1,4 +1,5 @@
 #include "engine/ui/navigation_graph.h"
+#include "engine/ui/shine_effect.h"
 #include "engine/ui/ui_factory.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
@@ -60,6 +61,10 @@ void BuildRaceTypeSelection(GameObject* parent) {
     button->buttonImages = {Ref<Graphic>(c.background)};
     button->padlock = Ref<GameObject>(padlock->gameObject());
     selection->raceButtons.emplace_back(button);
+    auto* highlight = c.button->gameObject()->AddComponent<ButtonHighlight>();
+    highlight->handTarget = RectTransform::Of(c.button->gameObject());
+    highlight->shine = c.button->gameObject()->AddComponent<ShineEffect>();
+    selection->highlights[mode.raceType] = highlight;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "game/race/car_controller.h"
+#include "game/race/launch_smoke.h"
 
 namespace td {
 
@@ -55,6 +56,25 @@ void MakeSmoke(ParticleSystem& smoke) {
   smoke.additive = false;
 }
 
+// The burn of the rear tyres at the launch: thick, pale and slow, left hanging on the strip.
+void MakeTyreSmoke(ParticleSystem& smoke) {
+  smoke.playOnAwake = false;
+  smoke.looping = true;
+  smoke.startLifetime = 1.3f;
+  smoke.startSpeed = 1.6f;
+  smoke.startSize = 0.7f;
+  smoke.randomness = 0.45f;
+  smoke.coneAngle = 40;
+  smoke.radius = 0.15f;
+  smoke.rateOverTime = 70;
+  smoke.drag = 1.2f;
+  smoke.gravityModifier = -0.03f;
+  smoke.startColor = {0.86f, 0.86f, 0.88f, 0.5f};
+  smoke.colorOverLifetime.keys = {{0, {1, 1, 1, 0.9f}}, {1, {1, 1, 1, 0}}};
+  smoke.sizeOverLifetime.keys = {{0, 0.5f}, {1, 3.2f}};
+  smoke.additive = false;
+}
+
 GameObject* BuildCar() {
   GameObject* carObject = GameObject::Create("Car");
   auto* car = carObject->AddComponent<CarController>();
@@ -78,6 +98,17 @@ GameObject* BuildCar() {
   auto* smoke = smokeObject->AddComponent<ParticleSystem>();
   MakeSmoke(*smoke);
   car->smoke = smoke;
+
+  LaunchSmoke* launch = carObject->AddComponent<LaunchSmoke>();
+  launch->car = Ref<CarController>(car);
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* tyre = GameObject::Create("TyreSmoke", slot);
+    tyre->transform.localPosition = {side * 0.78f, 0.12f, kRearAxle};
+    tyre->transform.SetLocalEulerAngles({-15, 180 + side * 25, 0});
+    auto* puff = tyre->AddComponent<ParticleSystem>();
+    MakeTyreSmoke(*puff);
+    launch->tyres.push_back(Ref<ParticleSystem>(puff));
+  }
 
   GameObject* audio = GameObject::Create("Audio", carObject);
   car->switchGearAudioSource = Source(audio, "GearChange", false);

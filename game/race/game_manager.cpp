@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
+#include "game/race/chase_feel.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
 #include "game/shell/audio_manager.h"
@@ -53,8 +54,14 @@ bool Is(const std::string& raceType, const char* name) { return raceType == name
 // Seconds "GO!" stays up for a player who has not launched yet.
 constexpr float kGoShownFor = 2.0f;
 
-// Seconds the finish camera takes to catch up with the braking car.
+// Seconds the finish camera takes to swing across and up; along the strip it keeps its lead.
 constexpr float finishCameraLag = 1.4f;
+// Metres ahead of the player's car the finish camera stands when it takes over, and the lead it
+// closes to over the seconds after: the car comes up towards it as it crosses and brakes.
+constexpr float kFinishLeadFrom = 24, kFinishLeadTo = 11, kFinishCloseIn = 2.5f;
+// Metres above the car the finish camera looks at: the car stands in the lower middle, under the
+// result banner.
+constexpr float kFinishLookHeight = 1.9f;
 
 }  // namespace
 
@@ -108,6 +115,7 @@ void GameManager::Awake() {
     mode.ShowLoading(*hud.loadingView, RaceManager::raceType);
   }
   if (isTutorial) return;
+  mode.DecorateHud(hud);
 
   switch (race.enviroSide) {
     case RaceData::EnviroSide::Inverted: isEnviroInverted = true; break;
@@ -123,7 +131,7 @@ void GameManager::Awake() {
       follow->transform().SetPosition({13.05f, 1.2f, 333.52f});
       follow->transform().SetEulerAngles({16.69f, 575.4f, 0});
       // The chase stays behind the car on this lane too; only its lateral part is mirrored.
-      follow->transposer.followOffset = {1, 2, -7};
+      follow->transposer.followOffset = {1, chase_view::kHeight, -chase_view::kDistance};
     }
   }
 
@@ -239,6 +247,8 @@ void GameManager::Update() {
   if (toFinish <= 25 && !hasPlayerAlmostFinished) {
     hasPlayerAlmostFinished = true;
     SetFinishCamera();
+  } else if (hasPlayerAlmostFinished) {
+    UpdateFinishCamera(dt);
   }
   const TimeState& clock = Engine::Current().time;
   if (toFinish <= 1 && !hasPlayerFinished) {
@@ -305,7 +315,7 @@ void GameManager::UpdateCamera(float lead) {
   // behind the car.
   const float c2 = std::clamp(c1, -8.0f, 14.0f) * (isEnviroInverted ? -1.0f : 1.0f);
   glm::vec3& offset = follow->transposer.followOffset;
-  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), 2, -7.0f};
+  if (std::abs(offset.x - c2) > 0.5f) offset = {MoveTowards(offset.x, c2, dt), chase_view::kHeight, -chase_view::kDistance};
   const float k = c1 > 0 ? 32.0f : 15.0f;
   const float target = 36 + (k - 36) * std::min(std::abs(c1) / 10, 1.0f);
   if (std::abs(follow->fieldOfView - target) > 1) follow->fieldOfView = MoveTowards(follow->fieldOfView, target, dt);
@@ -318,15 +328,28 @@ void GameManager::SetFinishCamera() {
     // cars come over the line towards the camera, and it drifts on with the player's car as that
     // brakes, to stand before it when it stops under the result banner.
     if (auto* rig = camera->GetComponent<FollowCamera>(); rig && playerController) {
-      const glm::vec3 ahead = glm::normalize(playerController->drivingDirection);
       rig->transposer.bindingMode = FollowCamera::Transposer::BindingMode::WorldSpace;
-      rig->transposer.followOffset = glm::vec3(isEnviroInverted ? 3.2f : -3.2f, 2.2f, 0) + ahead * 24.0f;
-      rig->transposer.damping = glm::vec3(finishCameraLag);
+      // Rigid along the strip (z), or at these speeds the car would overtake its camera.
+      rig->transposer.damping = {finishCameraLag, finishCameraLag, 0};
+      rig->lookAtOffset = {0, kFinishLookHeight, 0};
       rig->Follow(playerController->gameObject());
       rig->LookAt(playerController->gameObject());
     }
   }
+  finishCameraTime = 0;
+  UpdateFinishCamera(0);
   if (finishBillboard) finishBillboard->transform.SetLocalEulerAngles({0, 90, 0});
+}
+
+void GameManager::UpdateFinishCamera(float dt) {
+  GameObject* camera = finishCamera.get();
+  auto* rig = camera ? camera->GetComponent<FollowCamera>() : nullptr;
+  if (!rig || !playerController) return;
+  finishCameraTime += dt;
+  const float t = std::clamp(finishCameraTime / kFinishCloseIn, 0.0f, 1.0f);
+  const float lead = kFinishLeadFrom + (kFinishLeadTo - kFinishLeadFrom) * t * t * (3 - 2 * t);
+  const glm::vec3 ahead = glm::normalize(playerController->drivingDirection);
+  rig->transposer.followOffset = glm::vec3(isEnviroInverted ? 3.2f : -3.2f, 2.2f, 0) + ahead * lead;
 }
 
 // ---- Countdown ----

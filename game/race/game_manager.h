@@ -39,6 +39,8 @@ class FollowCamera;
 class Opponent;
 class SpawnPoint;
 
+class FinishSlowMotion;
+
 class GameManager : public Component, public CarRaceFlow {
  public:
   // The race scene's GameManager: found in the loaded scenes on first use and whenever the cached
@@ -61,6 +63,7 @@ class GameManager : public Component, public CarRaceFlow {
   Ref<FollowCamera> virtualCamera;
   Ref<GameObject> startCamera;   // switched off at load
   Ref<GameObject> finishCamera;  // switched on near the finish
+  Ref<FinishSlowMotion> slowMotion;  // a close finish's slow motion (none: no slow motion)
   // The HUD the race flow drives: countdown, message line, progress markers, tachometer, nitro,
   // loading and result views, and the feedback players (the names are the HUD's, see RaceHud).
   // On the inverted side playerProgress and opponentProgress are exchanged at set-up.
@@ -83,6 +86,7 @@ class GameManager : public Component, public CarRaceFlow {
   bool isWaitingForStart = false;
   bool isTutorialTriggered = false;
   bool hasPlayerAlmostFinished = false;
+  float finishCameraTime = 0;  // seconds since the finish camera took over
   bool hasPlayerFinished = false;
   bool hasOpponentFinished = false;
   bool playerMoved = false;         // the player has launched
@@ -157,6 +161,8 @@ class GameManager : public Component, public CarRaceFlow {
   void SetOpponentsRolloverChance(CarController& car);
   void UpdateCamera(float lead);
   void SetFinishCamera();
+  // Every frame after the finish camera took over: it closes in on the braking car.
+  void UpdateFinishCamera(float dt);
   void Countdown();
   // The camera is still blending from the intro shot to the chase camera.
   bool CameraSettling() const;
@@ -172,6 +178,9 @@ class GameManager : public Component, public CarRaceFlow {
   // the race did not end on the line for both, or the rival stands still short of it.
   std::optional<float> FinishMargin() const;
   Routine LeaveAfterResult(bool isLocalPlayerWinner);
+  // A real-time wait after the finish, stretched by the game time a close finish's slow motion
+  // held back, so the same stretch of the race runs before it ends as without the slow motion.
+  WaitUntil AfterFinish(double seconds) const;
 
   // The one place the phase changes; false (and no change) for a move the phases do not allow,
   // such as a second GameOver from a car that flips after crossing the line.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/audio/engine_sound.h"
@@ -16,6 +17,7 @@
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
 #include "game/race/defined_strings.h"
+#include "game/race/finish_slow_motion.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/driving_messages.h"
 #include "game/race/hud/result_view.h"
@@ -165,7 +167,7 @@ Routine GameManager::ShowGameOverMenu() {
   const RaceStats& stats = RaceManager::raceStats;
   const bool intact = playerController && !playerController->isDestroyed;
   bool winner = !(hasOpponentFinished || playerFalstarted) && intact;
-  if (!playerFalstarted && !stats.playerRollovered) co_await WaitForSecondsRealtime(1.5f);
+  if (!playerFalstarted && !stats.playerRollovered) co_await AfterFinish(1.5);
   if (!stats.playerRollovered && RivalCrashedOut()) winner = true;
   ShowMenu(winner);
 }
@@ -231,8 +233,17 @@ std::optional<float> GameManager::FinishMargin() const {
   return opponentTime + left / metresPerSecond - playerTime;
 }
 
+WaitUntil GameManager::AfterFinish(double seconds) const {
+  const double target = Engine::Current().time.realtimeSinceStartup + seconds;
+  const double before = slowMotion ? slowMotion->slowedAway() : 0;
+  return WaitUntil([this, target, before] {
+    const double away = slowMotion ? slowMotion->slowedAway() - before : 0;
+    return Engine::Current().time.realtimeSinceStartup >= target + away;
+  });
+}
+
 Routine GameManager::LeaveAfterResult(bool isLocalPlayerWinner) {
-  co_await WaitForSecondsRealtime(isLocalPlayerWinner ? 4.0f : 3.0f);
+  co_await AfterFinish(isLocalPlayerWinner ? 4.0 : 3.0);
   if (!RaceModes::Current().HoldAfterResult()) Exit();
 }
 

@@ -11,6 +11,7 @@ namespace td {
 
 class LoadingView;
 class Opponent;
+struct RaceHud;
 
 class RaceMode {
  public:
@@ -18,6 +19,8 @@ class RaceMode {
 
   // The loading screen while the race scene is set up: by default the mode's background and name.
   virtual void ShowLoading(LoadingView& view, const std::string& raceType) const;
+  // Once the loading screen is filled: what the mode adds to the race's HUD (nothing by default).
+  virtual void DecorateHud(RaceHud& /*hud*/) {}
   // The rival raced, given the one the race data names.
   virtual const Opponent* ChooseOpponent(const Opponent* named) const { return named; }
   // Once, when the result is decided and the HUD has shown it: the mode books the outcome.

@@ -11,6 +11,8 @@
 #include "game/data/car_catalogue.h"
 #include "game/data/cars_manager.h"
 #include "game/data/managers.h"
+#include "game/race/chase_feel.h"
+#include "game/race/finish_slow_motion.h"
 #include "game/race/game_manager.h"
 #include "game/race/race_recorder.h"
 #include "game/race/hud/race_hud_builder.h"
@@ -54,7 +56,7 @@ FollowCamera* CreateVirtualCamera(const char* name, GameObject* parent, glm::vec
 
 }  // namespace
 
-void BuildGameplayScene(Scene&) {
+void BuildGameplayScene(Scene&, bool slowMotion) {
   CreateAudioManager(kRaceMusic, kRaceMusicVolume);
 
   GameObject* track = GameObject::Create("Track");
@@ -73,16 +75,20 @@ void BuildGameplayScene(Scene&) {
   cameraObject->tag = "MainCamera";
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->farClipPlane = 1500;
+  // A 4:3 or upright window sees both lanes as a 16:9 one does, with more sky and road.
+  camera->minAspect = 16.0f / 9.0f;
   cameraObject->AddComponent<CameraBrain>();
   GameObject* rig = GameObject::Create("Cameras");
   // A low look back at the grid while the race loads.
   FollowCamera* startCamera =
       CreateVirtualCamera("StartCamera", rig, {-4.5f, -0.9f, -12}, {2, 160, 0}, 40, true);
   FollowCamera* followCamera = CreateVirtualCamera("FollowCamera", rig, {0, 0.2f, 7}, {10, 180, 0}, 36, false);
-  followCamera->transposer.followOffset = {0, 2, -7};
+  followCamera->transposer.followOffset = {0, chase_view::kHeight, -chase_view::kDistance};
+  followCamera->lookAtOffset = {0, chase_view::kLookHeight, 0};
   // No lag along the strip: the car pulls away at the speeds of a drag race, and the chase keeps a
   // fixed distance behind it.
   followCamera->transposer.damping = {0.3f, 0.3f, 0};
+  cameraObject->AddComponent<ChaseFeel>()->chase = followCamera;
   // Beside the line, a little past it and high enough to see over the barrier, looking back at the
   // cars as they come; it pans along the line.
   FollowCamera* finishCamera =
@@ -94,6 +100,10 @@ void BuildGameplayScene(Scene&) {
   flow->AddComponent<SceneryLoader>();
   auto* race = flow->AddComponent<GameManager>();
   flow->AddComponent<RaceRecorder>()->race = race;
+  if (slowMotion) {
+    race->slowMotion = Ref<FinishSlowMotion>(flow->AddComponent<FinishSlowMotion>());
+    race->slowMotion->race = Ref<GameManager>(race);
+  }
   const RaceStatTypes& stats = CarCatalogue::Current().raceStats;
   race->carsManager = Managers::FindManager<CarsManager>();
   race->powerStatType = stats.power;

@@ -18,6 +18,7 @@
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
+#include "game/modes/tournament/tournament_view_builder.h"
 #include "game/tutorial/menu_lessons/menu_lessons_builder.h"
 
 namespace td {
@@ -39,6 +40,8 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildTournamentView(views, *context.managers);
+  AddTournamentLabel(views->Find("RaceTypeSelection/Modes/TOURNAMENT"), *context.managers);
   BuildBettingView(views, *context.managers);
   RegisterResultPopup();
   BuildMainStoreView(views, *context.managers);

@@ -19,6 +19,7 @@ struct SceneContext {
   std::string menuPreview;            // the popup the menus show for a look review (--menu-preview)
   std::string scenery;                // "day" or "night": the scenery preview's scenery
   std::string sceneryView = "start";  // the scenery preview's camera
+  bool slowMotion = true;             // a close finish slows the race scene for a moment
 };
 
 }  // namespace td

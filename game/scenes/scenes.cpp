@@ -22,7 +22,7 @@ void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
     CreateAudioManager(kMenuMusic, 0.6f);
     BuildMenuScene(s, context);
   });
-  scenes.Register("Gameplay", 2, [](Scene& s) { BuildGameplayScene(s); });
+  scenes.Register("Gameplay", 2, [slowMotion = context.slowMotion](Scene& s) { BuildGameplayScene(s, slowMotion); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });
   scenes.Register("CarPictures", -1, [context](Scene& s) { BuildCarPicturesScene(s, context); });

@@ -17,6 +17,8 @@
 #include "engine/ui/messages.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
+#include "game/race/chase_feel.h"
+#include "game/race/finish_slow_motion.h"
 #include "game/race/game_manager.h"
 #include "game/race/hud/driving_messages.h"
 #include "game/race/hud/launch_prompt.h"
@@ -362,6 +364,58 @@ TEST(RaceFinish, BothCrossingInTheSameFrameIsThePlayersWin) {
   EXPECT_TRUE(RaceManager::isLocalPlayerWinner);
 }
 
+// A close finish, staged: both cars at the same speed just short of the line, the rival half a metre
+// behind. `slowMotion` false takes the close finish's slow motion out of the race.
+struct CloseFinish {
+  float slowest = 1;             // the lowest time scale after the line
+  bool fullSpeedAtLeaving = false;
+  double toResult = 0, toLeaving = 0;  // game seconds from the second car's crossing
+  float playerTime = 0, rivalTime = 0;
+};
+
+CloseFinish RaceACloseFinish(bool slowMotion) {
+  RaceHarness h(Regular());
+  h.SeatBot();
+  CloseFinish seen;
+  EXPECT_TRUE(h.ToGo());
+  EXPECT_TRUE(h.StepUntil([&] { return h.race().opponentController->currentSpeed > 30; }));
+  GameManager& race = h.race();
+  if (!slowMotion) race.slowMotion->closeMargin = -1;
+  race.playerController->currentSpeed = race.opponentController->currentSpeed = 100;
+  PlaceBeforeFinish(race, *race.playerController, 8);
+  PlaceBeforeFinish(race, *race.opponentController, 8.5f);
+  EXPECT_TRUE(h.StepUntil([&] { return race.hasPlayerFinished && race.hasOpponentFinished; }, 60));
+  seen.playerTime = race.playerTime;
+  seen.rivalTime = RaceManager::raceStats.opponentTime;
+  const double crossed = Time::timeAsDouble();
+  EXPECT_TRUE(h.StepUntil([&] {
+    // The race scene goes once the race has been left.
+    const GameManager* now = GameManager::Instance();
+    if (!now || now->phase == RacePhase::Left) return true;
+    seen.slowest = std::min(seen.slowest, Time::timeScale());
+    if (now->phase == RacePhase::Result && seen.toResult == 0) seen.toResult = Time::timeAsDouble() - crossed;
+    seen.toLeaving = Time::timeAsDouble() - crossed;
+    seen.fullSpeedAtLeaving = Time::timeScale() == 1;
+    return false;
+  }, 60 * 20));
+  return seen;
+}
+
+TEST(RaceFinish, ACloseFinishSlowsTheShowButNotTheRace) {
+  const CloseFinish slowed = RaceACloseFinish(true);
+  const CloseFinish plain = RaceACloseFinish(false);
+  EXPECT_LT(std::abs(slowed.rivalTime - slowed.playerTime), 0.05f);
+  EXPECT_NEAR(slowed.slowest, 0.3f, 1e-4f) << "the close finish earns its slow motion";
+  EXPECT_EQ(plain.slowest, 1) << "and only the slow motion slows the race";
+  EXPECT_TRUE(slowed.fullSpeedAtLeaving);
+  // The clocks stopped at the line; as much of the race runs on to the result and to leaving.
+  EXPECT_FLOAT_EQ(slowed.playerTime, plain.playerTime);
+  EXPECT_FLOAT_EQ(slowed.rivalTime, plain.rivalTime);
+  EXPECT_NEAR(slowed.toResult, plain.toResult, 1.0 / 60);
+  EXPECT_NEAR(slowed.toLeaving, plain.toLeaving, 1.0 / 60);
+  EXPECT_GT(plain.toLeaving, plain.toResult + 3);
+}
+
 // ---- Rollovers ----
 
 TEST(RaceRollover, ARivalThatRollsOverLetsThePlayerWin) {
@@ -479,6 +533,34 @@ TEST(RaceLane, TheChaseCameraRidesBehindThePlayersCarOnBothLanesAllRace) {
     EXPECT_GT(closestBehind, 4) << "the camera stays several metres behind the car";
     EXPECT_LT(glm::degrees(widest), 60) << "and looks down the strip with it";
   }
+}
+
+TEST(RaceFeel, APerfectShiftKicksTheViewWiderAndSpeedAbove100MphWidensIt) {
+  RaceSetup mile = Regular();
+  mile.length = 1000;
+  RaceHarness h(mile);
+  h.SeatBot();
+  ASSERT_TRUE(h.ToGo());
+  GameManager& race = h.race();
+  const ChaseFeel* feel = race.mainCamera->GetComponent<ChaseFeel>();
+  ASSERT_TRUE(feel);
+  h.game().StepFrames(2);
+  EXPECT_EQ(feel->extraFieldOfView(), 0) << "leaving the line the lens is the rig's";
+  const float lens = race.mainCamera->fieldOfView;
+
+  race.hud.perfectChangeGearFeedback->Play();
+  h.game().StepFrames(2);
+  EXPECT_GT(feel->extraFieldOfView(), 3);
+  EXPECT_NEAR(race.mainCamera->fieldOfView, lens + feel->extraFieldOfView(), 0.5f);
+  EXPECT_GT(glm::length(feel->shakeOffset()), 0.0f);
+  h.game().StepSeconds(0.5);
+  EXPECT_LT(race.playerController->currentSpeed, 100);
+  EXPECT_EQ(feel->extraFieldOfView(), 0) << "the kick is over";
+
+  // The starter car tops out a little over 150 mph.
+  ASSERT_TRUE(h.StepUntil([&] { return race.playerController->currentSpeed > 140; }, 60 * 30));
+  h.game().StepSeconds(0.5);
+  EXPECT_GT(feel->extraFieldOfView(), 3) << "wider at speed";
 }
 
 // ---- Pausing and leaving ----

@@ -18,6 +18,8 @@
 #include "game/data/managers.h"
 #include "game/data/player_inventory.h"
 #include "game/data/progress_manager.h"
+#include "engine/ui/navigation_graph.h"
+#include "game/menus/race_type_selection_view.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/quick_race/quick_race_view.h"
 #include "game/race/car_controller.h"
@@ -241,6 +243,20 @@ TEST(TutorialPlay, TheQuickRaceLessonDrawsTheSlowestRivalAndItsEndOpensTheCareer
   play.game.StepSeconds(1.0);
   EXPECT_TRUE(play.Tutorial().IsPartFinished("3_QuickRace"));
   EXPECT_TRUE(Managers::FindManager<ProgressManager>()->Data().careerUnlocked);
+
+  // Back on the mode selection, once the new mode's announcement is read, the hand is on CAREER.
+  BackButton::Execute();
+  play.game.StepSeconds(1.0);
+  while (UIPopup::AnyPopupVisible()) {
+    play.TapPopup();
+    play.game.StepSeconds(0.5);
+  }
+  play.game.StepSeconds(0.5);
+  auto* selection = FindObjectOfType<RaceTypeSelectionView>();
+  ASSERT_NE(selection, nullptr);
+  EXPECT_TRUE(selection->highlights.at("CAREER")->active());
+  EXPECT_FALSE(selection->highlights.at("QUICK RACE")->active());
+  EXPECT_TRUE(FindObjectOfType<TutorialHand>(true)->shown());
 }
 
 TEST(TutorialPlay, TheFilmFromTheMainMenuOffersCloseAndRepeatFromTheFirstFrameAndRunsItsGears) {

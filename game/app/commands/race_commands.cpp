@@ -163,6 +163,7 @@ int RaceCommands::RunSim() {
   simOptions.headless = true;
   simOptions.manualClock = true;
   simOptions.audio = false;
+  simOptions.slowMotion = false;
   if (!simOptions.seed) simOptions.seed = 1;
   simOptions.tutorial = false;
   ThrowawayProfile profile(simOptions);

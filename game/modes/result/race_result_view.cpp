@@ -171,7 +171,8 @@ void RaceResultView::TournamentStep() {
         coinsForRace = prize.soft;
         gemsToAdd = prize.gems;
       }
-      CallLink(links.IncreasePhase);
+      // The phase moves on when its prize is paid (CollectAndHide), so a save in between never
+      // holds the one without the other.
     }
     showRestartButton = !isTournamentWon;
     if (resultLabel) {
@@ -351,6 +352,8 @@ void RaceResultView::CollectAndHide(bool instant) {
   }
   if (gemsToAdd > 0 || coinsToAdd > 0)
     UISound::Play("General", "enough currency");
+  if (RaceManager::raceType == DefinedStrings::TournamentRace && isLastRace && isTournamentWon)
+    CallLink(ResultModeLinks::Get().IncreasePhase);
   if (RaceManager::raceType == DefinedStrings::BettingRace) CallLink(ResultModeLinks::Get().BetRaceFinished);
   InvokeRealtime(instant ? 0 : 300, [this] {
     if (popup) popup->Hide();

@@ -279,6 +279,7 @@ void Build(UIPopup& popup) {
   auto* strip = ui::CreateNode(p, "TournamentResult", {600, 60}, {-30, 385});
   auto* tournament = strip->gameObject()->AddComponent<TournamentResultPanel>();
   tournament->phaseLabel = Text(strip->gameObject(), "Phase", "", 26, {200, 40}, {-200, 0}, true, palette::textDim);
+  tournament->raceLabel = Text(strip->gameObject(), "Race", "", 26, {200, 40}, {220, 0}, true, palette::textDim);
   for (int i = 0; i < 3; ++i)
     tournament->raceIndicators.push_back(ui::CreateShape(strip->gameObject(), "Race" + std::to_string(i),
                                                          Shape::Kind::Circle, {36, 36}, palette::raised,

@@ -24,6 +24,7 @@
 #include "engine/ui/ui_view.h"
 #include "game/race/hud/hud_art.h"
 #include "game/race/hud/hud_build_parts.h"
+#include "game/race/hud/hud_layout.h"
 #include "game/race/hud/label_backdrop.h"
 #include "game/race/hud/label_punch.h"
 #include "game/race/hud/race_links.h"
@@ -45,6 +46,8 @@ constexpr float kNeedleMax = -135;  // 8000 RPM: down-right
 void BuildTachometer(Parts& parts) {
   const ui::Theme& t = ui::theme();
   RectTransform* node = Corner(parts.root, "Tachometer", {0, 0}, {kDial + 40, kDial + 40}, {30, 20});
+  // A little smaller than drawn, so its top stays below the cars and the result banner.
+  node->localScale = glm::vec2(0.85f);
   AddView(node->gameObject(), "Tachometer", true, Slide({-1, 0}, 0.45f), Fade(0.25f));
   Tachometer* tach = node->gameObject()->AddComponent<Tachometer>();
   tach->arrowMinRotation = kNeedleMin;
@@ -447,7 +450,7 @@ void BuildMessages(Parts& parts) {
 // ---- Result banner ----
 
 void BuildResult(Parts& parts) {
-  RectTransform* node = ui::CreateNode(parts.root, "ResultBanner", {1100, 260}, {0, 150});
+  RectTransform* node = ui::CreateNode(parts.root, "ResultBanner", {1100, 260}, {0, 130});
   AddView(node->gameObject(), "ResultBanner", true, Pop(0.3f, 0.45f), Fade(0.3f));
   // A warm burst behind the ribbon.
   Shape* glow = ui::CreateShape(node->gameObject(), "Glow", Shape::Kind::Circle, {1300, 440}, glm::vec4(1, 0.85f, 0.5f, 0.22f));
@@ -458,10 +461,10 @@ void BuildResult(Parts& parts) {
   banner->raycastTarget = false;
   // The margin on its plate above the ribbon, coloured by the result: below it stands the car.
   Shape* plate = ui::CreateShape(node->gameObject(), "MarginBackdrop", Shape::Kind::Rect, {10, 10},
-                                 glm::vec4(0.02f, 0.03f, 0.07f, 0), {0, 180});
+                                 glm::vec4(0.02f, 0.03f, 0.07f, 0), {0, 190});
   plate->softness = 6;
   plate->raycastTarget = false;
-  Label* margin = Text(node->gameObject(), "Margin", "", 60, {600, 80}, {0, 180});
+  Label* margin = Text(node->gameObject(), "Margin", "", 60, {600, 80}, {0, 190});
   LabelBackdrop* marginBack = plate->gameObject()->AddComponent<LabelBackdrop>();
   marginBack->label = R(margin);
   parts.hud.finishMargin = margin;
@@ -537,6 +540,8 @@ void BuildEffects(Parts& parts) {
     gear->color = ui::theme().go;
     TweenColor(*gear, glm::vec4(1.0f), 0.6f).SetDelay(0.2f);
   });
+  // A perfect shift and a nitro burst punch the view too: a small kick wider and a shake.
+  parts.hud.perfectChangeGearFeedback->cameraShake = {0.05f, 22, 0.35f, 5};
   parts.hud.perfectChangeGearFeedback->sound = SoundBank::Load("Sounds/perfect shift");
   parts.hud.perfectChangeGearFeedback->soundVolume = 0.5f;
   parts.hud.changeGearFeedback = NewFeedback(holder, "GearChange", "light", 0, nullptr);
@@ -567,6 +572,7 @@ void BuildEffects(Parts& parts) {
   // burn's glow ends with the button all the same.
   UIView* pedalView = parts.hud.nitroPedal->GetComponent<UIView>();
   pedalView->OnHideStarted.Subscribe(pedalView->SharedFromThis<UIView>(), nitroOut);
+  nitro->cameraShake = {0.035f, 18, 0.6f, 7};
   parts.hud.startNitroFeedback = nitro;
 
   parts.hud.flipFeedback = NewFeedback(holder, "Flip", "failure", 0.35f, [red, widgets, flashOf] {
@@ -593,6 +599,43 @@ void BuildEffects(Parts& parts) {
   }));
 }
 
+// ---- Window shapes ----
+
+// The portrait places of the widgets (a canvas 1080 units across and 1920 or more high): the
+// pedals and the dial stay in the bottom corners with the nitro button over the gas, the progress
+// bar and the lamps drop below the pause button, and the messages and the banner rise to the band
+// above the cars.
+void BuildLayout(Parts& parts, Canvas* canvas) {
+  HudLayout* layout = canvas->gameObject()->AddComponent<HudLayout>();
+  layout->canvases = {R(canvas), parts.hud.loadingCanvas};
+  auto node = [](GameObject* root, const char* path) { return RectTransform::Of(root->Find(path)); };
+  GameObject* w = parts.root;
+  constexpr float kMessagesUp = 254;
+  layout->Add(node(w, "RaceProgress"), {{}, {0, -176}, 1});
+  layout->Add(node(w, "ShiftLights"), {{}, {0, -330}, 1});
+  layout->Add(node(w, "Tachometer"), {{}, {20, 20}, 0.78f});
+  layout->Add(node(w, "GasPedal"), {{}, {-40, 40}, 1});
+  layout->Add(node(w, "GasPedal/PromptBubble"), {{}, {-290, 0}, 1});
+  layout->Add(node(w, "NitroBar"), {{}, {-165, 600}, 1});
+  layout->Add(node(w, "NitroPedal"), {{}, {-165, 600}, 1});
+  layout->Add(node(w, "RaceMessages"), {{}, {0, kMessagesUp}, 1});
+  layout->Add(node(w, "ResultBanner"), {{}, {0, 130 + kMessagesUp}, 0.9f});
+  layout->FitWidth(node(w, "RaceMessages/ReactionTimer"));
+  layout->FitWidth(node(w, "RaceMessages/FalstartTimer"));
+  // The early-press warning is a sentence written into the countdown's line, on its plate.
+  LabelBackdrop* warning = w->Find("RaceMessages/PreGameTimeFrame/WarningBackdrop")->GetComponent<LabelBackdrop>();
+  layout->FitText(node(w, "RaceMessages/PreGameTimeFrame"), parts.hud.preGameTimer.get(), warning->padding.x * 2);
+
+  GameObject* loading = parts.hud.loadingView->gameObject();
+  layout->playerCard = R(node(loading, "PlayerPanel"));
+  layout->opponentCard = R(node(loading, "OpponentPanel"));
+  layout->versus = R(node(loading, "Versus"));
+  layout->Add(layout->playerCard.get(), {{}, {0, 420}, 1});
+  layout->Add(layout->opponentCard.get(), {{}, {0, -460}, 1});
+  layout->Add(layout->versus.get(), {{}, {0, -20}, 1});
+  layout->Add(node(loading, "Hint"), {glm::vec2(0.5f, 0), {0, 50}, 1});
+}
+
 }  // namespace
 
 RaceHud BuildRaceHud() {
@@ -615,6 +658,7 @@ RaceHud BuildRaceHud() {
   BuildEffects(parts);
   BuildPausePanel(parts, canvas->gameObject());
   BuildLoadingScreen(parts);
+  BuildLayout(parts, canvas);
   parts.hud.flow = BuildFlow(canvas->gameObject());
   return parts.hud;
 }

@@ -24,7 +24,7 @@ bool SceneryCuller::CanSee(const Camera& camera, float aspect, const Bounds& b) 
   if (glm::distance(eye, glm::clamp(eye, b.min, b.max)) > reach) return false;
   // The view volume, ending where the fog hides everything.
   const glm::mat4 viewProj =
-      glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, std::max(reach, camera.nearClipPlane * 2)) *
+      glm::perspective(glm::radians(camera.VerticalFieldOfView(aspect)), aspect, camera.nearClipPlane, std::max(reach, camera.nearClipPlane * 2)) *
       camera.ViewMatrix();
   // Apart when every corner of the box lies beyond one side of the view volume...
   int outside[6] = {0, 0, 0, 0, 0, 0};

@@ -22,9 +22,9 @@ class SceneryCuller : public Component {
   void Add(GameObject* object, const Bounds& bounds) { stretches.push_back({Ref<GameObject>(object), bounds}); }
   const std::vector<Stretch>& all() const { return stretches; }
 
-  // Every frame, after the camera rig placed the camera.
+  // Every frame, after the camera rig placed the camera and the race widened its view.
   void LateUpdate() override;
-  int executionOrder() const override { return 10001; }
+  int executionOrder() const override { return 10002; }
 
   // Whether anything inside `bounds` can show in `camera`'s picture (window aspect `aspect`).
   static bool CanSee(const Camera& camera, float aspect, const Bounds& bounds);

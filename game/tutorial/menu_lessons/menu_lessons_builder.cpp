@@ -9,6 +9,7 @@
 #include "game/data/car_data.h"
 #include "game/data/energy_manager.h"
 #include "game/modes/bets/betting_manager.h"
+#include "game/modes/tournament/tournament_manager.h"
 #include "game/race/opponent.h"
 #include "game/tutorial/menu_lessons/draw_rival_lesson.h"
 #include "game/tutorial/menu_lessons/tap_lesson.h"
@@ -92,6 +93,10 @@ void BuildMenuLessons() {
     if (std::string(lesson.part) == "7_BetRace")
       intro->eventsOnStepStart.push_back([] {
         if (const auto* bets = Managers::FindManager<BettingManager>()) EnsureEnergyFor(bets->raceEnergyCost);
+      });
+    if (std::string(lesson.part) == "8_Tournament")
+      intro->eventsOnStepStart.push_back([] {
+        if (const auto* tournament = Managers::FindManager<TournamentManager>()) EnsureEnergyFor(tournament->raceEnergyCost);
       });
     if (!lesson.tapTarget || part->steps.size() < 2) continue;
     auto* tap = intro->gameObject()->AddComponent<TutorialComponentTapTarget>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
@@ -35,6 +37,21 @@ class CameraRigTest : public EngineTest {
   CameraBrain* brain;
   GameObject* target;
 };
+
+TEST_F(CameraRigTest, ANarrowWindowKeepsTheWidthOfTheViewAndAWideOneItsHeight) {
+  camera->fieldOfView = 36;
+  camera->minAspect = 16.0f / 9.0f;
+  // Half the view's width at one metre, as a 16:9 window sees it.
+  const float halfWidth = std::tan(glm::radians(18.0f)) * 16.0f / 9.0f;
+  for (float aspect : {4.0f / 3.0f, 9.0f / 16.0f, 1.0f}) {
+    const float tall = camera->VerticalFieldOfView(aspect);
+    EXPECT_GT(tall, 36) << aspect;
+    EXPECT_NEAR(std::tan(glm::radians(tall) * 0.5f) * aspect, halfWidth, 1e-4f) << aspect;
+  }
+  for (float aspect : {16.0f / 9.0f, 21.0f / 9.0f}) EXPECT_FLOAT_EQ(camera->VerticalFieldOfView(aspect), 36) << aspect;
+  camera->minAspect = 0;
+  EXPECT_FLOAT_EQ(camera->VerticalFieldOfView(9.0f / 16.0f), 36) << "without a narrowest shape the lens stays";
+}
 
 TEST_F(CameraRigTest, FollowOffsetTurnsWithTheTargetUnlessInWorldSpace) {
   FollowCamera* f = Follow("Follow", 10);

@@ -65,8 +65,9 @@ bool IndicatorShows(LoadingPlayerPanel& panel, int i, const Sprite& sprite) {
 }
 
 TEST(TournamentMode, TheLoadingScreenShowsThePhaseSoFarAndTheSecondRaceKeepsTheScene) {
-  TournamentStandIn phase(1, {DefinedStrings::RaceWon, DefinedStrings::RaceNotPlayed, DefinedStrings::RaceNotPlayed});
   RaceHarness h(Of(DefinedStrings::TournamentRace), {}, WithDevelopmentKeys());
+  // Over the game's own tournament, which installs its calls at boot; the race scene comes next frame.
+  TournamentStandIn phase(1, {DefinedStrings::RaceWon, DefinedStrings::RaceNotPlayed, DefinedStrings::RaceNotPlayed});
   ASSERT_TRUE(h.ToGrid());
   LoadingView& loading = *h.race().hud.loadingView;
   EXPECT_EQ(loading.modeLabel->text, "TOURNAMENT");
@@ -86,8 +87,9 @@ TEST(TournamentMode, TheLoadingScreenShowsThePhaseSoFarAndTheSecondRaceKeepsTheS
 }
 
 TEST(TournamentMode, TheThirdRaceOfAPhaseGoesBackToTheMenusWithItsWinner) {
-  TournamentStandIn phase(2, {DefinedStrings::RaceWon, DefinedStrings::RaceLost, DefinedStrings::RaceNotPlayed});
   RaceHarness h(Of(DefinedStrings::TournamentRace), {}, WithDevelopmentKeys());
+  // Over the game's own tournament, which installs its calls at boot; the race scene comes next frame.
+  TournamentStandIn phase(2, {DefinedStrings::RaceWon, DefinedStrings::RaceLost, DefinedStrings::RaceNotPlayed});
   ASSERT_TRUE(h.ToGo());
   LoadingPlayerPanel& player = *h.race().hud.loadingView->playerPanel;
   EXPECT_TRUE(IndicatorShows(player, 0, player.wonTournament));
