@@ -1,5 +1,6 @@
 #include "engine/ui/frame_time_overlay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/ui/ui_factory.h"
@@ -9,7 +10,8 @@ namespace td {
 namespace {
 // Above the popups (100) and the focus ring (1000): the figures stay readable over anything.
 constexpr int kOverlaySortOrder = 2000;
-constexpr size_t kLongestShownName = 24;
+constexpr size_t kLongestShownName = 32;
+constexpr float kPlateWidth = 380;
 
 std::string Milliseconds(std::optional<double> seconds) {
   if (!seconds) return "--";
@@ -20,7 +22,7 @@ std::string Milliseconds(std::optional<double> seconds) {
 }  // namespace
 
 std::string ShortRendererName(const std::string& glRenderer) {
-  std::string name = glRenderer.substr(0, glRenderer.find_first_of("(/"));
+  std::string name = glRenderer.substr(0, std::min(glRenderer.find(" ("), glRenderer.find('/')));
   while (!name.empty() && name.back() == ' ') name.pop_back();
   return name.size() <= kLongestShownName ? name : std::string();
 }
@@ -68,7 +70,7 @@ void FrameTimeOverlay::Refresh() {
     safe->gameObject()->AddComponent<SafeArea>();
     // Top right, as low as the menus' top bar is deep: clear of the bar's buttons and of the race's
     // pause button and progress strip.
-    RectTransform* plate = ui::CreateNode(safe->gameObject(), "FrameTimes", {380, 76}, {-16, -150});
+    RectTransform* plate = ui::CreateNode(safe->gameObject(), "FrameTimes", {kPlateWidth, 76}, {-16, -150});
     plate->anchorMin = plate->anchorMax = plate->pivot = {1, 1};
     Shape* back = plate->gameObject()->AddComponent<Shape>();
     back->color = {0.02f, 0.03f, 0.05f, 0.72f};
@@ -82,6 +84,11 @@ void FrameTimeOverlay::Refresh() {
     text = Ref<Label>(l);
   }
   l->SetText(OverlayText());
+  // The plate fits the text (a GL's name can be longer than the figures), never narrower than the
+  // figures' usual width, so it does not twitch as they change.
+  const glm::vec2 textSize = l->preferredSize();
+  RectTransform* plate = RectTransform::Of(l->gameObject()->parent());
+  plate->sizeDelta = glm::max(glm::vec2(kPlateWidth, 0.0f), textSize + glm::vec2(32, 12));
 }
 
 }  // namespace td

@@ -56,8 +56,9 @@ class FrameTimeOverlay : public EngineSystem {
   Ref<Label> text;
 };
 
-// A GL renderer's name as the overlay shows it: the part before any version or bus detail
-// ("llvmpipe (LLVM 15.0.6, 256 bits)" is "llvmpipe"), or nothing when that is still long.
+// A GL renderer's name as the overlay shows it: the part before any " (" or "/" detail
+// ("llvmpipe (LLVM 15.0.6, 256 bits)" is "llvmpipe"), or nothing when that is still over 32
+// characters long.
 std::string ShortRendererName(const std::string& glRenderer);
 
 }  // namespace td
