@@ -17,6 +17,12 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clockSource(std::move(clock)) {
   time.realtimeSinceStartup = 0;
 }
 
+Engine::Engine(std::unique_ptr<Clock> clock, Nested) : clockSource(std::move(clock)), interrupted(current) {
+  current = this;
+  lastReal = clockSource->RealSeconds();
+  time.realtimeSinceStartup = 0;
+}
+
 Engine::~Engine() {
   if (!quitting) {
     quitting = true;
@@ -25,7 +31,7 @@ Engine::~Engine() {
   routines.clear();
   realtimeCalls.clear();
   systems.clear();
-  current = nullptr;
+  current = interrupted;
 }
 
 Engine& Engine::Current() {

@@ -17,7 +17,8 @@
 //  10. routines waiting for the end of the frame
 //  11. destruction of the objects destroyed during the frame
 //  12. pending scene loads
-// There is one Engine at a time, reached through Engine::Current(); tests make their own.
+// There is one Engine at a time, reached through Engine::Current(); tests make their own. A nested
+// engine interrupts the current one for a short headless run of its own (see Engine::Nested).
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -48,6 +49,12 @@ class EngineSystem {
 class Engine {
  public:
   explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<SystemClock>());
+  // An engine run inside the current one's frame, such as a driving model stepped headless to
+  // predict a time: it is Current() from here until it is destroyed, and then the engine it
+  // interrupted is again. The two never share objects: everything made in between belongs to the
+  // nested engine and goes with it.
+  struct Nested {};
+  Engine(std::unique_ptr<Clock> clock, Nested);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -152,6 +159,7 @@ class Engine {
   std::vector<RealtimeCall> realtimeCalls;
   bool quitRequested = false;
   bool quitting = false;
+  Engine* interrupted = nullptr;  // the engine a nested one stands in for
 };
 
 // ---- Scene searches (the game's singletons use these) ----

@@ -47,9 +47,10 @@ bool UpgradesManager::UpgradeCar(CarData& carData, const CarUpgradablePart& part
   std::string reason;
   if (!part.CanBeUpgraded(record, reason)) return false;
   const bool paid = forGems ? wallet->TrySpendPremiumCurrency(amount) : wallet->TrySpendSoftCurrency(amount);
-  // Short of money the not-enough-currency popup of the chosen currency belongs here, once popups
-  // exist.
-  if (!paid) return false;
+  if (!paid) {
+    if (ShowNotEnoughCurrency) ShowNotEnoughCurrency(forGems ? Currency::Premium : Currency::Soft);
+    return false;
+  }
   record.Upgrade();
   CarPartUpdated.Invoke();
   return true;

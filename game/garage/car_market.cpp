@@ -23,6 +23,24 @@ void CarMarket::CreateOffers() {
   availableOffers.clear();
   for (const PlayerCarAsset* asset : initialCarsInMarket)
     if (!IsSold(asset->carName)) availableOffers.push_back(std::make_shared<CarData>(*asset));
+  // A sold car the market no longer lists stays in the record, so it is never offered again.
+  for (const std::string& sold : data.carsSold)
+    if (std::none_of(initialCarsInMarket.begin(), initialCarsInMarket.end(),
+                     [&](const PlayerCarAsset* a) { return a->carName == sold; }))
+      Log::Warning("CarMarket: the sold car " + sold + " is not on the market's list; it is kept in the save");
+}
+
+bool CarMarket::BuySelectedCar(bool forSoftCurrency) {
+  std::shared_ptr<CarData> car = selectedCar ? selectedCar->Value() : nullptr;
+  if (!car) {
+    Log::Error("No car selected to buy!");
+    return false;
+  }
+  return BuyCar(std::move(car), forSoftCurrency);
+}
+
+void CarMarket::AcquireFirstCar() {
+  if (!availableOffers.empty()) AcquireCar(availableOffers.front());
 }
 
 bool CarMarket::IsSold(const std::string& carName) const {
@@ -55,6 +73,7 @@ std::shared_ptr<CarMarket> CarMarket::Load(const std::string& contentDir, const 
   e.ExpectOnly({"name", "initialCarsInMarket"});
   auto market = std::make_shared<CarMarket>();
   market->name = e.String("name");
+  market->selectedCar = &CarVariables::Instance().marketOffer;
   market->wallet = built.Find<Wallet>();
   market->inventory = built.Find<PlayerInventory>();
   if (!market->wallet || !market->inventory) e.At("name").Fail("the market needs the Wallet and the PlayerInventory");

@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/storage/json_record.h"
+#include "game/data/car_variables.h"
 #include "game/data/so_manager.h"
 
 namespace td {
@@ -27,6 +28,7 @@ TD_JSON_RECORD(CarMarketData, carsSold)
 class CarMarket : public SOManager<CarMarketData> {
  public:
   // Authored.
+  CarDataVariable* selectedCar = nullptr;  // the offer selected in the details view
   Wallet* wallet = nullptr;
   PlayerInventory* inventory = nullptr;
   // Every car on sale, in display order; the first is the starter car.
@@ -44,8 +46,12 @@ class CarMarket : public SOManager<CarMarketData> {
   // already bought by an earlier tap).
   // By value: a caller may hand in the offer list's own element, which the purchase removes.
   bool BuyCar(std::shared_ptr<CarData> carData, bool forSoftCurrency);
+  // BuyCar with the selected offer; false, with an error line, when none is selected.
+  bool BuySelectedCar(bool forSoftCurrency);
   // Gives an offer without payment.
   void AcquireCar(std::shared_ptr<CarData> carData);
+  // Gives the first offer without payment (for the tutorial's wiring).
+  void AcquireFirstCar();
   bool IsSold(const std::string& carName) const;
 
   // Reads managers/car_market.json; the wallet and the inventory must be among `built`. Throws

@@ -1,7 +1,10 @@
+#include <tuple>
+
 #include "engine/ui/messages.h"
 #include "engine/ui/shine_effect.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_view.h"
+#include "game/garage/car_market_view_builder.h"
 #include "game/garage/first_car_offer.h"
 #include "game/menus/main_menu_view.h"
 #include "game/menus/menu_builders.h"
@@ -55,6 +58,14 @@ ShowViewEventSender* BuildMainMenu(GameObject* parent) {
   garage->GetComponentInChildren<Label>()->GetComponent<RectTransform>()->Stretch({60, 0, 12, 0});
   const std::string garageEvent = MenuContent::Current().garageButtonEvent;
   garage->onClick.Subscribe(garage->SharedFromThis<Button>(), [garageEvent] { Messages::SendGameEvent(garageEvent); });
+  // The garage's shops: the upgrades of the car selected and the market of new cars.
+  for (auto [name, caption, event, at, width] :
+       {std::tuple{"UpgradeButton", "UPGRADE", kShowUpgradeEvent, glm::vec2{-720, 320}, 340.0f},
+        std::tuple{"CarMarketButton", "CAR MARKET", kShowCarMarketEvent, glm::vec2{-1130, 180}, 400.0f}}) {
+    Button* shop = ui::CreateButton(v, name, caption, {width, 110}, theme().blue, theme().blueDark);
+    Place(shop, {1, 0}, at);
+    shop->onClick.Subscribe(shop->SharedFromThis<Button>(), [message = std::string(event)] { Messages::SendGameEvent(message); });
+  }
   Button* howTo = ui::CreateButton(v, "HowToDriveButton", "HOW TO DRIVE", {340, 90}, theme().blue, theme().blueDark);
   Place(howTo, {0, 0}, {250, 120});
   howTo->onClick.Subscribe(howTo->SharedFromThis<Button>(), [] { MainMenuView::ShowTutorialPopup(); });

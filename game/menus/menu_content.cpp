@@ -14,7 +14,7 @@ std::unique_ptr<MenuContent>& Slot() {
   return current;
 }
 
-const char* const kRaceTypes[] = {"QUICK RACE", "CAREER", "TOURNAMENT", "BET RACE", "PVP RACE"};
+const char* const kRaceTypes[] = {"QUICK RACE", "CAREER", "TOURNAMENT", "BET RACE", "PVP RACE", "BRACKET"};
 
 std::unique_ptr<MenuContent> Read(const ContentNode& root) {
   root.ExpectOnly({"navigation", "mainMenu", "raceModes"});

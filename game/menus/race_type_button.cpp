@@ -4,6 +4,7 @@
 #include "game/data/managers.h"
 #include "game/data/progress_manager.h"
 #include "game/data/tutorial_progress.h"
+#include "game/modes/bracket/bracket_mode.h"
 #include "game/modes/popup_utils.h"
 #include "game/race/defined_strings.h"
 
@@ -26,6 +27,8 @@ void RaceTypeButton::SetButton() {
     isUnlocked = p.bettingUnlocked;
   else if (raceType == DefinedStrings::CareerRace)
     isUnlocked = p.careerUnlocked;
+  else if (raceType == BracketMode::kRaceType)
+    isUnlocked = p.level >= BracketMode::kUnlockLevel;
   else if (raceType == DefinedStrings::PVPRace)
     isUnlocked = p.pvpUnlocked;
   else

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/messages.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/shine_effect.h"
 #include "engine/ui/ui_factory.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
 #include "game/menus/race_type_selection_view.h"
+#include "game/modes/bracket/bracket_mode.h"
 #include "game/race/defined_strings.h"
 #include "game/shell/game_theme.h"
 #include "game/shell/menu_widgets.h"
@@ -26,6 +31,7 @@ ModeLook LookOf(const std::string& raceType) {
   if (raceType == DefinedStrings::CareerRace) return {IconKind::Flag, theme().blue};
   if (raceType == DefinedStrings::TournamentRace) return {IconKind::Trophy, {0.78f, 0.55f, 0.08f, 1}};
   if (raceType == DefinedStrings::BettingRace) return {IconKind::Cash, {0.13f, 0.62f, 0.38f, 1}};
+  if (raceType == BracketMode::kRaceType) return {IconKind::Gear, {0.78f, 0.24f, 0.52f, 1}};
   return {IconKind::Star, {0.55f, 0.25f, 0.85f, 1}};
 }
 
@@ -39,10 +45,17 @@ void BuildRaceTypeSelection(GameObject* parent) {
   Button* back = widgets::IconButton(v, "BackButton", IconKind::Back, 96);
   Place(back, {0, 1}, {90, -210});
   back->onClick.Subscribe(back->SharedFromThis<Button>(), [] { BackButton::Execute(); });
+  // The player's own runs and their ghosts, beside the modes.
+  Button* runs = ui::CreateButton(v, "MyRunsButton", "MY RUNS", {320, 100}, palette::nitro,
+                                   palette::nitro * glm::vec4(0.6f, 0.6f, 0.6f, 1));
+  Place(runs, {1, 0}, {-210, 110});
+  runs->onClick.Subscribe(runs->SharedFromThis<Button>(), [] { Messages::SendGameEvent("ShowMyRuns"); });
 
   const std::vector<RaceModeEntry>& modes = MenuContent::Current().raceModes;
-  const glm::vec2 card{330, 540};
   const float gap = 34;
+  // The cards share the canvas' width, at most 330 each.
+  const float cards = static_cast<float>(std::max<size_t>(modes.size(), 1));
+  const glm::vec2 card{std::min(330.0f, std::floor((1800.0f - gap * (cards - 1)) / cards)), 540};
   const float width = static_cast<float>(modes.size()) * card.x + static_cast<float>(modes.size() - 1) * gap;
   RectTransform* row = ui::CreateNode(v, "Modes", {width, card.y}, {0, -70});
   for (size_t i = 0; i < modes.size(); ++i) {

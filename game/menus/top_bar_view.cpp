@@ -2,6 +2,8 @@
 
 #include "engine/ui/messages.h"
 #include "engine/ui/ui_popup.h"
+#include "game/modes/bracket/bracket_mode.h"
+#include "game/modes/runs/ghost_mode.h"
 #include "game/race/defined_strings.h"
 #include "game/race/race_manager.h"
 
@@ -26,6 +28,8 @@ std::string TopBarView::MenuMessageFor(const std::string& raceType) {
   if (raceType == DefinedStrings::CareerRace) return "ShowCareer";
   if (raceType == DefinedStrings::TournamentRace) return "ShowTournament";
   if (raceType == DefinedStrings::QuickRace) return "ShowRaceMenu";
+  if (raceType == GhostMode::kRaceType) return "ShowMyRuns";
+  if (raceType == BracketMode::kRaceType) return "ShowBracket";
   return "ShowMainMenu";
 }
 

@@ -1,7 +1,9 @@
 #include "game/modes/popup_utils.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/messages.h"
 #include "game/data/store_opener.h"
+#include "game/modes/bracket/bracket_mode.h"
 #include "game/race/defined_strings.h"
 
 namespace td {
@@ -40,6 +42,9 @@ void PopupUtils::ShowRaceBlockPopup(const std::string& raceType) {
   } else if (raceType == DefinedStrings::BettingRace) {
     message = "Beat Alex in Career to unlock";
     title = "BET";
+  } else if (raceType == BracketMode::kRaceType) {
+    message = "Reach level " + std::to_string(BracketMode::kUnlockLevel) + " to unlock";
+    title = "BRACKET";
   } else if (raceType == DefinedStrings::PVPRace) {
     message = "PvP race coming soon!";
     title = "PVP RACE";

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "game/modes/bracket/bracket_mode.h"
 #include "game/modes/bets/betting_mode.h"
 #include "game/modes/career_mode.h"
 #include "game/modes/quick_race_mode.h"
+#include "game/modes/runs/ghost_mode.h"
+#include "game/modes/runs/run_recording.h"
 #include "game/modes/tournament_mode.h"
 #include "game/race/defined_strings.h"
 
@@ -16,6 +19,9 @@ void RegisterRaceModes() {
   RaceModes::Register(DefinedStrings::QuickRace, std::make_unique<QuickRaceMode>());
   RaceModes::Register(DefinedStrings::TournamentRace, std::make_unique<TournamentMode>());
   RaceModes::Register(DefinedStrings::BettingRace, std::make_unique<BettingMode>());
+  RaceModes::Register(GhostMode::kRaceType, std::make_unique<GhostMode>());
+  RaceModes::Register(BracketMode::kRaceType, std::make_unique<BracketMode>());
+  InstallRunRecording();
 }
 
 }  // namespace td

@@ -94,7 +94,7 @@ void CarController::FixedUpdate() {
   currentSpeed = std::clamp(currentSpeed, 0.0f, static_cast<float>(carInfo.MaxSpeed));
 
   if (ai) {
-    if (!flow.gameStarted || flow.pause || !opponentReacted || !startDriving) return;
+    if (!flow.RivalGreen() || flow.pause || !opponentReacted || !startDriving) return;
     Move(dt);
     Driving();
     return;

@@ -52,6 +52,8 @@ class CarRaceFlow {
   const CarDataVariable* selectedCar = &CarVariables::Instance().selectedCarForRace;
 
   // ---- Race flow ----
+  // The rival's start light has dropped: at "GO!" unless the start is staggered.
+  virtual bool RivalGreen() const { return gameStarted; }
   virtual void CheckStart() {}
   virtual void ShowWarning() {}   // first press before "GO!": the countdown stops and restarts
   virtual void ShowFalstart() {}  // second press before "GO!"

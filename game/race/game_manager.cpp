@@ -25,6 +25,7 @@
 #include "game/data/player_settings_manager.h"
 #include "game/race/car_helper.h"
 #include "game/race/defined_strings.h"
+#include "game/race/ghost_run.h"
 #include "engine/feedback/feedback_player.h"
 #include "game/race/hud/effect_disabler.h"
 #include "game/race/hud/gas_pedal.h"
@@ -136,6 +137,7 @@ void GameManager::Awake() {
   }
 
   currentOpponent = mode.ChooseOpponent(race.opponent);
+  lights = mode.Lights();
 
   if (playerPanel && selectedCar && selectedCar->Value()) {
     CarData& car = *selectedCar->Value();
@@ -223,10 +225,11 @@ void GameManager::Update() {
   // "GO!" gives way to the launch prompt when the player waits.
   if (phase == RacePhase::Racing && !playerMoved && playerTime > kGoShownFor) ClearCountdownText();
 
-  if (gameStarted) {
-    if (!hasPlayerFinished) playerTime += dt;
-    if (!hasOpponentFinished) opponentTime += dt;
-  }
+  if (gameStarted && !hasPlayerFinished) playerTime += dt;
+  if (rivalGreen && !hasOpponentFinished) opponentTime += dt;
+  // A rival that starts later waits for its light on the player's clock.
+  if (gameStarted && !rivalGreen && playerTime >= lights.rivalOffset) ReleaseRival();
+  UpdateStartTree();
 
   const glm::vec3 finish = finishFlag ? finishFlag->transform.position() : glm::vec3(0.0f);
   const float toFinish = CarHelper::Distance(GetCorrectTransform(*player), finish);
@@ -266,15 +269,12 @@ void GameManager::Update() {
     opponent->Finish();
   }
 
-  if (gameStarted) {
-    for (CarController* car : {player, opponent})
-      if (car && !car->startDriving) {
-        car->currentSpeed = 0;
-        car->startDriving = true;
-      }
-  } else if (phase < RacePhase::Finished) {
-    Countdown();
-  }
+  for (CarController* car : {player, opponent})
+    if (car && !car->startDriving && (car == player ? gameStarted : rivalGreen)) {
+      car->currentSpeed = 0;
+      car->startDriving = true;
+    }
+  if (!gameStarted && phase < RacePhase::Finished) Countdown();
 
   if (RaceProgressSlider* marker = hud.opponentProgress.get())
     marker->UpdateProgress(startPlayerDistance != 0 ? std::abs(fromStart) / startPlayerDistance : 0);
@@ -384,7 +384,9 @@ void GameManager::Countdown() {
     InvokeRealtime(300, [this] { countdownPlayed = false; });
   }
   currentTimerValue += Time::deltaTime();
-  const float remaining = static_cast<float>(startGameTimerValue) - currentTimerValue;
+  const float remaining = static_cast<float>(startGameTimerValue) + PlayerLightDelay() - currentTimerValue;
+  // A rival that starts first goes while the player's countdown still runs.
+  if (!rivalGreen && lights.rivalOffset < 0 && remaining <= PlayerLightDelay()) ReleaseRival();
   if (remaining <= 0) {
     if (hud.preGameTimer) hud.preGameTimer->SetText("GO!");
     StartRace();
@@ -400,9 +402,38 @@ void GameManager::StartRace() {
   MoveTo(RacePhase::Racing);
   if (hud.launchPrompt && !isTutorial) hud.launchPrompt->Show(true);
   Messages::SendGameEvent("StartRace");
-  if (CarController* opponent = opponentController.get(); opponent && currentOpponent)
-    opponent->StartReactionRoutine(
-        Random::Range(currentOpponent->minimumReactionTime, currentOpponent->maximumReactionTime));
+  if (lights.rivalOffset == 0) ReleaseRival();
+}
+
+void GameManager::ReleaseRival() {
+  rivalGreen = true;
+  // Once one driver has gone the countdown cannot start again: the next early press is a red light.
+  if (!gameStarted) playerWarned = true;
+  CarController* opponent = opponentController.get();
+  if (!opponent || !currentOpponent) return;
+  if (const GhostRun* ghost = RaceModes::Current().Ghost()) {
+    // The ghost's reaction is in its recorded run.
+    opponent->opponentReacted = true;
+    RaceManager::raceStats.opponentReactionTime = ghost->reaction;
+    return;
+  }
+  opponent->StartReactionRoutine(
+      Random::Range(currentOpponent->minimumReactionTime, currentOpponent->maximumReactionTime));
+}
+
+void GameManager::UpdateStartTree() {
+  StartTree* lamps = hud.startTree.get();
+  if (!lamps) return;
+  const float toPlayer =
+      gameStarted ? -playerTime : static_cast<float>(startGameTimerValue) + PlayerLightDelay() - currentTimerValue;
+  const float toRival = toPlayer + lights.rivalOffset;
+  // The tree stays up a moment after the second light, so the player sees both have gone.
+  const bool wanted = lights.rivalOffset != 0 && phase < RacePhase::Finished && std::max(toPlayer, toRival) > -2;
+  if (!wanted) {
+    if (lamps->gameObject()->activeSelf()) lamps->Hide();
+    return;
+  }
+  lamps->Show(toPlayer, toRival, PlayerLightDelay(), std::max(lights.rivalOffset, 0.0f));
 }
 
 // ---- Pause, restart, leaving ----

@@ -26,6 +26,7 @@
 #include "game/race/car_controller.h"
 #include "game/race/car_race_flow.h"
 #include "game/race/hud/race_hud.h"
+#include "game/race/race_mode.h"
 #include "game/race/race_phase.h"
 
 namespace td {
@@ -93,6 +94,12 @@ class GameManager : public Component, public CarRaceFlow {
   bool playerPerfectStart = false;
   bool playerGoodStart = false;
   float changingGearsTime = 0;      // seconds off the gas after the launch, gears 1 to 5
+  // The mode's start lights, read at set-up. Each driver's race clock runs from its own light.
+  StartLights lights;
+  bool rivalGreen = false;          // the rival's light has dropped
+  // Seconds the player's light drops after the first one (a staggered start with the rival first).
+  float PlayerLightDelay() const { return lights.rivalOffset < 0 ? -lights.rivalOffset : 0.0f; }
+  bool RivalGreen() const override { return rivalGreen; }
 
   // ---- The pedals and keys (HUD) ----
   void PressGas(bool pressed);
@@ -167,6 +174,10 @@ class GameManager : public Component, public CarRaceFlow {
   // The camera is still blending from the intro shot to the chase camera.
   bool CameraSettling() const;
   void StartRace();
+  // The rival's light drops: its reaction starts, then its clock and its car.
+  void ReleaseRival();
+  // The start tree's lamps and the player's start offset, while the start is staggered.
+  void UpdateStartTree();
   // The keyboard's pedals and the debug win key; false when the win key has left a tutorial race.
   bool ReadKeys();
   Routine DisableGamePopup();

@@ -16,10 +16,12 @@
 #include "game/race/car_template.h"
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
+#include "game/race/ghost_car.h"
 #include "game/race/hud/race_progress_slider.h"
 #include "game/race/opponent.h"
 #include "game/race/race_flow_links.h"
 #include "game/race/race_manager.h"
+#include "game/race/race_mode.h"
 #include "game/race/race_sounds.h"
 #include "game/race/spawn_point.h"
 
@@ -110,9 +112,13 @@ void GameManager::LoadOpponent() {
   car->ai = true;
   car->drivingDirection = opponentSpawnPoint->transform().forward();
   car->gameManager = this;
-  SetOpponentsRolloverChance(*car);
+  const GhostRun* ghost = RaceModes::Current().Ghost();
+  if (!ghost) SetOpponentsRolloverChance(*car);
 
-  if (currentOpponent->paint) {
+  if (ghost) {
+    GhostCar::Haunt(*car, *ghost, *this);
+    if (RaceProgressSlider* marker = hud.playerProgress.get()) marker->Initialize(GhostCar::kTint);
+  } else if (currentOpponent->paint) {
     model->Paint(currentOpponent->paint);
     if (RaceProgressSlider* marker = hud.playerProgress.get())
       marker->Initialize(currentOpponent->paint->GetColor(PaintMaterial::colorProperty));

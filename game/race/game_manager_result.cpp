@@ -82,7 +82,7 @@ void GameManager::ShowWarning() {
 void GameManager::ShowFalstart() {
   AudioManager::Stop("countdown");
   loseReason = "failstart";
-  const float early = static_cast<float>(startGameTimerValue) - currentTimerValue;
+  const float early = static_cast<float>(startGameTimerValue) + PlayerLightDelay() - currentTimerValue;
   RaceManager::raceStats.playerReactionTime = -early;
   Show(hud.falstartTimer.get(), Utils::GetTimeString_Thousandths(early) + " too early!", ToneColor(MessageTone::Bad));
   StartRoutineDisableGamePopup();
@@ -164,12 +164,23 @@ Routine GameManager::ShowGameOverMenu() {
   Vibrate();
   while (opponentTime == -1 && !playerFalstarted) co_await NextFrame();
 
-  const RaceStats& stats = RaceManager::raceStats;
+  RaceStats& stats = RaceManager::raceStats;
   const bool intact = playerController && !playerController->isDestroyed;
   bool winner = !(hasOpponentFinished || playerFalstarted) && intact;
   if (!playerFalstarted && !stats.playerRollovered) co_await AfterFinish(1.5);
+  RaceMode& mode = RaceModes::Current();
+  if (mode.WaitsForRival() && !playerFalstarted) {
+    // The rival's time decides too: wait until it crosses the line or crashes out (at most half a
+    // minute, so a rival stuck short of the line cannot hold the race).
+    const auto rivalRunning = [this] {
+      const CarController* rival = opponentController.get();
+      return rival && !rival->isDestroyed && !hasOpponentFinished;
+    };
+    for (float waited = 0; rivalRunning() && waited < 30; waited += Time::unscaledDeltaTime()) co_await NextFrame();
+  }
   if (!stats.playerRollovered && RivalCrashedOut()) winner = true;
-  ShowMenu(winner);
+  stats.playerTime = playerTime;
+  ShowMenu(mode.DecideWinner(winner, stats));
 }
 
 void GameManager::ShowMenu(bool isLocalPlayerWinner) {
@@ -208,6 +219,7 @@ void GameManager::ShowMenu(bool isLocalPlayerWinner) {
       links.LogRaceResult(AnalyticsMode(RaceManager::raceType), isLocalPlayerWinner ? "win" : "lose", record);
     }
     if (isLocalPlayerWinner && links.SetQuickRaceAsistanceUsed) links.SetQuickRaceAsistanceUsed();
+    if (links.RunFinished && playerCarData) links.RunFinished(*playerCarData, isLocalPlayerWinner);
     if (CarController* opponent = opponentController.get(); opponent && opponent->engineSound)
       opponent->engineSound->FallToIdle();
   }

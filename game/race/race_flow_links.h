@@ -13,6 +13,7 @@
 namespace td {
 
 class CarAsset;
+class CarData;
 class Opponent;
 struct RaceResult;
 
@@ -33,6 +34,11 @@ struct RaceFlowLinks {
   // ---- Analytics and remote parameters ----
   std::function<void(const std::string& mode, const std::string& result, const RaceResult& record)> LogRaceResult;
   std::function<float()> globalOpponentsAcceleration;
+
+  // ---- The race log ----
+  // Once per race of the player that reached its result (never the tutorial), with the car raced
+  // and the outcome; the statistics and the trace of the race are final for the player's car.
+  std::function<void(const CarData& car, bool isLocalPlayerWinner)> RunFinished;
 
   static RaceFlowLinks& Get();
 

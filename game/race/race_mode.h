@@ -11,7 +11,17 @@ namespace td {
 
 class LoadingView;
 class Opponent;
+struct GhostRun;
 struct RaceHud;
+struct RaceStats;
+
+// When each driver's start light drops; each driver's race clock runs from its own light. Once one
+// light has dropped the countdown cannot start again, so an early press after it is a red light
+// without the warning.
+struct StartLights {
+  // Seconds the rival's light drops after the player's (negative: before it).
+  float rivalOffset = 0;
+};
 
 class RaceMode {
  public:
@@ -32,6 +42,14 @@ class RaceMode {
   virtual void OnLeave() {}
   // The energy a restart from the pause panel costs; none when this mode allows no restart.
   virtual std::optional<int> RestartCost() const { return std::nullopt; }
+  // The start lights: by default both drop together at "GO!".
+  virtual StartLights Lights() const { return {}; }
+  // A run for the rival's car to replay instead of driving: a ghost, which is also drawn as one.
+  virtual const GhostRun* Ghost() const { return nullptr; }
+  // True when the winner can only be named once the rival's race has ended too.
+  virtual bool WaitsForRival() const { return false; }
+  // The winner, given who the line saw first: by default that one.
+  virtual bool DecideWinner(bool playerFirstToLine, const RaceStats& /*stats*/) const { return playerFirstToLine; }
 };
 
 // The modes by race type ("CAREER", "TOURNAMENT", ...).

@@ -13,13 +13,14 @@ void RaceRecorder::Awake() {
 
 void RaceRecorder::FixedUpdate() {
   GameManager* flow = race.get();
-  if (!flow || !flow->gameStarted || !flow->tempCarTransform || !flow->finishFlag) return;
+  if (!flow || !flow->tempCarTransform || !flow->finishFlag) return;
   RaceTrace& trace = RaceTrace::Last();
-  if (CarController* player = flow->playerController.get()) {
+  // Each car from its own start light.
+  if (CarController* player = flow->playerController.get(); player && flow->gameStarted) {
     Listen(*player, trace.player, listeningToPlayer, true);
     if (!flow->hasPlayerFinished) Sample(*player, trace.player, flow->playerTime, flow->startPlayerDistance);
   }
-  if (CarController* opponent = flow->opponentController.get()) {
+  if (CarController* opponent = flow->opponentController.get(); opponent && flow->RivalGreen()) {
     Listen(*opponent, trace.opponent, listeningToOpponent, false);
     if (!flow->hasOpponentFinished) Sample(*opponent, trace.opponent, flow->opponentTime, flow->startOpponentDistance);
   }

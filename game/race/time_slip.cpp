@@ -11,7 +11,10 @@ namespace {
 
 constexpr float kTrapFeet = 66;
 
-std::vector<SlipMark> MarksFor(int raceLength, float feet) {
+}  // namespace
+
+std::vector<SlipMark> SlipMarks(int raceLength) {
+  const float feet = NominalFeet(raceLength);
   const char* half = raceLength <= 250 ? "1/8 MILE" : raceLength <= 500 ? "1/4 MILE" : "1/2 MILE";
   std::vector<SlipMark> marks{{"60 FT", 60}, {"330 FT", 330}};
   if (feet / 2 < 1000) marks.push_back({half, feet / 2});
@@ -19,6 +22,8 @@ std::vector<SlipMark> MarksFor(int raceLength, float feet) {
   if (feet / 2 > 1000) marks.push_back({half, feet / 2});
   return marks;
 }
+
+namespace {
 
 std::optional<float> TrapSpeed(const DriverTrace& trace, float nominalFeet) {
   const float from = 1 - kTrapFeet / nominalFeet;
@@ -92,7 +97,7 @@ TimeSlip MakeTimeSlip(const RaceTrace& trace, const RaceStats& stats) {
   TimeSlip slip;
   slip.raceLength = trace.raceLength > 0 ? trace.raceLength : 250;
   slip.nominalFeet = NominalFeet(slip.raceLength);
-  slip.marks = MarksFor(slip.raceLength, slip.nominalFeet);
+  slip.marks = SlipMarks(slip.raceLength);
   if (!stats.isRaceFinished) {
     slip.player.marks.assign(slip.marks.size(), std::nullopt);
     slip.opponent.marks.assign(slip.marks.size(), std::nullopt);

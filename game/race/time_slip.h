@@ -48,6 +48,8 @@ struct TimeSlip {
 
 // 1,320 ft for a length code up to 250, 2,640 up to 500, else 5,280.
 float NominalFeet(int raceLength);
+// The strip's marks for a length, in order.
+std::vector<SlipMark> SlipMarks(int raceLength);
 TimeSlip MakeTimeSlip(const RaceTrace& trace, const RaceStats& stats);
 // Race clock at which the trace first reached a fraction of the way, between two samples; empty
 // when it never did.

@@ -4,7 +4,9 @@
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/navigation_graph.h"
 #include "engine/ui/ui_factory.h"
+#include "game/garage/car_market_view_builder.h"
 #include "game/garage/store_view_builder.h"
+#include "game/garage/upgrade_view_builder.h"
 #include "game/menus/canvas_adjuster.h"
 #include "game/menus/menu_builders.h"
 #include "game/menus/menu_content.h"
@@ -13,11 +15,16 @@
 #include "game/menus/new_mode_announcement.h"
 #include "game/menus/show_view_event_sender.h"
 #include "game/menus/top_bar_view.h"
+#include "game/data/energy_manager.h"
+#include "game/data/manager_assets.h"
+#include "game/modes/bracket/bracket_view.h"
 #include "game/modes/bets/betting_view_builder.h"
 #include "game/modes/career/career_view_builder.h"
+#include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/quick_race/quick_race_view_builder.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/modes/result/result_popup_builder.h"
+#include "game/modes/runs/my_runs_view.h"
 #include "game/modes/tournament/tournament_view_builder.h"
 #include "game/tutorial/menu_lessons/menu_lessons_builder.h"
 
@@ -40,9 +47,13 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildUpgradeView(views, *context.managers);
+  BuildCarMarketViews(views, *context.managers);
   BuildTournamentView(views, *context.managers);
   AddTournamentLabel(views->Find("RaceTypeSelection/Modes/TOURNAMENT"), *context.managers);
   BuildBettingView(views, *context.managers);
+  BuildMyRunsView(views);
+  BuildBracketView(views, context.managers->Find<QuickRaceManager>(), context.managers->Find<EnergyManager>());
   RegisterResultPopup();
   BuildMainStoreView(views, *context.managers);
   TopBarView* topBar = BuildTopBar(views, *context.managers);

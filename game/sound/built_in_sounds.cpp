@@ -33,6 +33,7 @@ const std::vector<SoundRecipe>& BuiltInSoundRecipes() {
       {"General/spray", sounds::Spray, 1, false},
       {"General/draw", sounds::DrawTick, 1, false},
       {"General/opponent found", sounds::OpponentFoundChime, 1, false},
+      {"General/purchase", sounds::PurchaseFanfare, 1, false},
       {"Example Alerts/Game Notification 1", sounds::NotificationAlert, 1, false},
       {"Car/gear change", sounds::GearChange, 1, false},
       {"Car/nitro", sounds::NitroLoop, 1, true},

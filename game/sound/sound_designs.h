@@ -33,6 +33,8 @@ std::vector<float> NotEnoughCurrencyClick();
 std::vector<float> Spray();
 std::vector<float> DrawTick();
 std::vector<float> OpponentFoundChime();
+// A purchase made: the register's ring under a rising major arpeggio.
+std::vector<float> PurchaseFanfare();
 std::vector<float> NotificationAlert();
 std::vector<float> PopupWhoosh();
 

@@ -145,6 +145,16 @@ std::vector<float> OpponentFoundChime() {
   return out;
 }
 
+std::vector<float> PurchaseFanfare() {
+  auto out = Blip(2600, 1800, 0.012f, 0.5f, 6000, 23);
+  const float notes[] = {84, 88, 91, 96};
+  for (int k = 0; k < 4; ++k) MixInto(out, Bell(notes[k], 0.5f + 0.2f * float(k)), Samples(0.05f + 0.07f * float(k)), 0.5f);
+  Echo(out, 0.12f, 0.25f, 0.2f);
+  AddReverb(out, kRate, 0.2f, 0.5f, 0.9f);
+  Normalize(out, 0.7f);
+  return out;
+}
+
 std::vector<float> NotificationAlert() {
   std::vector<float> out;
   const float notes[] = {79, 84, 88};

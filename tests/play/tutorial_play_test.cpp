@@ -20,7 +20,11 @@
 #include "game/data/progress_manager.h"
 #include "engine/ui/navigation_graph.h"
 #include "game/menus/race_type_selection_view.h"
+#include "engine/ui/messages.h"
+#include "game/data/wallet.h"
+#include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
+#include "game/tutorial/menu_lessons/tap_lesson.h"
 #include "game/modes/quick_race/quick_race_view.h"
 #include "game/race/car_controller.h"
 #include "game/race/opponent.h"
@@ -257,6 +261,52 @@ TEST(TutorialPlay, TheQuickRaceLessonDrawsTheSlowestRivalAndItsEndOpensTheCareer
   EXPECT_TRUE(selection->highlights.at("CAREER")->active());
   EXPECT_FALSE(selection->highlights.at("QUICK RACE")->active());
   EXPECT_TRUE(FindObjectOfType<TutorialHand>(true)->shown());
+}
+
+TEST(TutorialPlay, AfterAlexTheFirstEngineLevelIsOnTheHouseWhateverTheWallet) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  for (const char* part : {TutorialManager::kGameplayPart, "2_MainMenu", "3_QuickRace", "4_Career_A"})
+    play.Tutorial().ForceEndPart(part);
+  Managers::FindManager<CareerManager>()->Data().unlockedRaceIndex = 1;  // Alex beaten
+  play.game.Reboot();
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
+  play.game.StepSeconds(0.5);
+  auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
+  Managers::FindManager<PlayerInventory>()->AddCar(car);
+  CarVariables::Instance().selectedCarForRace.SetValue(car);
+  CarVariables::Instance().selectedCarInMenu.SetValue(car);
+  Wallet& wallet = *Managers::FindManager<Wallet>();
+  wallet.GetCurrencyVariable(Currency::Soft).SetValue(50);  // less than the level costs
+
+  // The career map after Alex: the lesson says where the upgrades are and points there.
+  Messages::SendGameEvent("ShowCareer");
+  TutorialPart& lesson = *play.Tutorial().FindPart("5_Upgrades");
+  ASSERT_TRUE(play.StepUntil([&] { return lesson.steps[0]->CurrentState() == State::Executed; }, 3));
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  Messages::SendGameEvent("ShowMainMenu");
+  ASSERT_TRUE(play.StepUntil([&] { return FindObjectOfType<TutorialHand>(true)->shown(); }, 3));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/UpgradeButton"));
+  play.game.StepSeconds(1.0);
+
+  const auto engineLevel = [&car] {
+    for (const UpgradeData& u : car->upgrades)
+      if (u.upgradeKey == "Engine") return u.upgradeLevel;
+    return -1;
+  };
+  TutorialStep& free = *lesson.FindStep("FreeEngine");
+  EXPECT_EQ(free.CurrentState(), State::Entered);
+  ASSERT_TRUE(ui::ClickNode(FindUnderView("Upgrade", "Engine")));
+  ASSERT_TRUE(play.StepUntil([&] { return free.CurrentState() == State::Executed; }, 2));
+  const int levels = engineLevel();
+  ASSERT_TRUE(play.StepUntil([&] { return FindUnderView("Upgrade", "UpgradeButton")->activeInHierarchy(); }, 2));
+  play.game.StepSeconds(0.5);
+  ASSERT_TRUE(ui::ClickNode(FindUnderView("Upgrade", "UpgradeButton")));
+  play.game.StepSeconds(0.5);
+  EXPECT_EQ(engineLevel(), levels + 1);
+  EXPECT_EQ(wallet.GetCurrencyVariable(Currency::Soft).Value(), 50);  // paid for, nothing gained
+  EXPECT_TRUE(play.Tutorial().IsPartFinished("5_Upgrades"));
 }
 
 TEST(TutorialPlay, TheFilmFromTheMainMenuOffersCloseAndRepeatFromTheFirstFrameAndRunsItsGears) {

@@ -16,6 +16,7 @@
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
 #include "game/app/commands/race_session.h"
+#include "game/modes/bracket/bracket_mode.h"
 #include "game/app/commands/sim_driver.h"
 
 namespace td {
@@ -62,6 +63,18 @@ class PauseAt : public Component {
   bool pressed = false;
 };
 
+// Under a bracket race's slip: both dial-ins and what decided the race.
+std::string BracketLine(const RaceStats& stats) {
+  const BracketRaceData* race = BracketMode::Current();
+  if (!race) return "";
+  const BracketDriver player = BracketMode::PlayerOf(*race, stats), rival = BracketMode::RivalOf(*race, stats);
+  const BracketVerdict verdict = JudgeBracket(player, rival, RivalStartOffset(race->playerDialIn, race->rivalDialIn));
+  char dials[96];
+  std::snprintf(dials, sizeof dials, "  bracket        dial-in you %.2f s  rival %.2f s\n",
+                static_cast<double>(race->playerDialIn), static_cast<double>(race->rivalDialIn));
+  return dials + ("  " + ExplainBracket(verdict, player, rival) + "\n");
+}
+
 // Puts a bot at the pedals of every race scene that loads.
 class BotSeat {
  public:
@@ -93,7 +106,7 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   race->fallthrough();
   AddRaceOptions(race, car, opponent, length, night);
   race->add_option("--type", type, "The race type")
-      ->check(option_checks::OneOf("QUICK RACE, CAREER, BET RACE, TOURNAMENT"));
+      ->check(option_checks::OneOf("QUICK RACE, CAREER, BET RACE, TOURNAMENT, BRACKET, GHOST RACE"));
   race->add_option("--driver", driver, "Let a bot drive: perfect, good, average or beginner")
       ->check(option_checks::OneOf("perfect, good, average, beginner"));
   race->add_option("--side", side, "The player's lane: regular, inverted or random")
@@ -112,6 +125,8 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
       ->check(option_checks::OneOf("perfect, good, average, beginner"));
   sim->add_option("--runs", runs, "How many races")->check(option_checks::WholeNumberFrom(1));
   sim->add_flag("--json", json, "One JSON object a line");
+  sim->add_flag("--bracket", bracket,
+                "Bracket races: the bot's dial-in from its last runs, the rival's from its prediction");
   sim->add_flag("--list-cars", listCars, "Print the cars, one a line, and stop");
   sim->add_flag("--list-opponents", listOpponents, "Print the opponents, one a line, and stop");
 }
@@ -183,6 +198,7 @@ int RaceCommands::RunSim() {
   setup.opponent = opponent;
   setup.length = length;
   setup.night = night;
+  if (bracket) setup.type = BracketMode::kRaceType;
   std::string error;
   if (!levels.empty() && !ParseLevels(levels, setup.levels, error)) {
     std::fprintf(stderr, "sim: --levels: %s\n", error.c_str());
@@ -206,7 +222,7 @@ int RaceCommands::RunSim() {
     if (json)
       std::cout << OutcomeJson(outcomes.back()).dump() << "\n";
     else
-      std::cout << FormatTimeSlip(run, outcomes.back());
+      std::cout << FormatTimeSlip(run, outcomes.back()) << BracketLine(outcomes.back().stats);
   }
   // The JSON lines stay one record each; the summary goes beside them.
   if (outcomes.size() > 1) (json ? std::cerr : std::cout) << FormatSummary(outcomes);

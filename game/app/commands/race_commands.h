@@ -45,6 +45,7 @@ class RaceCommands {
   std::string simDriver = "good";
   int runs = 1;
   bool json = false, listCars = false, listOpponents = false;
+  bool bracket = false;
 };
 
 }  // namespace td

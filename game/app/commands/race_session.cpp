@@ -10,6 +10,10 @@
 #include "game/data/car_variables.h"
 #include "game/data/managers.h"
 #include "game/data/player_inventory.h"
+#include "game/modes/bracket/bracket_mode.h"
+#include "game/modes/bracket/dial_in.h"
+#include "game/modes/runs/ghost_mode.h"
+#include "game/modes/runs/race_log.h"
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
 #include "game/race/race_manager.h"
@@ -73,6 +77,10 @@ bool RaceSession::Prepare(const RaceSetup& wanted, std::string& error) {
     error = "the length is 250, 500 or 1000";
     return false;
   }
+  if (setup.type == GhostMode::kRaceType && !RaceLog::Current().Best(setup.car, setup.length)) {
+    error = "no run of " + setup.car + " at " + RaceLengthLabel(setup.length) + " in the race log to race as a ghost";
+    return false;
+  }
   race = std::make_shared<RaceData>();
   race->opponent = opponent;
   race->raceLength = setup.length;
@@ -100,18 +108,44 @@ void RaceSession::GiveCar() {
   CarVariables::Instance().selectedCarForRace.SetValue(car);
 }
 
+void RaceSession::DialIn() {
+  const std::shared_ptr<CarData> car = CarVariables::Instance().selectedCarForRace.Value();
+  if (setup.type != BracketMode::kRaceType || !car || !race->opponent) return;
+  auto bracket = std::make_shared<BracketRaceData>();
+  bracket->opponent = race->opponent;
+  bracket->raceLength = race->raceLength;
+  bracket->enviroType = race->enviroType;
+  bracket->enviroSide = race->enviroSide;
+  bracket->rivalDialIn = RivalDialIn(*race->opponent, race->raceLength);
+  int runs = 0;
+  bracket->playerDialIn = PlayerDialIn(*car, race->raceLength, DialInRules::kDefaultMargin, runs);
+  race = bracket;
+}
+
 void RaceSession::StartFirstRace() {
   GiveCar();
+  DialIn();
   SceneManager& scenes = game.engine().scenes;
   scenes.LoadSceneImmediate(scenes.NameOf(1));
   // One frame so that the menu's navigation takes up the race flow's scene changes.
   game.RunFrame();
+  // A ghost race races the best run of the car at the length, as "My runs" does.
+  if (setup.type == GhostMode::kRaceType)
+    if (const LoggedRun* best = RaceLog::Current().Best(setup.car, setup.length); best && GhostMode::Race(*best)) return;
   RaceManager::StartRace(race, setup.type);
 }
 
 void RaceSession::StartNextRace() {
-  // The player would leave the last race's result screen first; it must not cover the next race.
+  // The player would leave the last race's result screen first; it must not cover the next race. It
+  // comes up a few frames after the menus are back (once the top bar has shown), so it is waited for.
+  for (int frame = 0; frame < 60 * 5 && !UIPopup::LastShown(); ++frame)
+    if (!game.RunFrame()) return;
   while (UIPopup* shown = UIPopup::LastShown()) shown->Hide(true);
+  if (setup.type == BracketMode::kRaceType) {
+    DialIn();
+    RaceManager::StartRace(race, setup.type);
+    return;
+  }
   RaceManager::RestartRace(true);
 }
 

@@ -44,6 +44,8 @@ class RaceSession {
 
  private:
   void GiveCar();
+  // A bracket race: a fresh race with both dial-ins, the player's from the runs so far.
+  void DialIn();
   GameApp& game;
   RaceSetup setup;
   std::shared_ptr<RaceData> race;

@@ -15,10 +15,13 @@
 #include "game/data/energy_manager.h"
 #include "game/data/store_opener.h"
 #include "game/modes/quick_race/quick_race_manager.h"
+#include "game/modes/runs/ghost_mode.h"
+#include "game/modes/runs/race_log.h"
 #include "game/race/defined_strings.h"
 #include "game/race/opponent.h"
 #include "game/race/race_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/shell/utils.h"
 
 namespace td {
 
@@ -58,6 +61,7 @@ void QuickRaceView::OnShowStarted() {
   SetActive(findingOpponentParent, false);
   SetActive(drawAgainButtonParent, false);
   SetActive(drawButtonParent, true);
+  RefreshGhostButton();
   AnalyticsManager::LogNavigation("quick-race");
 }
 
@@ -124,6 +128,7 @@ Routine QuickRaceView::Draw() {
     co_return;
   }
   FillOpponentInfo(*randomOpponentRaceData);
+  RefreshGhostButton();
 
   while (elapsed <= drawTime) {
     co_await WaitForSeconds(PauseAt(drawTime > 0 ? elapsed / drawTime : 1));
@@ -190,6 +195,27 @@ void QuickRaceView::RaceButton() {
   raceStarting = true;
   SetRaceButton(1, false);
   RaceManager::StartRace(randomOpponentRaceData, DefinedStrings::QuickRace);
+}
+
+int QuickRaceView::GhostLength() const {
+  return opponentFound && randomOpponentRaceData ? randomOpponentRaceData->raceLength : 250;
+}
+
+void QuickRaceView::RefreshGhostButton() {
+  const std::shared_ptr<CarData> car = selectedCar ? selectedCar->Value() : nullptr;
+  const LoggedRun* best = car ? RaceLog::Current().Best(car->carAssetKey, GhostLength()) : nullptr;
+  if (ghostButton) ghostButton->interactable = best != nullptr && !isTutorial;
+  if (ghostLabel)
+    ghostLabel->SetText(best ? std::string("GHOST ") + RaceLengthLabel(GhostLength()) + "  " +
+                                   Utils::GetTimeString_Thousandths(*best->elapsedTime) + " s"
+                             : std::string("NO GHOST AT ") + RaceLengthLabel(GhostLength()));
+}
+
+void QuickRaceView::GhostButton() {
+  if (raceStarting || isTutorial) return;
+  const std::shared_ptr<CarData> car = selectedCar ? selectedCar->Value() : nullptr;
+  const LoggedRun* best = car ? RaceLog::Current().Best(car->carAssetKey, GhostLength()) : nullptr;
+  if (best && GhostMode::Race(*best)) raceStarting = true;
 }
 
 // ---- Widgets ----

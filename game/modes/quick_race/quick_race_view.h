@@ -47,6 +47,10 @@ class QuickRaceView : public View {
   Ref<GameObject> drawButtonParent, drawAgainButtonParent;
   Ref<DriverPortrait> opponentImage;
   Ref<Label> opponentName, carName, carScore, raceLengthText, rewardsText;
+  // Races the best run of the selected car at the drawn length (a quarter mile before a draw) as a
+  // ghost; off without such a run.
+  Ref<Button> ghostButton;
+  Ref<Label> ghostLabel;
   std::vector<Ref<Shape>> skillImages;
   UISoundRef drawSound{"General", "draw"};
   UISoundRef opponentFoundSound{"General", "opponent found"};
@@ -67,6 +71,7 @@ class QuickRaceView : public View {
   void SetCustomRaceData(std::shared_ptr<QuickRaceData> raceData);
   void DrawButton();
   void RaceButton();
+  void GhostButton();
 
   void OnShowStarted() override;
   void OnHideStarted() override;
@@ -78,6 +83,8 @@ class QuickRaceView : public View {
   void SetRaceButton(int look, bool usable);
   void SetDrawButtons(bool usable);
   float PauseAt(float progress) const;
+  int GhostLength() const;
+  void RefreshGhostButton();
 
   RoutineHandle drawRoutine;
   bool raceStarting = false;  // the race was paid for; a second tap before the scene goes does nothing

@@ -130,6 +130,20 @@ void BuildRaceButton(QuickRaceView& view, GameObject* root, int energyCost) {
   Text(cost->gameObject(), "EnergyCost", std::to_string(energyCost).c_str(), 36, {60, 50}, {26, 0}, true,
        palette::text, TextAlign::Center);
   race->onClick.Subscribe(race->SharedFromThis<Button>(), [&view] { view.RaceButton(); });
+
+  // The ghost of the player's best run, free and paying nothing, above the race button.
+  Button* ghost = ui::CreateButton(root, "GhostButton", "", {440, 90}, palette::nitro,
+                                   palette::nitro * glm::vec4(0.6f, 0.6f, 0.6f, 1));
+  auto* ghostRt = ghost->GetComponent<RectTransform>();
+  ghostRt->anchorMin = ghostRt->anchorMax = {1, 0};
+  ghostRt->pivot = {1, 0};
+  ghostRt->anchoredPosition = {-70, 240};
+  view.ghostButton = ghost;
+  view.ghostLabel = Text(ghost->gameObject(), "Label", "", 28, {420, 44}, {0, 12}, true, palette::backdrop,
+                         TextAlign::Center);
+  Text(ghost->gameObject(), "Terms", "Free, no pay", 22, {420, 30}, {0, -22}, false, palette::backdrop,
+       TextAlign::Center);
+  ghost->onClick.Subscribe(ghost->SharedFromThis<Button>(), [&view] { view.GhostButton(); });
 }
 
 }  // namespace

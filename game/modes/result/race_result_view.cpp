@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/data/car_data.h"
 #include "game/data/currency.h"
 #include "game/data/currency_flight.h"
 #include "game/data/energy_manager.h"
@@ -13,11 +14,16 @@
 #include "game/data/rewards_manager.h"
 #include "game/data/store_opener.h"
 #include "game/data/wallet.h"
+#include "game/modes/bracket/bracket_mode.h"
 #include "game/modes/popup_utils.h"
 #include "game/modes/quick_race/quick_race_data.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/result/result_mode_links.h"
 #include "game/modes/result/time_slip_page.h"
+#include "game/modes/runs/ghost_mode.h"
+#include "game/modes/runs/race_log.h"
+#include "game/shell/palette.h"
+#include "game/shell/utils.h"
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
 #include "game/race/race_flow_links.h"
@@ -79,6 +85,8 @@ void RaceResultView::OnShowStarted() {
   if (resultLabel) resultLabel->gameObject()->SetActive(false);
   Set(greenButtonLabel, "CONTINUE");
   raceBonusValue = isLocalPlayerWinner && rewardsManager ? rewardsManager->raceBonus : 0;
+  paysNothing = false;
+  NoteBestRun();
 
   if (type == DefinedStrings::CareerRace)
     CareerStep();
@@ -88,6 +96,10 @@ void RaceResultView::OnShowStarted() {
     TournamentStep();
   else if (type == DefinedStrings::QuickRace)
     QuickRaceStep();
+  else if (type == GhostMode::kRaceType)
+    GhostStep();
+  else if (type == BracketMode::kRaceType)
+    BracketStep();
   else if (raceTypeLabel)
     raceTypeLabel->SetText(type);
 
@@ -199,6 +211,60 @@ void RaceResultView::QuickRaceStep() {
     Log::Warning("RaceResultView: a quick race without its quick race entry pays the generic race bonus");
 }
 
+void RaceResultView::NoteBestRun() {
+  const std::shared_ptr<CarData> car = selectedCarForRace ? selectedCarForRace->Value() : nullptr;
+  const RaceData* race = RaceManager::currentRaceData.get();
+  if (!noteLabel) return;
+  noteLabel->color = palette::textDim;
+  noteLabel->SetText("");
+  if (!car || !race || RaceManager::raceType == DefinedStrings::Tutorial) return;
+  const RaceLog& log = RaceLog::Current();
+  const LoggedRun* best = log.Best(car->carAssetKey, race->raceLength);
+  if (!best) return;
+  const bool thisOne = !log.Runs().empty() && &log.Runs().back() == best;
+  const std::string at = std::string(" at ") + RaceLengthLabel(race->raceLength);
+  if (thisOne) {
+    noteLabel->color = palette::good;
+    noteLabel->SetText("New best run with this car" + at + ": " + Utils::GetTimeString_Thousandths(*best->elapsedTime) + " s");
+  } else {
+    noteLabel->SetText("Best run with this car" + at + ": " + Utils::GetTimeString_Thousandths(*best->elapsedTime) + " s");
+  }
+}
+
+void RaceResultView::GhostStep() {
+  paysNothing = true;
+  showRestartButton = false;
+  raceBonusValue = 0;
+  Set(raceTypeLabel, GhostMode::kRaceType);
+  if (resultLabel) {
+    resultLabel->gameObject()->SetActive(true);
+    resultLabel->SetText(isLocalPlayerWinner ? "GHOST BEATEN!" : "THE GHOST WAS QUICKER");
+    resultLabel->color = isLocalPlayerWinner ? winColor : loseColor;
+  }
+  if (noteLabel) {
+    // Beating the ghost made this run the best; the note above already says so.
+    const std::string terms = std::string(GhostMode::kTerms) + " in a ghost race.";
+    noteLabel->SetText(noteLabel->text.empty() ? terms : noteLabel->text + "\n" + terms);
+  }
+}
+
+void RaceResultView::BracketStep() {
+  showRestartButton = !isLocalPlayerWinner;
+  energyForRestart = quickRaceManager ? quickRaceManager->raceEnergyCost : 1;
+  Set(raceTypeLabel, "BRACKET RACE");
+  const BracketRaceData* race = BracketMode::Current();
+  if (race && noteLabel) {
+    const RaceStats& stats = RaceManager::raceStats;
+    const BracketDriver player = BracketMode::PlayerOf(*race, stats);
+    const BracketDriver rival = BracketMode::RivalOf(*race, stats);
+    const BracketVerdict verdict = JudgeBracket(player, rival, RivalStartOffset(race->playerDialIn, race->rivalDialIn));
+    noteLabel->SetText(ExplainBracket(verdict, player, rival));
+    noteLabel->color = verdict.playerWins ? palette::good : palette::bad;
+  }
+  // Raced from the bracket menu the entry carries its rival's reward; without one the generic bonus.
+  if (isLocalPlayerWinner && race && race->cashReward > 0) raceBonusValue = race->cashReward;
+}
+
 // ---- Show finished: the tally ----
 
 void RaceResultView::OnShowFinished() {
@@ -250,6 +316,7 @@ void RaceResultView::AppendBar(Sequence& s, BonusCashBar* bar, int multiplier, i
 }
 
 void RaceResultView::AppendReward(Sequence& s) {
+  if (paysNothing) return;
   const RaceStats& stats = RaceManager::raceStats;
   const std::string& type = RaceManager::raceType;
   const int perfectShiftBonus = rewardsManager ? rewardsManager->perfectShiftBonus : 0;
@@ -271,7 +338,8 @@ void RaceResultView::AppendReward(Sequence& s) {
   const bool perfectStart = stats.startType == StartType::Perfect;
   AppendBar(s, perfectStartCashBar.get(), perfectStart ? 1 : 0, perfectStartBonus, perfectStart);
   s.AppendInterval(0.15f);
-  if (type != DefinedStrings::QuickRace) AppendBar(s, raceTypeRewardCashBar.get(), 1, coinsForRace, coinsForRace > 0);
+  if (type != DefinedStrings::QuickRace && type != BracketMode::kRaceType)
+    AppendBar(s, raceTypeRewardCashBar.get(), 1, coinsForRace, coinsForRace > 0);
   if (type == DefinedStrings::BettingRace && isDraw) {
     const int stake = ResultModeLinks::Get().CurrentBet();
     AppendBar(s, betReturnRewardCashBar.get(), 1, stake, true);

@@ -48,6 +48,8 @@ class RaceResultView : public Component {
 
   // ---- Widgets ----
   Ref<Label> raceTypeLabel, raceTypeCashBarLabel, resultLabel;
+  // Under the drivers: the best run with this car and length, or what decided a ghost or bracket race.
+  Ref<Label> noteLabel;
   Ref<RectTransform> winnerParent;
   Ref<GameObject> bkgImage, fadeParent;
   Ref<BonusCashBar> perfectShiftsCashBar, nitroBonusCashBar, raceRewardCashBar, perfectStartCashBar,
@@ -77,6 +79,7 @@ class RaceResultView : public Component {
   bool showRestartButton = false;
   bool showEndCareerPopup = false;
   bool sequenceSet = false;
+  bool paysNothing = false;  // a ghost race: no tally at all
   Sequence showSequence;
 
   // Raised whenever a result screen has finished hiding.
@@ -97,6 +100,10 @@ class RaceResultView : public Component {
   void BetStep();
   void TournamentStep();
   void QuickRaceStep();
+  void GhostStep();
+  void BracketStep();
+  // The best run of the car raced at this length, from the race log.
+  void NoteBestRun();
   void AppendReward(Sequence& s);
   void Add(Sequence& s, int amount);
   void AppendBar(Sequence& s, BonusCashBar* bar, int multiplier, int cash, bool pays);

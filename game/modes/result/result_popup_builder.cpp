@@ -264,6 +264,9 @@ void Build(UIPopup& popup) {
 
   view->raceTypeLabel = Text(p, "RaceType", "", 30, {500, 40}, {-620, 440}, true, palette::textDim);
   view->resultLabel = Text(p, "Result", "", 52, {900, 70}, {-30, 440}, true, palette::good, TextAlign::Center);
+  // Between the DETAILS button and the red one.
+  view->noteLabel = Text(p, "Note", "", 24, {500, 120}, {-275, -400}, true, palette::textDim, TextAlign::Center);
+  view->noteLabel->wrap = true;
 
   auto* drivers = ui::CreateNode(p, "Drivers", {1160, 700}, {-450, 15});
   GameObject* dr = drivers->gameObject();

@@ -14,6 +14,7 @@
 #include "game/race/hud/pause_panel.h"
 #include "game/race/hud/race_progress_slider.h"
 #include "game/race/hud/result_view.h"
+#include "game/race/hud/start_tree.h"
 #include "game/race/hud/tachometer.h"
 #include "game/shell/loading_view.h"
 
@@ -47,6 +48,7 @@ struct RaceHud {
   Ref<Label> reactionTimer;
   Ref<Label> falstartTimer;
   Ref<Label> finishMargin;  // under the result banner: by how much the race was won or lost
+  Ref<StartTree> startTree; // the lamps of a staggered start
 
   // Effects for the race flow's and the driving model's feedback references.
   Ref<FeedbackPlayer> startFeedback;            // the launch: a kick of the tachometer

@@ -655,6 +655,7 @@ RaceHud BuildRaceHud() {
   BuildPauseButton(parts);
   BuildMessages(parts);
   BuildResult(parts);
+  parts.hud.startTree = BuildStartTree(parts.root);
   BuildEffects(parts);
   BuildPausePanel(parts, canvas->gameObject());
   BuildLoadingScreen(parts);

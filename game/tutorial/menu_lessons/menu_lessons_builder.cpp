@@ -13,6 +13,7 @@
 #include "game/race/opponent.h"
 #include "game/tutorial/menu_lessons/draw_rival_lesson.h"
 #include "game/tutorial/menu_lessons/tap_lesson.h"
+#include "game/tutorial/menu_lessons/upgrade_lesson.h"
 #include "game/tutorial/menu_lessons/view_lesson.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -26,6 +27,7 @@ struct MenuLesson {
   const char* view;
   std::function<bool()> ready;
   const char* tapTarget = nullptr;  // the control the part's second step points at, under the view
+  const char* tapView = nullptr;    // the view it is under, when another than the first step's
 };
 
 // The upgrade lesson waits for the first career win (over Alex).
@@ -75,7 +77,7 @@ void BuildMenuLessons() {
       {"2_MainMenu", "MainMenu", nullptr, "RaceButton"},
       {"3_QuickRace", "QuickRace", nullptr},
       {"4_Career_A", "Career", nullptr, "Driver1"},
-      {"5_Upgrades", "Career", HasBeatenAlex},
+      {"5_Upgrades", "Career", HasBeatenAlex, "UpgradeButton", "MainMenu"},
       {"6_CarMarket", "CarMarket", nullptr},
       {"7_BetRace", "OpponentDriverSelection", nullptr},
       {"8_Tournament", "Tournament", nullptr},
@@ -101,11 +103,14 @@ void BuildMenuLessons() {
     if (!lesson.tapTarget || part->steps.size() < 2) continue;
     auto* tap = intro->gameObject()->AddComponent<TutorialComponentTapTarget>();
     tap->tutorialStep = part->steps[1].get();
-    tap->viewName = lesson.view;
+    tap->viewName = lesson.tapView ? lesson.tapView : lesson.view;
     tap->targetName = lesson.tapTarget;
   }
   if (TutorialPart* quickRace = manager->FindPart("3_QuickRace"); quickRace && !quickRace->IsFinished)
     AddDrawLesson(root, *quickRace);
+  if (TutorialPart* upgrades = manager->FindPart("5_Upgrades"); upgrades && !upgrades->IsFinished)
+    if (TutorialStep* step = upgrades->FindStep("FreeEngine"))
+      GameObject::Create("LessonFreeEngine", root)->AddComponent<TutorialComponentUpgradeEngine>()->tutorialStep = step;
 }
 
 }  // namespace td

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
 #include "game/data/car_variables.h"
@@ -106,6 +107,25 @@ TEST(CarMarket, ASoldCarIsNotOfferedAgainAfterARestart) {
   ASSERT_EQ(market->availableOffers.size(), market->initialCarsInMarket.size() - 1);
   for (const auto& offer : market->availableOffers) EXPECT_NE(offer->carAssetKey, "Brickhouse");
   EXPECT_EQ(market->availableOffers.front()->carAssetKey, "Pip");
+}
+
+TEST(CarMarket, TheSelectedOfferIsBoughtAndTheFirstOfferCanBeGivenFree) {
+  GameHarness game;
+  CarMarket& market = *Managers::GetManager<CarMarket>();
+  Wallet& wallet = *Managers::GetManager<Wallet>();
+  const Balances before = Of(wallet);
+  LogCapture log;
+  CarVariables::Instance().marketOffer.SetValue(nullptr);
+  EXPECT_FALSE(market.BuySelectedCar(true));
+  EXPECT_EQ(log.Count(LogLevel::Error, "No car selected to buy!"), 1);
+
+  CarVariables::Instance().marketOffer.SetValue(market.availableOffers[2]);  // the Vesper
+  EXPECT_TRUE(market.BuySelectedCar(false));
+  EXPECT_EQ(Of(wallet).gems, before.gems - 60);
+  market.AcquireFirstCar();
+  EXPECT_EQ(Of(wallet).cash, before.cash) << "the first car is a gift";
+  EXPECT_EQ(market.Data().carsSold, (std::vector<std::string>{"Vesper", "Pip"}));
+  EXPECT_EQ(Managers::GetManager<PlayerInventory>()->Data().cars.back()->carAssetKey, "Pip");
 }
 
 }  // namespace

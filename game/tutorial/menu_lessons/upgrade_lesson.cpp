@@ -1,0 +1,59 @@
+#include "game/tutorial/menu_lessons/upgrade_lesson.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/ui_popup.h"
+#include "engine/ui/ui_view.h"
+#include "game/data/car_data.h"
+#include "game/data/car_upgradable_part.h"
+#include "game/data/car_variables.h"
+#include "game/data/managers.h"
+#include "game/data/upgrades_manager.h"
+#include "game/data/wallet.h"
+#include "game/garage/upgrade_stats_panel.h"
+#include "game/tutorial/tutorial_step.h"
+
+namespace td {
+
+bool TutorialComponentUpgradeEngine::EngineOnScreen() const {
+  const UIView* view = UIView::FindViewByName(viewName);
+  const CarUpgradablePart* part = CarVariables::Instance().selectedPart.Value();
+  return view && view->state() == VisibilityState::Visible && part && part->name == partName &&
+         CarVariables::Instance().selectedCarInMenu.Value() && !UIPopup::AnyPopupVisible();
+}
+
+void TutorialComponentUpgradeEngine::Update() {
+  TutorialStep* step = Step();
+  if (step && step->CurrentState() == TutorialStep::State::Entered && EngineOnScreen()) TriggerStepExecute();
+}
+
+void TutorialComponentUpgradeEngine::OnStepExecute() {
+  UpgradeStatsPanel* panel = FindObjectOfType<UpgradeStatsPanel>();
+  if (panel && panel->upgradeButton) handPosition = RectTransform::Of(panel->upgradeButton->gameObject());
+  TutorialComponent::OnStepExecute();
+  UpgradesManager* upgrades = Managers::FindManager<UpgradesManager>();
+  Wallet* wallet = Managers::FindManager<Wallet>();
+  CarData* car = CarVariables::Instance().selectedCarInMenu.Value().get();
+  const CarUpgradablePart* part = CarVariables::Instance().selectedPart.Value();
+  if (!upgrades || !wallet || !car || !part) return;
+  price = upgrades->GetPriceOfUpgrade(*part, *car);
+  const int cash = wallet->GetCurrencyVariable(Currency::Soft).Value();
+  covered = cash < price ? price - cash : 0;
+  if (covered > 0) wallet->AddSoftCurrency(covered);
+  if (Label* label = panel ? panel->upgradePrice.get() : nullptr) label->SetText("FREE");
+  purchaseSub = upgrades->CarPartUpdated.Subscribe([this, wallet] {
+    // Only the engine's level is on the house.
+    const CarUpgradablePart* bought = CarVariables::Instance().selectedPart.Value();
+    if (!bought || bought->name != partName) return;
+    purchaseSub.Reset();
+    // What the cover already paid is not paid twice.
+    wallet->AddSoftCurrency(price - covered);
+    TriggerStepExit();
+  });
+}
+
+void TutorialComponentUpgradeEngine::OnStepExit() {
+  purchaseSub.Reset();
+  TutorialComponent::OnStepExit();
+}
+
+}  // namespace td
