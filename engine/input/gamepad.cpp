@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,31 @@ namespace {
 // Hysteresis keeps a trigger resting near half-way from chattering between pressed and released.
 constexpr Sint16 kTriggerPress = 16384;
 constexpr Sint16 kTriggerRelease = 9830;
+// A stick at rest is seldom exactly centred: within this share of its travel it reads 0.
+constexpr float kStickDeadZone = 0.2f;
+
+std::optional<GamepadAxis> AxisOf(Uint8 sdlAxis) {
+  switch (sdlAxis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      return GamepadAxis::RightY;
+    default:
+      return std::nullopt;
+  }
+}
+
+// -1..1 past the dead zone, rescaled so that the value starts from 0 at its edge.
+float StickValue(Sint16 raw) {
+  const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+  const float magnitude = std::abs(v);
+  if (magnitude <= kStickDeadZone) return 0;
+  return std::copysign((magnitude - kStickDeadZone) / (1 - kStickDeadZone), v);
+}
 
 std::optional<GamepadButton> ButtonOf(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -106,12 +132,14 @@ bool Gamepads::Handle(const SDL_Event& e) {
       return true;
     case SDL_CONTROLLERAXISMOTION: {
       GamepadButton b;
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
         b = GamepadButton::RightTrigger;
-      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+      } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) {
         b = GamepadButton::LeftTrigger;
-      else
+      } else {
+        if (auto axis = AxisOf(e.caxis.axis)) Input::Get().SetAxis(*axis, StickValue(e.caxis.value));
         return true;
+      }
       const bool wasHeld = held[e.caxis.which][static_cast<int>(b)];
       if (!wasHeld && e.caxis.value >= kTriggerPress) Set(e.caxis.which, b, true);
       if (wasHeld && e.caxis.value <= kTriggerRelease) Set(e.caxis.which, b, false);

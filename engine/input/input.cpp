@@ -14,6 +14,8 @@ bool Input::GetKeyUp(Key k) { return Get().keys[static_cast<int>(k)].up; }
 bool Input::GetButton(GamepadButton b) { return Get().buttons[static_cast<int>(b)].held; }
 bool Input::GetButtonDown(GamepadButton b) { return Get().buttons[static_cast<int>(b)].down; }
 bool Input::GetButtonUp(GamepadButton b) { return Get().buttons[static_cast<int>(b)].up; }
+float Input::GetAxis(GamepadAxis a) { return Get().axes[static_cast<int>(a)]; }
+void Input::SetAxis(GamepadAxis a, float value) { axes[static_cast<int>(a)] = value; }
 
 void Input::PressKey(Key k) { queued.push_back({true, static_cast<int>(k), true}); }
 void Input::ReleaseKey(Key k) { queued.push_back({true, static_cast<int>(k), false}); }

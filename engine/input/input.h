@@ -11,13 +11,16 @@
 
 namespace td {
 
-enum class Key { W, N, Up, Down, Left, Right, Space, Escape, Enter, Backspace, F1, F2, F3, F12, Count };
+enum class Key { W, N, Up, Down, Left, Right, Space, Escape, Enter, Backspace, F1, F2, F3, F12, A, D, Count };
 
 // Triggers count as held when pressed past half-way (see Gamepads).
 enum class GamepadButton {
   A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger,
   DPadUp, DPadDown, DPadLeft, DPadRight, Count
 };
+
+// The sticks' axes, -1 (left, up) to 1 (right, down), with the dead zone already taken out.
+enum class GamepadAxis { LeftX, LeftY, RightX, RightY, Count };
 
 struct PointerEvent {
   enum class Type { Down, Move, Up };
@@ -38,6 +41,7 @@ class Input : public EngineSystem {
   static bool GetButton(GamepadButton b);
   static bool GetButtonDown(GamepadButton b);
   static bool GetButtonUp(GamepadButton b);
+  static float GetAxis(GamepadAxis a);
   // Pointer events of this frame, in arrival order (the UI routes them).
   const std::vector<PointerEvent>& pointerEvents() const { return framePointer; }
   glm::vec2 pointerPosition() const { return lastPointer; }
@@ -47,6 +51,8 @@ class Input : public EngineSystem {
   void ReleaseKey(Key k);
   void PressButton(GamepadButton b);
   void ReleaseButton(GamepadButton b);
+  // An axis keeps its value until it is set again (a stick at rest reports 0).
+  void SetAxis(GamepadAxis a, float value);
   void Pointer(PointerEvent e);
 
   void BeginFrame() override;
@@ -66,6 +72,7 @@ class Input : public EngineSystem {
   std::vector<Queued> queued;
   Edge keys[static_cast<int>(Key::Count)];
   Edge buttons[static_cast<int>(GamepadButton::Count)];
+  float axes[static_cast<int>(GamepadAxis::Count)] = {};
   std::vector<PointerEvent> queuedPointer, framePointer;
   glm::vec2 lastPointer{0};
 };

@@ -14,6 +14,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
       return Key::W;
     case SDLK_n:
       return Key::N;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_d:
+      return Key::D;
     case SDLK_UP:
       return Key::Up;
     case SDLK_DOWN:

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
                  "How the renderer spends its pixels: auto (software on software GL), full or software")
       ->check(checks::OneOf("auto, full, software"));
   cli.add_option("--tap", options.taps, "Tap a UI node at a frame, PATH@FRAME (scripted screenshots; repeatable)");
-  cli.add_option("--key", options.keys, "Press a key for a frame (KEY@FRAME) or hold it (KEY@FROM-TO): up, down, left, right, enter, escape, w");
+  cli.add_option("--key", options.keys, "Press a key for a frame (KEY@FRAME) or hold it (KEY@FROM-TO): up, down, left, right, enter, escape, w, a, d");
   cli.add_flag("--gallery", options.gallery, "Show the look-review gallery scene");
   cli.add_option("--scenery", options.scenery, "Show a race scenery through the race camera: day or night")
       ->check(checks::OneOf("day, night"));

@@ -33,7 +33,7 @@ bool ScriptedInput::Parse(const std::vector<std::string>& taps, const std::vecto
   static const std::map<std::string, Key> names = {{"up", Key::Up},       {"down", Key::Down},
                                                    {"left", Key::Left},   {"right", Key::Right},
                                                    {"enter", Key::Enter}, {"escape", Key::Escape},
-                                                   {"w", Key::W}};
+                                                   {"w", Key::W},          {"a", Key::A},         {"d", Key::D}};
   for (const std::string& t : taps) {
     Step s{};
     if (!Split(t, s.tapPath, s.frame)) {
@@ -46,7 +46,7 @@ bool ScriptedInput::Parse(const std::vector<std::string>& taps, const std::vecto
     Step s{};
     std::string name;
     if (!Split(k, name, s.frame, &s.until) || !names.count(name)) {
-      error = "--key " + k + ": expected KEY@FRAME or KEY@FROM-TO with KEY one of up, down, left, right, enter, escape, w";
+      error = "--key " + k + ": expected KEY@FRAME or KEY@FROM-TO with KEY one of up, down, left, right, enter, escape, w, a, d";
       return false;
     }
     s.key = names.at(name);

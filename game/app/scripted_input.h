@@ -4,7 +4,8 @@
 //   tarmacdash --tap MenuCanvas/Safe/MainMenu/RaceButton@40 --key right@90 --frames 120 --screenshot F.png
 //
 // A tap goes through the UI's pointer routing at the node's centre, as a finger would; a key is
-// held for one frame, or from one frame through another ("up@300-420": the gas held). Keys: up, down, left, right, enter, escape.
+// held for one frame, or from one frame through another ("up@300-420": the gas held). Keys: up, down, left, right,
+// enter, escape, w, a, d.
 #include <string>
 #include <vector>
 

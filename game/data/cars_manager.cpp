@@ -19,6 +19,12 @@ PaintMaterialPtr CarsManager::GetPaint(const std::string& paintKey) const {
   return availableCarPaints.empty() ? nullptr : availableCarPaints.front();
 }
 
+bool CarsManager::HasPaint(const std::string& paintKey) const {
+  for (const PaintMaterialPtr& paint : availableCarPaints)
+    if (paint->name == paintKey) return true;
+  return false;
+}
+
 void CarsManager::SetSpriteOnImage(Image* image, const CarData& carData) {
   if (CarImageSource* renderer = carImageRenderer.get()) renderer->SetSpriteOnImage(image, carData);
 }

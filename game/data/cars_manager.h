@@ -34,6 +34,7 @@ class CarsManager : public SOManager<CarsManagerData> {
   void Initialize() override;
   // The paint of that key; the first paint, with an error line, when no paint has it.
   PaintMaterialPtr GetPaint(const std::string& paintKey) const;
+  bool HasPaint(const std::string& paintKey) const;
   // Puts the car's picture in its paint on the image: at once when it was rendered before, else
   // when the rig's queue reaches it.
   void SetSpriteOnImage(Image* image, const CarData& carData);

@@ -1,7 +1,10 @@
 #include "game/data/customization_manager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "game/data/base_item.h"
 #include "game/data/car_data.h"
 #include "game/data/car_paint_item.h"
@@ -38,6 +41,15 @@ CustomizationManagerData CustomizationManager::NewDataConstructor() {
     fresh.carPaintItemsData.push_back(entry);
   }
   return fresh;
+}
+
+void CustomizationManager::Load() {
+  SOManager::Load();
+  for (const ItemData& entry : data.carPaintItemsData) {
+    const bool onSale = std::any_of(carPaintItems.begin(), carPaintItems.end(),
+                                    [&](const CarPaintItem* item) { return item->name == entry.itemID; });
+    if (!onSale) Log::Warning("Saved paint " + entry.itemID + " is not on sale; its entry is kept in the save");
+  }
 }
 
 ItemData CustomizationManager::GetItemData(const BaseItem& item) const {

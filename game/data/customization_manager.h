@@ -38,6 +38,8 @@ class CustomizationManager : public SOManager<CustomizationManagerData> {
 
  protected:
   CustomizationManagerData NewDataConstructor() override;
+  // Entries naming a paint no longer on sale are kept in the save, and reported.
+  void Load() override;
 
  private:
   // A paint put on sale after the player's record was made gets its entry when first bought, so

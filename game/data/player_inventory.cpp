@@ -50,6 +50,10 @@ void PlayerInventory::Load() {
   for (auto& car : data.cars) {
     car->OnLoad(carsManager->availableCars);
     if (car->CarAsset) {
+      // The car is raced and shown in the first paint meanwhile; the key stays as it was saved.
+      if (!carsManager->HasPaint(car->paintKey))
+        Log::Warning("Saved car " + car->carAssetKey + " wears paint " + car->paintKey +
+                     ", which is not in the content; it is kept in the save");
       known.push_back(car);
     } else {
       Log::Warning("Saved car " + car->carAssetKey + " is not in the catalogue; it is kept in the save");

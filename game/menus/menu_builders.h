@@ -19,6 +19,13 @@ TopBarView* BuildTopBar(GameObject* parent, ManagerAssets& managers);
 ShowViewEventSender* BuildMainMenu(GameObject* parent);
 // "RaceTypeSelection": a card per race mode of the menus' content, and the back button.
 void BuildRaceTypeSelection(GameObject* parent);
+// "Garage": the car in the hangar with its arrows, and "GarageGrid": the owned cars by class.
+void BuildGarage(GameObject* parent, ManagerAssets& managers);
+void BuildGarageGrid(GameObject* parent, ManagerAssets& managers);
+// "CarSelection": the player's car beside the race menu, stepping through the owned cars.
+void BuildCarSelection(GameObject* parent, ManagerAssets& managers);
+// "Paint": the paint shop, previewing on the hangar's car.
+void BuildPaintShop(GameObject* parent, ManagerAssets& managers);
 // A full-screen menu view in category "Menu", hidden until its navigation node shows it.
 UIView* CreateMenuView(GameObject* parent, const std::string& name);
 // The dark backdrop behind every menu.

@@ -2,6 +2,7 @@
 #include "engine/ui/ui_view.h"
 #include "game/menus/menu_builders.h"
 #include "game/shell/game_theme.h"
+#include "game/shell/menu_backdrop.h"
 #include "game/shell/menu_widgets.h"
 
 namespace td {
@@ -26,6 +27,10 @@ void BuildMenuBackdrop(GameObject* parent) {
   sky->gradient = true;
   sky->colorBottom = palette::backdrop;
   sky->raycastTarget = false;
+  // The hangar shows through, dimmed, behind every menu; the car's own screens clear it.
+  auto* backdrop = sky->gameObject()->AddComponent<MenuBackdrop>();
+  backdrop->group = Ref<CanvasGroup>(sky->gameObject()->AddComponent<CanvasGroup>());
+  backdrop->dimmedAlpha = 0.8f;
   // Long speed streaks across the dark: the menus feel like the strip at night.
   const float ys[] = {-260, -180, -120, 190, 300};
   const float widths[] = {1500, 900, 1200, 800, 1300};

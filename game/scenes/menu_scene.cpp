@@ -31,6 +31,8 @@
 namespace td {
 
 void BuildMenuScene(Scene&, const SceneContext& context) {
+  // The hangar stands behind the menus, loaded beside them.
+  Engine::Current().scenes.LoadScene("Hangar", LoadSceneMode::Additive);
   RegisterMenuPopups(context.applicationVersion);
   Canvas* canvas = ui::CreateCanvas("MenuCanvas");
   GameObject* root = canvas->gameObject();
@@ -47,6 +49,10 @@ void BuildMenuScene(Scene&, const SceneContext& context) {
   BuildQuickRaceView(views, *context.managers);
   BuildCareerView(views, *context.managers);
   BuildCareerDetailsView(views, *context.managers);
+  BuildGarage(views, *context.managers);
+  BuildGarageGrid(views, *context.managers);
+  BuildCarSelection(views, *context.managers);
+  BuildPaintShop(views, *context.managers);
   BuildUpgradeView(views, *context.managers);
   BuildCarMarketViews(views, *context.managers);
   BuildTournamentView(views, *context.managers);

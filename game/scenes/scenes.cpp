@@ -5,6 +5,7 @@
 #include "game/scenes/car_pictures_scene.h"
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/gameplay_scene.h"
+#include "game/scenes/hangar_scene.h"
 #include "game/scenes/menu_scene.h"
 #include "game/scenes/showroom_scene.h"
 #include "game/scenes/scenery/scenery_preview.h"
@@ -23,6 +24,7 @@ void RegisterScenes(SceneManager& scenes, const SceneContext& context) {
     BuildMenuScene(s, context);
   });
   scenes.Register("Gameplay", 2, [slowMotion = context.slowMotion](Scene& s) { BuildGameplayScene(s, slowMotion); });
+  scenes.Register("Hangar", 3, [](Scene& s) { BuildHangarScene(s); });
   scenes.Register("Gallery", -1, [](Scene& s) { BuildGalleryScene(s); });
   scenes.Register("Showroom", -1, [](Scene& s) { BuildShowroomScene(s); });
   scenes.Register("CarPictures", -1, [context](Scene& s) { BuildCarPicturesScene(s, context); });

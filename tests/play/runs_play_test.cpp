@@ -171,7 +171,7 @@ TEST(RunsPlay, AGhostRaceReplaysTheBestRunToTheStepCostsAndPaysNothingAndABeaten
   ASSERT_NE(best, nullptr);
   EXPECT_EQ(best->id, 2);
   EXPECT_EQ(best->mode, "GHOST RACE");
-  EXPECT_LT(*best->elapsedTime, *first.elapsedTime);
+  EXPECT_LT(*best->reaction + *best->elapsedTime, *first.reaction + *first.elapsedTime);
   ASSERT_TRUE(play.StepUntil([&] { return ui::FindNode("MenuCanvas/Safe/MyRuns/List/Row0") &&
                                           ui::FindNode("MenuCanvas/Safe/MyRuns/List/Row0")->activeInHierarchy(); },
                              60 * 3));

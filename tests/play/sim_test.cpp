@@ -22,7 +22,7 @@ TEST(SimLevels, ReadsPartLevelPairsAndRefusesMalformedOnes) {
   }
 }
 
-TEST(SimRecord, KeysAreTheRaceStatisticsAndTheWinner) {
+TEST(SimRecord, KeysAreTheRaceStatisticsTheWinnerAndTheRival) {
   RaceOutcome outcome;
   outcome.stats.loseReason = "rollover";
   const nlohmann::ordered_json j = OutcomeJson(outcome);
@@ -33,7 +33,7 @@ TEST(SimRecord, KeysAreTheRaceStatisticsAndTheWinner) {
                       "opponentFinishSpeed", "playerReactionTime", "opponentReactionTime", "playerTimeTo60mph",
                       "playerTimeTo100mph", "opponentTimeTo60mph", "opponentTimeTo100mph", "playerRollovered",
                       "opponentRollovered", "playerShiftsTime", "opponentShiftsTime", "loseReason", "isRaceFinished",
-                      "isLocalPlayerWinner"}));
+                      "isLocalPlayerWinner", "opponentName"}));
   EXPECT_EQ(j["loseReason"], "rollover");
   EXPECT_TRUE(OutcomeJson(RaceOutcome{})["loseReason"].is_null()) << "no lose reason after a win";
 }

@@ -1,8 +1,6 @@
 #include "game/app/commands/race_commands.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "engine/core/engine.h"
@@ -13,8 +11,18 @@
 #include "game/app/game_app.h"
 #include "game/app/option_checks.h"
 #include "game/data/car_catalogue.h"
+#include "game/data/car_data.h"
+#include "game/data/car_variables.h"
+#include "game/data/currency.h"
+#include "game/data/managers.h"
+#include "game/data/wallet.h"
 #include "game/race/opponent.h"
 #include "game/race/opponent_catalogue.h"
+#include "game/app/commands/command_support.h"
+#include "game/app/commands/content_race.h"
+#include "game/app/commands/greedy_shopper.h"
+#include "game/app/commands/journey.h"
+#include "game/app/commands/journey_report.h"
 #include "game/app/commands/race_session.h"
 #include "game/modes/bracket/bracket_mode.h"
 #include "game/app/commands/sim_driver.h"
@@ -22,27 +30,6 @@
 namespace td {
 
 namespace {
-
-// A profile of its own for one command, removed when the command ends.
-class ThrowawayProfile {
- public:
-  explicit ThrowawayProfile(GameOptions& options) {
-    if (!options.dataDir.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarmacdash-race-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return;
-    path = pattern;
-    options.dataDir = path;
-  }
-  ~ThrowawayProfile() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-  ThrowawayProfile(const ThrowawayProfile&) = delete;
-  ThrowawayProfile& operator=(const ThrowawayProfile&) = delete;
-
- private:
-  std::string path;
-};
 
 // Presses Escape once the race clock reaches a moment (scripted screenshots of the pause panel).
 class PauseAt : public Component {
@@ -75,21 +62,6 @@ std::string BracketLine(const RaceStats& stats) {
   return dials + ("  " + ExplainBracket(verdict, player, rival) + "\n");
 }
 
-// Puts a bot at the pedals of every race scene that loads.
-class BotSeat {
- public:
-  BotSeat(Engine& engine, DriverSkill skill) {
-    loads = engine.scenes.sceneLoaded.Subscribe([skill](Scene& scene, LoadSceneMode) {
-      if (scene.name != "Gameplay") return;
-      GameObject* bot = GameObject::Create("SimDriver");
-      bot->AddComponent<SimDriver>()->skill = skill;
-    });
-  }
-
- private:
-  Subscription loads;
-};
-
 void AddRaceOptions(CLI::App* command, std::string& car, std::string& opponent, int& length, bool& night) {
   command->add_option("--car", car, "The player's car, by name")->check(option_checks::NotEmpty("a car's name"));
   command->add_option("--opponent", opponent, "The rival, by name")
@@ -97,6 +69,26 @@ void AddRaceOptions(CLI::App* command, std::string& car, std::string& opponent, 
   command->add_option("--length", length, "250 (1/4 mile), 500 (1/2 mile) or 1000 (1 mile)")
       ->check(option_checks::OneOf("250, 500, 1000"));
   command->add_flag("--night", night, "Race the city by night");
+}
+
+// A new player who was paid `earned` cash on top of the starting wallet buys the garage the greedy
+// shopper picks; the car that races, or empty when nothing could be bought.
+std::string BringEarnedGarage(int earned, std::string& told) {
+  Wallet* wallet = Managers::FindManager<Wallet>();
+  GreedyShopper shopper;
+  if (!wallet || !shopper.Ready()) return "";
+  wallet->AddCurrency(earned, Currency::Soft);
+  const int budget = wallet->softCurrency->Value();
+  shopper.SpendAll();
+  const std::shared_ptr<CarData> car = CarVariables::Instance().selectedCarForRace.Value();
+  if (!car) return "";
+  std::string levels;
+  for (const UpgradeData& upgrade : car->upgrades)
+    if (upgrade.upgradeLevel > 0)
+      levels += (levels.empty() ? "" : ",") + upgrade.upgradeKey + "=" + std::to_string(upgrade.upgradeLevel);
+  told = "the player brings " + car->carAssetKey + (levels.empty() ? "" : " (" + levels + ")") + ", score " +
+         std::to_string(car->GetScore()) + ", bought with " + std::to_string(budget) + " cash";
+  return car->carAssetKey;
 }
 
 }  // namespace
@@ -121,6 +113,32 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   sim->fallthrough();
   AddRaceOptions(sim, car, opponent, length, night);
   sim->add_option("--levels", levels, "Upgrade levels, PART=LEVEL,...");
+  CLI::Option* rung =
+      sim->add_option("--career", careerRung,
+                      "Race this rung of the career (1 is the first); without --car, with the garage bought from "
+                      "what the rungs before it paid")
+          ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* slot = sim->add_option("--bet", betSlot, "Race a driver of this bet slot's ladder (1 to 3); give --rung")
+                           ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* betDriver =
+      sim->add_option("--rung", betRung, "The driver of the --bet slot's ladder (1 is the first)")
+          ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* cup = sim->add_option("--tournament", tournament, "Race a tournament's race (1 is the first); give --phase and --race")
+                          ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* cupPhase = sim->add_option("--phase", phase, "The --tournament's phase (1 to 3)")
+                               ->check(option_checks::WholeNumberFrom(1));
+  CLI::Option* cupRace = sim->add_option("--race", tournamentRace, "The race of the --phase (1 to 3)")
+                              ->check(option_checks::WholeNumberFrom(1));
+  slot->needs(betDriver);
+  betDriver->needs(slot);
+  cup->needs(cupPhase)->needs(cupRace);
+  cupPhase->needs(cup);
+  cupRace->needs(cup);
+  rung->excludes(slot);
+  rung->excludes(cup);
+  slot->excludes(cup);
+  for (const char* named : {"--opponent", "--length", "--night"})
+    for (CLI::Option* content : {rung, slot, cup}) content->excludes(sim->get_option(named));
   sim->add_option("--driver", simDriver, "perfect, good, average or beginner")
       ->check(option_checks::OneOf("perfect, good, average, beginner"));
   sim->add_option("--runs", runs, "How many races")->check(option_checks::WholeNumberFrom(1));
@@ -129,11 +147,21 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
                 "Bracket races: the bot's dial-in from its last runs, the rival's from its prediction");
   sim->add_flag("--list-cars", listCars, "Print the cars, one a line, and stop");
   sim->add_flag("--list-opponents", listOpponents, "Print the opponents, one a line, and stop");
+
+  journey = cli.add_subcommand("journey", "Play a new profile headless with a bot, from the menus, and print its journey");
+  journey->fallthrough();
+  journey->add_option("--driver", journeyDriver, "perfect, good, average or beginner")
+      ->check(option_checks::OneOf("perfect, good, average, beginner"));
+  journey->add_option("--until", until, "career-end (the default) or hours=N of the clock, waits included");
+  journey->add_flag("--json", json, "The journey as one JSON object");
 }
 
-bool RaceCommands::Chosen() const { return race->parsed() || sim->parsed(); }
+bool RaceCommands::Chosen() const { return race->parsed() || sim->parsed() || journey->parsed(); }
 
-int RaceCommands::Run() { return race->parsed() ? RunRace() : RunSim(); }
+int RaceCommands::Run() {
+  if (journey->parsed()) return RunJourney();
+  return race->parsed() ? RunRace() : RunSim();
+}
 
 int RaceCommands::RunRace() {
   std::optional<DriverSkill> skill;
@@ -200,6 +228,30 @@ int RaceCommands::RunSim() {
   setup.night = night;
   if (bracket) setup.type = BracketMode::kRaceType;
   std::string error;
+  if (careerRung > 0 || betSlot > 0 || tournament > 0) {
+    ContentRace chosen;
+    if (!ChooseContentRace({careerRung, betSlot, betRung, tournament, phase, tournamentRace}, chosen, error)) {
+      std::fprintf(stderr, "sim: %s\n", error.c_str());
+      return 2;
+    }
+    setup.contentRace = chosen.race;
+    setup.type = chosen.type;
+    if (car.empty() && !options.dataDir.empty()) {
+      // A profile of the player's own: the car they would bring is the one they race, and their
+      // wallet is not to be filled with a new player's earnings.
+      const std::shared_ptr<CarData> own = CarVariables::Instance().selectedCarForRace.Value();
+      if (!own) {
+        std::fprintf(stderr, "sim: the profile owns no car to race; give --car\n");
+        return 2;
+      }
+      setup.car = own->carAssetKey;
+    } else if (car.empty()) {
+      std::string told;
+      const int metAt = chosen.careerIndex >= 0 ? chosen.careerIndex : CareerIndexMatching(*chosen.race);
+      setup.car = BringEarnedGarage(CareerEarningsBefore(metAt), told);
+      if (!told.empty()) (json ? std::cerr : std::cout) << "sim: " << told << "\n";
+    }
+  }
   if (!levels.empty() && !ParseLevels(levels, setup.levels, error)) {
     std::fprintf(stderr, "sim: --levels: %s\n", error.c_str());
     return 2;
@@ -233,6 +285,36 @@ int RaceCommands::RunSim() {
                  runs);
     return 128 + signal;
   }
+  return saved ? 0 : 1;
+}
+
+int RaceCommands::RunJourney() {
+  JourneySettings settings;
+  settings.skill = *DriverSkill::Named(journeyDriver);
+  std::string error;
+  if (!ParseJourneyUntil(until, settings, error)) {
+    std::fprintf(stderr, "journey: %s\n", error.c_str());
+    return 2;
+  }
+  GameOptions journeyOptions = options;
+  journeyOptions.headless = true;
+  journeyOptions.manualClock = true;
+  journeyOptions.audio = false;
+  if (!journeyOptions.seed) journeyOptions.seed = 1;
+  ThrowawayProfile profile(journeyOptions);
+  GameApp app(journeyOptions);
+  if (!app.Boot()) return 1;
+  Journey player(app, settings);
+  JourneyRecord record = player.Run();
+  record.seed = *journeyOptions.seed;
+  if (json)
+    std::cout << JourneyJson(record).dump() << "\n";
+  else
+    std::cout << FormatJourney(record);
+  std::cout.flush();
+  const bool saved = app.Shutdown();
+  if (const int signal = QuitSignals::Received()) return 128 + signal;
+  if (record.stoppedBecause == "stuck") return 1;
   return saved ? 0 : 1;
 }
 

@@ -4,12 +4,20 @@
 //   tarmacdash race --car NAME --opponent NAME --length 250|500|1000 [--type "QUICK RACE"] [--night]
 //                   [--side regular|inverted|random] [--driver SKILL] [--fixed-clock] [--pause-at SECONDS]
 //   tarmacdash sim  [--car NAME] [--levels PART=LEVEL,...] [--opponent NAME] [--length N] [--night]
+//                   [--career RUNG | --bet SLOT --rung N | --tournament T --phase P --race R]
 //                   [--driver perfect|good|average|beginner] [--runs K] [--json]
 //                   [--list-cars] [--list-opponents]
+//   tarmacdash journey [--driver perfect|good|average|beginner] [--until career-end|hours=N] [--json]
 //
 // `race` plays one race in a window and then returns to the menus; without --data-dir it uses a
 // throwaway profile that is removed afterwards. `sim` runs races headless with a bot at the pedals
-// and prints their time slips. The global options (--seed, --data-dir, --frames, --screenshot...)
+// and prints their time slips. `--career RUNG` races that rung of the ladder as the content has it;
+// without --car the player brings the garage a new player buys with what the game paid for beating
+// the rungs before it (BringEarnedGarage), or, in a profile given with --data-dir, its selected car.
+// `--bet SLOT --rung N` races a bet driver the same way, with the garage of the career rung whose
+// rival's car first scores as much as the bet driver's; `--tournament T --phase P --race R` a
+// tournament race, as a plain race, likewise. `journey` plays a new profile from the menus with a bot
+// (Journey) and prints what it went through. The global options (--seed, --data-dir, --frames, --screenshot...)
 // come before or after the subcommand.
 #include <memory>
 #include <string>
@@ -32,10 +40,13 @@ class RaceCommands {
  private:
   int RunRace();
   int RunSim();
+  int RunJourney();
 
   GameOptions& options;
   CLI::App* race = nullptr;
   CLI::App* sim = nullptr;
+  CLI::App* journey = nullptr;
+  std::string journeyDriver = "good", until = "career-end";
   std::string car, opponent, type = "QUICK RACE", levels, driver;
   int length = 250;
   bool night = false;
@@ -44,6 +55,7 @@ class RaceCommands {
   std::string side = "random";
   std::string simDriver = "good";
   int runs = 1;
+  int careerRung = 0, betSlot = 0, betRung = 0, tournament = 0, phase = 0, tournamentRace = 0;
   bool json = false, listCars = false, listOpponents = false;
   bool bracket = false;
 };

@@ -66,6 +66,10 @@ bool RaceSession::Prepare(const RaceSetup& wanted, std::string& error) {
       return false;
     }
   }
+  if (setup.contentRace) {
+    race = setup.contentRace;
+    return true;
+  }
   const OpponentCatalogue& rivals = OpponentCatalogue::Current();
   if (setup.opponent.empty() && !rivals.opponents.empty()) setup.opponent = rivals.opponents.front()->opponentName;
   const Opponent* opponent = setup.rival ? setup.rival : rivals.Find(setup.opponent);
@@ -136,9 +140,10 @@ void RaceSession::StartFirstRace() {
 }
 
 void RaceSession::StartNextRace() {
-  // The player would leave the last race's result screen first; it must not cover the next race. It
-  // comes up a few frames after the menus are back (once the top bar has shown), so it is waited for.
-  for (int frame = 0; frame < 60 * 5 && !UIPopup::LastShown(); ++frame)
+  // The menus put the last race's result screen up a moment after they open (once the top bar has
+  // shown). The player leaves it before racing again: left up, it would cover the next race's pedals
+  // from the bot's fingers.
+  for (int frame = 0; frame < 60 * 5 && !UIPopup::AnyPopupVisible(); ++frame)
     if (!game.RunFrame()) return;
   while (UIPopup* shown = UIPopup::LastShown()) shown->Hide(true);
   if (setup.type == BracketMode::kRaceType) {

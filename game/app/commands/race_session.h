@@ -20,6 +20,8 @@ struct RaceSetup {
   std::vector<std::pair<std::string, int>> levels;  // part name, upgrade level
   std::string opponent;                             // empty: the first (easiest) rival
   const Opponent* rival = nullptr;                  // a rival of the caller's own instead of a name
+  // A race of the content (a career rung...) raced as it stands, rival, length and scenery included.
+  std::shared_ptr<RaceData> contentRace;
   int length = 250;
   bool night = false;
   std::string type = "QUICK RACE";

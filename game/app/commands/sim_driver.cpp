@@ -73,6 +73,9 @@ void SimDriver::Update() {
     return;
   }
   if (!race->gameStarted || race->pause) return;
+  // A pedal taken away while held lets go of its finger (HoldButton): lift this one too, so that the
+  // press below puts it down again instead of the bot holding a pedal that no longer is.
+  if (gasDown && !race->pressGas) Gas(false);
 
   const float clock = race->playerTime;
   if (!launched) {

@@ -99,6 +99,7 @@ nlohmann::ordered_json OutcomeJson(const RaceOutcome& o) {
   j["loseReason"] = s.loseReason.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(s.loseReason);
   j["isRaceFinished"] = s.isRaceFinished;
   j["isLocalPlayerWinner"] = o.isLocalPlayerWinner;
+  j["opponentName"] = o.opponentName;
   return j;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What one simulated race printed: the race's statistics, its winner and the strip's time slip, for
-// people, or as one JSON object (the statistics' field names plus isLocalPlayerWinner), and the summary of
-// a series of runs.
+// people, or as one JSON object (the statistics' field names plus isLocalPlayerWinner and
+// opponentName), and the summary of a series of runs.
 #include <string>
 #include <vector>
 

@@ -198,11 +198,17 @@ nlohmann::json RaceLog::ToJson(const LoggedRun& run) {
 
 // ---- Queries ----
 
+namespace {
+// From the light to the line, reaction included: what a race against the run's ghost is decided on,
+// so a run that beats the ghost is the better one even when its elapsed time alone is not.
+float LightToLine(const LoggedRun& run) { return run.reaction.value_or(0) + *run.elapsedTime; }
+}  // namespace
+
 const LoggedRun* RaceLog::Best(const std::string& car, int raceLength) const {
   const LoggedRun* best = nullptr;
   for (const LoggedRun& run : runs)
     if (run.Clean() && run.car == car && run.raceLength == raceLength &&
-        (!best || *run.elapsedTime < *best->elapsedTime))
+        (!best || LightToLine(run) < LightToLine(*best)))
       best = &run;
   return best;
 }

@@ -59,7 +59,8 @@ class RaceLog {
   static RaceLog& Current();
 
   const std::vector<LoggedRun>& Runs() const { return runs; }
-  // The quickest clean run of that car at that length; nullptr when there is none.
+  // The quickest clean run of that car at that length, from the light to the line (reaction
+  // included, as a ghost race is decided); nullptr when there is none.
   const LoggedRun* Best(const std::string& car, int raceLength) const;
   // The best run of every car and length driven, by car then length.
   std::vector<const LoggedRun*> Bests() const;

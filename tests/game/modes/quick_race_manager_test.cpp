@@ -31,7 +31,7 @@ class QuickRacePool : public ::testing::Test {
 
 TEST_F(QuickRacePool, BothEndsOfTheScoreWindowAreCandidatesAndAnEmptyWindowDrawsFromTheWholePool) {
   QuickRaceManager manager;
-  for (const char* name : {"Dizzy Dana", "Hank Holloway", "Vera Steel"}) {
+  for (const char* name : {"Dizzy Dana", "Hank Holloway", "Silas Kade"}) {
     auto entry = std::make_shared<QuickRaceData>();
     entry->opponent = OpponentCatalogue::Current().Find(name);
     manager.opponentsList.push_back(entry);
