@@ -1,11 +1,13 @@
 // The race HUD's share of a frame at 1280 x 720: the widgets, the shift light, the message backdrops
 // and the draw list, with the needle and the texts changing every frame as in a race; and the cost of
-// building the HUD (its pictures are painted once per run, so the first build pays for them).
+// building the HUD (its pictures are painted once per run, so the first build pays for them). The
+// same frame with the frame-time overlay shown over it (--show-fps) prices the overlay.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/ui/frame_time_overlay.h"
 #include "engine/ui/messages.h"
 #include "engine/ui/ui_system.h"
 #include "game/race/hud/race_hud_builder.h"
@@ -59,6 +61,17 @@ void BM_HudRaceFrame(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(w.list.commands.size());
 }
 BENCHMARK(BM_HudRaceFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HudRaceFrameWithFrameTimes(benchmark::State& state) {
+  HudWorld w;
+  w.engine.AddSystem(std::make_unique<FrameTimeOverlay>("software profile, llvmpipe"))->SetShown(true);
+  for (auto _ : state) {
+    w.Drive();
+    w.Frames(1);
+  }
+  state.counters["commands"] = static_cast<double>(w.list.commands.size());
+}
+BENCHMARK(BM_HudRaceFrameWithFrameTimes)->Unit(benchmark::kMicrosecond);
 
 void BM_HudBuild(benchmark::State& state) {
   for (auto _ : state) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/log.h"
 
@@ -102,16 +103,37 @@ TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+  const char* path = bold ? kBoldFont : kRegularFont;
+  const std::vector<unsigned char>* file = FontFile(bold);
+  // The stream reads the kept bytes (closing it when the face closes leaves them alone).
+  SDL_RWops* stream = file ? SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())) : nullptr;
+  TTF_Font* f = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
   if (!f) {
-    Log::Error(std::string("Text: cannot open font ") + (bold ? kBoldFont : kRegularFont) + ": " + TTF_GetError());
+    Log::Error(std::string("Text: cannot open font ") + path + ": " + (file ? TTF_GetError() : "the file cannot be read"));
     failed = true;
     initialised = false;
     return nullptr;
   }
+  ++opened.sizesOpened;
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   fonts[key] = f;
   return f;
+}
+
+const std::vector<unsigned char>* TextRenderer::FontFile(bool bold) {
+  std::vector<unsigned char>& bytes = files[bold ? 1 : 0];
+  if (bytes.empty()) {
+    // One read of the whole file (a character-by-character copy takes twenty times as long).
+    std::ifstream in(bold ? kBoldFont : kRegularFont, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size > 0) {
+      bytes.resize(static_cast<size_t>(size));
+      in.seekg(0);
+      if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
+    }
+    ++opened.filesRead;
+  }
+  return bytes.empty() ? nullptr : &bytes;
 }
 
 float TextRenderer::MeasureWidth(std::string_view text, int pixelSize, bool bold) {

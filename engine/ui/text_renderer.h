@@ -2,6 +2,10 @@
 // Text layout and rasterisation with SDL2_ttf and the DejaVu Sans faces (regular and bold): `<b>`
 // rich text, word wrapping, alignment and line counts. Works without a window. Glyphs are rendered
 // white into a Bitmap; labels tint them with their colour, so one bitmap serves every colour.
+//
+// One renderer serves the whole process: each font file is read once into memory, and each face and
+// size is opened once from those bytes and kept, so a scene built again (every race) opens nothing.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,11 +61,22 @@ class TextRenderer {
   // False when SDL2_ttf or the fonts could not be loaded (an error line was written once).
   bool available();
 
+  // What this process has opened so far.
+  struct Opens {
+    int filesRead = 0;    // font files read from disk
+    int sizesOpened = 0;  // faces opened at a size, from the bytes read
+  };
+  Opens opens() const { return opened; }
+
  private:
   TextRenderer();
   TTF_Font* Font(int pixelSize, bool bold);
+  // The font file's bytes, read on first use; nullptr when it cannot be read.
+  const std::vector<unsigned char>* FontFile(bool bold);
   bool initialised = false;
   bool failed = false;
+  Opens opened;
+  std::array<std::vector<unsigned char>, 2> files;  // regular, bold; the open faces read from them
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
 };
 

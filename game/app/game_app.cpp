@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/focus_navigation.h"
+#include "engine/ui/frame_time_overlay.h"
 #include "engine/ui/messages.h"
 #include "engine/ui/ui_sound.h"
 #include "engine/ui/ui_system.h"
@@ -131,6 +132,12 @@ void GameApp::StartVideo() {
     Log::Info("Renderer: " + renderer->glRenderer() + ", " + NameOf(renderer->profile()) + " profile" +
               (opts.glProfile == "auto" ? " (chosen for this GL)" : " (asked for)"));
   renderer->SetScreenSize({opts.windowWidth, opts.windowHeight});
+  if (!renderer->hasGpu()) {
+    StartFrameTimes("no GL");
+  } else {
+    const std::string name = ShortRendererName(renderer->glRenderer());
+    StartFrameTimes(std::string(NameOf(renderer->profile())) + " profile" + (name.empty() ? "" : ", " + name));
+  }
   if (!window) {
     if (!opts.screenshot.empty()) Log::Warning("No window: the screenshot " + opts.screenshot + " is not taken");
     return;
@@ -143,6 +150,13 @@ void GameApp::StartVideo() {
   platform->screenResized = [&ui](glm::ivec2 size) { ui.SetScreen(size); };
   ui.SetScreen(window->size());
   if (DebugOptions::Enabled()) OpenConsole(opts.openConsole);
+}
+
+void GameApp::StartFrameTimes(const std::string& renderer) {
+  if (!opts.showFps && !opts.verbose && !DebugOptions::Enabled()) return;
+  frameTimes = eng->AddSystem(std::make_unique<FrameTimeOverlay>(renderer));
+  if (DebugOptions::Enabled()) frameTimes->toggleKey = Key::F3;
+  frameTimes->SetShown(opts.showFps);
 }
 
 void GameApp::OpenConsole(bool visible) {
@@ -186,6 +200,7 @@ int GameApp::Run() {
 bool GameApp::Shutdown() {
   if (shutDown || !eng) return savedAtQuit;
   shutDown = true;
+  if (frameTimes) Log::Info("Frame times: " + frameTimes->Summary());
   eng->Quit();
   // The components saved their records on quit; this is the flush the platform does at exit.
   if (prefs && !prefs->Save()) {

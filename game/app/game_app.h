@@ -13,6 +13,7 @@
 
 namespace td {
 class DebugConsole;
+class FrameTimeOverlay;
 class PlatformSystem;
 class Window;
 }
@@ -45,6 +46,9 @@ class GameApp {
  private:
   // The window, GL context and renderer (a renderer without GL when headless).
   void StartVideo();
+  // The frame-time figures: collected when they can be seen (--show-fps, the development key) or
+  // printed (--verbose); no system at all otherwise.
+  void StartFrameTimes(const std::string& renderer);
   // The debug console over the game, made the first time it is wanted (a development run makes it
   // at boot); headless there is none.
   void OpenConsole(bool visible);
@@ -63,6 +67,7 @@ class GameApp {
   ScriptedInput script;
   PlatformSystem* platform = nullptr;
   DebugConsole* console = nullptr;
+  FrameTimeOverlay* frameTimes = nullptr;
   // The settings popup's hidden entrance asks for the console with the message "ShowDebugOptions";
   // it opens between frames, since the engine's systems cannot change during one.
   Subscription consoleRequests;

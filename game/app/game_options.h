@@ -35,6 +35,7 @@ struct GameOptions {
   int windowHeight = 720;
   bool fullscreen = false;
   std::string screenshot;   // a PNG of the last frame (--frames N; the first frame when not given)
+  bool showFps = false;     // the frame-time overlay in the window's corner (F3 toggles it in --dev)
   std::string glProfile = "auto";  // the renderer's profile: "auto", "full" or "software"
   bool gallery = false;     // start in the look-review scene instead of the start-up scene
   std::string hudPreview;   // the moment the race HUD's look-review scene shows (--hud-preview)

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
       ->check(checks::WholeNumberFrom(1));
   cli.add_option("--seed", options.seed, "Seed of the random source");
   cli.add_flag("--verbose", options.verbose, "Print info lines too (default: warnings and errors)");
-  cli.add_flag("--dev", options.dev, "Development run: W wins the race at once, ` or F1 opens the debug console");
+  cli.add_flag("--dev", options.dev, "Development run: W wins the race at once, ` or F1 opens the debug console, F3 the frame times");
   cli.add_flag("--console", options.openConsole, "Development run with the debug console open");
   cli.add_flag("--no-tutorial", [&options](std::int64_t) { options.tutorial = false; },
                "Development run without the tutorial: a new profile boots to the menus");
@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
          "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   cli.add_option("--screenshot", options.screenshot, "Save the last frame (see --frames) as a PNG and quit")
       ->check(checks::NotEmpty("a file name"));
+  cli.add_flag("--show-fps", options.showFps,
+               "Show the frame time's p50 and p99 over the last 5 s and the renderer's profile in a corner");
   cli.add_option("--gl-profile", options.glProfile,
                  "How the renderer spends its pixels: auto (software on software GL), full or software")
       ->check(checks::OneOf("auto, full, software"));
