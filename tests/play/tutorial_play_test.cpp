@@ -307,6 +307,17 @@ TEST(TutorialPlay, AfterAlexTheFirstEngineLevelIsOnTheHouseWhateverTheWallet) {
   EXPECT_EQ(engineLevel(), levels + 1);
   EXPECT_EQ(wallet.GetCurrencyVariable(Currency::Soft).Value(), 50);  // paid for, nothing gained
   EXPECT_TRUE(play.Tutorial().IsPartFinished("5_Upgrades"));
+
+  // Back on the main menu the next lesson points at the car market.
+  Messages::SendGameEvent("ShowMainMenu");
+  TutorialPart& market = *play.Tutorial().FindPart("6_CarMarket");
+  ASSERT_TRUE(play.StepUntil([&] { return market.steps[0]->CurrentState() == State::Executed; }, 3));
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  ASSERT_TRUE(play.StepUntil([&] { return FindObjectOfType<TutorialHand>(true)->shown(); }, 3));
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+  play.game.StepSeconds(0.5);
+  EXPECT_TRUE(play.Tutorial().IsPartFinished("6_CarMarket"));
 }
 
 TEST(TutorialPlay, TheFilmFromTheMainMenuOffersCloseAndRepeatFromTheFirstFrameAndRunsItsGears) {

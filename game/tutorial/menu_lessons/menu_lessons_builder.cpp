@@ -78,7 +78,7 @@ void BuildMenuLessons() {
       {"3_QuickRace", "QuickRace", nullptr},
       {"4_Career_A", "Career", nullptr, "Driver1"},
       {"5_Upgrades", "Career", HasBeatenAlex, "UpgradeButton", "MainMenu"},
-      {"6_CarMarket", "CarMarket", nullptr},
+      {"6_CarMarket", "MainMenu", nullptr, "CarMarketButton"},
       {"7_BetRace", "OpponentDriverSelection", nullptr},
       {"8_Tournament", "Tournament", nullptr},
   };
