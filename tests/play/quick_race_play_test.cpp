@@ -32,23 +32,11 @@
 #include "game/race/race_trace.h"
 #include "game/data/upgrades_manager.h"
 #include "tests/game/services/services_fixture.h"
+#include "tests/support/fresh_race_state.h"
 #include "tests/support/game_harness.h"
 
 namespace td::test {
 namespace {
-
-// The race state is the process's: a fresh game starts with none, whatever an earlier test raced.
-struct FreshRaceState {
-  FreshRaceState() {
-    RaceManager::currentRaceData.reset();
-    RaceManager::raceStats = {};
-    RaceManager::raceType.clear();
-    RaceManager::raceStarted = false;
-    RaceManager::isLocalPlayerWinner = false;
-    // No rival is fated to roll over in the next three races: each test knows how its race ends.
-    RaceManager::racesFromLastRollover = 0;
-  }
-};
 
 // A player with a Pip in the menus.
 class QuickRacePlay {

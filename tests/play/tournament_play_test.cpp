@@ -35,6 +35,7 @@
 #include "game/race/game_manager.h"
 #include "game/race/hud/pause_panel.h"
 #include "game/race/race_manager.h"
+#include "tests/support/fresh_race_state.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -93,18 +94,6 @@ class FalseStarter : public Component {
 
  private:
   int step = 0;
-};
-
-// The race state is the process's: a fresh game starts with none, whatever an earlier test raced.
-struct FreshRaceState {
-  FreshRaceState() {
-    RaceManager::currentRaceData.reset();
-    RaceManager::raceStats = {};
-    RaceManager::raceType.clear();
-    RaceManager::raceStarted = false;
-    RaceManager::isLocalPlayerWinner = false;
-    RaceManager::racesFromLastRollover = 0;
-  }
 };
 
 // The city's best car at its top upgrades, selected, and the tournament opened: the bot wins every

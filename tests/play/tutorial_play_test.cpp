@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -35,6 +36,7 @@
 #include "game/tutorial/how_to_drive.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "tests/support/fresh_race_state.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,16 +44,6 @@ namespace td::test {
 namespace {
 
 using State = TutorialStep::State;
-
-struct FreshRaceState {
-  FreshRaceState() {
-    RaceManager::currentRaceData.reset();
-    RaceManager::raceStats = {};
-    RaceManager::raceType.clear();
-    RaceManager::raceStarted = false;
-    RaceManager::isLocalPlayerWinner = false;
-  }
-};
 
 class TutorialPlay {
  public:
@@ -93,6 +85,19 @@ class TutorialPlay {
     else
       Input::Get().ReleaseKey(Key::Up);
     game.StepFrames(2);
+  }
+  // Boots again past the given lessons (and whatever else `before` sets), in the menus with a Pip.
+  std::shared_ptr<CarData> PastLessons(std::initializer_list<const char*> parts, const std::function<void()>& before = {}) {
+    for (const char* part : parts) Tutorial().ForceEndPart(part);
+    if (before) before();
+    game.Reboot();
+    EXPECT_TRUE(StepUntil([&] { return InMenus(); }, 3));
+    game.StepSeconds(0.5);
+    auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
+    Managers::FindManager<PlayerInventory>()->AddCar(car);
+    CarVariables::Instance().selectedCarForRace.SetValue(car);
+    CarVariables::Instance().selectedCarInMenu.SetValue(car);
+    return car;
   }
   bool InMenus() {
     Scene* active = game.engine().scenes.GetActiveScene();
@@ -213,14 +218,7 @@ TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsThe
 TEST(TutorialPlay, TheQuickRaceLessonDrawsTheSlowestRivalAndItsEndOpensTheCareer) {
   TutorialPlay play;
   ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
-  play.Tutorial().ForceEndPart(TutorialManager::kGameplayPart);
-  play.Tutorial().ForceEndPart("2_MainMenu");
-  play.game.Reboot();
-  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
-  play.game.StepSeconds(0.5);
-  auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
-  Managers::FindManager<PlayerInventory>()->AddCar(car);
-  CarVariables::Instance().selectedCarForRace.SetValue(car);
+  play.PastLessons({TutorialManager::kGameplayPart, "2_MainMenu"});
   EXPECT_FALSE(Managers::FindManager<ProgressManager>()->Data().careerUnlocked);
 
   ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/RaceButton"));
@@ -266,16 +264,9 @@ TEST(TutorialPlay, TheQuickRaceLessonDrawsTheSlowestRivalAndItsEndOpensTheCareer
 TEST(TutorialPlay, AfterAlexTheFirstEngineLevelIsOnTheHouseWhateverTheWallet) {
   TutorialPlay play;
   ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
-  for (const char* part : {TutorialManager::kGameplayPart, "2_MainMenu", "3_QuickRace", "4_Career_A"})
-    play.Tutorial().ForceEndPart(part);
-  Managers::FindManager<CareerManager>()->Data().unlockedRaceIndex = 1;  // Alex beaten
-  play.game.Reboot();
-  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
-  play.game.StepSeconds(0.5);
-  auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
-  Managers::FindManager<PlayerInventory>()->AddCar(car);
-  CarVariables::Instance().selectedCarForRace.SetValue(car);
-  CarVariables::Instance().selectedCarInMenu.SetValue(car);
+  const auto car = play.PastLessons({TutorialManager::kGameplayPart, "2_MainMenu", "3_QuickRace", "4_Career_A"}, [] {
+    Managers::FindManager<CareerManager>()->Data().unlockedRaceIndex = 1;  // Alex beaten
+  });
   Wallet& wallet = *Managers::FindManager<Wallet>();
   wallet.GetCurrencyVariable(Currency::Soft).SetValue(50);  // less than the level costs
 
