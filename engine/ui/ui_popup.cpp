@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 
 namespace td {
@@ -105,6 +106,13 @@ void UIPopup::OnButton(size_t index) {
 }
 
 void UIPopup::ShowStartedHook() {
+  // A popup laid out for a landscape screen still fits a narrow or tall one: its box is scaled down
+  // to the canvas (never up), so its buttons stay on the screen.
+  if (RectTransform* box = containerRect.get())
+    if (const Canvas* canvas = box->canvas(); canvas && box->sizeDelta.x > 0 && box->sizeDelta.y > 0) {
+      const glm::vec2 room = canvas->size() * 0.96f;
+      box->localScale = glm::vec2(std::min({1.0f, room.x / box->sizeDelta.x, room.y / box->sizeDelta.y}));
+    }
   Prune();
   std::erase_if(Shown(), [this](const Ref<UIPopup>& r) { return r.get() == this; });
   Shown().emplace_back(this);
