@@ -46,19 +46,32 @@ TutorialHand* TutorialHand::Create() {
 
 bool TutorialHand::shown() const { return hand && hand->gameObject()->activeSelf(); }
 
+glm::vec2 TutorialHand::Middle(const RectTransform& target) const {
+  const RectTransform* node = hand.get();
+  const Canvas* own = node ? node->canvas() : nullptr;
+  const Canvas* theirs = target.canvas();
+  if (!own || !theirs) return rest;
+  // The middle of the control, wherever its pivot sits.
+  const glm::vec3 middle = target.LocalToCanvas() * glm::vec3(target.rect().center(), 1);
+  return own->ScreenToCanvas(theirs->CanvasToScreen({middle.x, middle.y}));
+}
+
 void TutorialHand::SetPosition(const RectTransform* target, bool isHorizontalMove) {
   RectTransform* node = hand.get();
   Canvas* own = node ? node->canvas() : nullptr;
   if (!node || !own) return;
-  if (const Canvas* theirs = target ? target->canvas() : nullptr) {
-    // The middle of the control, wherever its pivot sits.
-    const glm::vec3 middle = target->LocalToCanvas() * glm::vec3(target->rect().center(), 1);
-    rest = own->ScreenToCanvas(theirs->CanvasToScreen({middle.x, middle.y}));
-  }
+  following = target && target->canvas() ? Ref<const RectTransform>(target) : Ref<const RectTransform>();
+  if (following) rest = Middle(*target);
   node->anchoredPosition = rest;
   trigger = isHorizontalMove ? horizontalMoveAnimationTrigger : clickAnimationTrigger;
   clock = 0;
   node->gameObject()->SetActive(true);
+}
+
+glm::vec2 TutorialHand::PointsAt() const {
+  const RectTransform* node = hand.get();
+  const Canvas* own = node ? node->canvas() : nullptr;
+  return own ? own->CanvasToScreen(rest) : rest;
 }
 
 void TutorialHand::HideHand() {
@@ -68,6 +81,7 @@ void TutorialHand::HideHand() {
 void TutorialHand::Update() {
   RectTransform* node = hand.get();
   if (!node || !node->gameObject()->activeSelf()) return;
+  if (const RectTransform* target = following.get()) rest = Middle(*target);
   clock += Time::unscaledDeltaTime();
   const float wave = 0.5f - 0.5f * std::cos(clock * 2 * 3.14159265f / 1.1f);  // 0..1, 1.1 s a cycle
   if (trigger == horizontalMoveAnimationTrigger) {

@@ -1,7 +1,8 @@
 #pragma once
 // The pointing hand of the lessons: one in the scene, on its own canvas above everything, moved onto
 // a control and tapping it ("Tap") or sliding beside it ("HorizontalMove"). It animates on real time,
-// so it moves while the game is paused for the lesson.
+// so it moves while the game is paused for the lesson, and it follows its control while that moves
+// (a button sliding in with its panel).
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class TutorialHand : public Component {
   void HideHand();
   const std::string& animation() const { return trigger; }
   bool shown() const;
+  // Where the finger points, in window pixels: the control a player is asked to tap.
+  glm::vec2 PointsAt() const;
 
   void Update() override;
 
@@ -35,7 +38,11 @@ class TutorialHand : public Component {
   static TutorialHand* Create();
 
  private:
+  // The control's middle on the hand's canvas.
+  glm::vec2 Middle(const RectTransform& target) const;
+
   std::string trigger;
+  Ref<const RectTransform> following;
   glm::vec2 rest{0};
   float clock = 0;
 };

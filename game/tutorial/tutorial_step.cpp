@@ -58,6 +58,7 @@ void TutorialStep::Initialize(int stepIndex, TutorialPart* ownPart, TutorialMana
   state = State::NotReady;
   isActive = false;
   isWaitingForExecution = false;
+  buttonsBlocked = false;
 }
 
 void TutorialStep::Prepare() {
@@ -181,6 +182,7 @@ void TutorialStep::ClosePopup() {
 
 void TutorialStep::BlockAllButtons(bool block) {
   for (Button* button : FindObjectsOfType<Button>()) button->interactable = !block;
+  buttonsBlocked = block;
 }
 
 void TutorialStep::Pause(bool pause, PauseTransition transition) {

@@ -10,6 +10,8 @@
 #include "game/data/upgrades_manager.h"
 #include "game/data/wallet.h"
 #include "game/garage/upgrade_stats_panel.h"
+#include "game/tutorial/menu_lessons/tap_lesson.h"
+#include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_step.h"
 
 namespace td {
@@ -23,10 +25,31 @@ bool TutorialComponentUpgradeEngine::EngineOnScreen() const {
 
 void TutorialComponentUpgradeEngine::Update() {
   TutorialStep* step = Step();
-  if (step && step->CurrentState() == TutorialStep::State::Entered && EngineOnScreen()) TriggerStepExecute();
+  if (!step || step->CurrentState() != TutorialStep::State::Entered) return;
+  if (EngineOnScreen())
+    TriggerStepExecute();
+  else
+    PointAtEngine();
+}
+
+void TutorialComponentUpgradeEngine::PointAtEngine() {
+  const UIView* view = UIView::FindViewByName(viewName);
+  GameObject* engine = FindUnderView(viewName, partName);
+  const bool onScreen = view && view->state() == VisibilityState::Visible && engine && engine->activeInHierarchy() &&
+                        !UIPopup::AnyPopupVisible();
+  if (onScreen == pointingAtEngine) return;
+  pointingAtEngine = onScreen;
+  if (!tutorialHand) tutorialHand = FindObjectOfType<TutorialHand>(true);
+  TutorialHand* hand = tutorialHand.get();
+  if (!hand) return;
+  if (onScreen)
+    hand->SetPosition(RectTransform::Of(engine), false);
+  else
+    hand->HideHand();
 }
 
 void TutorialComponentUpgradeEngine::OnStepExecute() {
+  pointingAtEngine = false;
   UpgradeStatsPanel* panel = FindObjectOfType<UpgradeStatsPanel>();
   if (panel && panel->upgradeButton) handPosition = RectTransform::Of(panel->upgradeButton->gameObject());
   TutorialComponent::OnStepExecute();

@@ -39,7 +39,11 @@ void TutorialComponentFallingWarning::TriggerStepExecute() {
   TutorialStep* step = Step();
   if (step->character) {
     popup = PopupUtils::GetCirclePopup(*step->character, kWarning);
-    if (UIPopup* p = popup.get()) p->Show();
+    // The player answers it with the pedal under it.
+    if (UIPopup* p = popup.get()) {
+      p->SetBlocksPointer(false);
+      p->Show();
+    }
   }
   if (step->CurrentState() != TutorialStep::State::Entered || !step->IsActive()) {
     TutorialPart* part = step->Part();
