@@ -118,17 +118,20 @@ bool Journey::Step() {
   return game.RunFrame();
 }
 
-// The lessons' popups as they come up, and whether they play their alert.
+// The popups that come up while the tutorial runs, and whether they play their alert: a step's by
+// the step's name, the others (the rear-up warning, the announcements) by their first words.
 void Journey::NotePopup() {
-  const UIPopup* popup = TutorialStep::activePopup().get();
-  if (!popup || popup == lastPopup || popup->state() != VisibilityState::Showing) return;
+  const TutorialManager* tutorial = Managers::FindManager<TutorialManager>();
+  const UIPopup* popup = UIPopup::LastShown();
+  if (!tutorial || tutorial->IsFinished() || !popup || popup == lastPopup || popup->state() != VisibilityState::Showing)
+    return;
   lastPopup = popup;
-  std::string step;
-  if (const TutorialManager* tutorial = Managers::FindManager<TutorialManager>())
-    for (const auto& part : tutorial->tutorialParts)
-      for (const auto& s : part->steps)
-        if (s->Popup() == popup) step = s->name;
-  record.tutorial.popups.push_back({step, Hours() * 3600, !popup->showSound.name.empty()});
+  std::string what;
+  for (const auto& part : tutorial->tutorialParts)
+    for (const auto& step : part->steps)
+      if (step->Popup() == popup) what = step->name;
+  if (what.empty()) what = popup->labels.empty() || !popup->labels[0] ? popup->popupName : popup->labels[0]->text.substr(0, 24);
+  record.tutorial.popups.push_back({what, Hours() * 3600, !popup->showSound.name.empty()});
 }
 
 bool Journey::StepUntil(const std::function<bool()>& done, int maxFrames) {

@@ -39,9 +39,11 @@ void TutorialComponentFallingWarning::TriggerStepExecute() {
   TutorialStep* step = Step();
   if (step->character) {
     popup = PopupUtils::GetCirclePopup(*step->character, kWarning);
-    // The player answers it with the pedal under it.
+    // The player answers it with the pedal under it; it sounds the alert, as the assistant's warning
+    // in the other races does, since the player must act on it at once.
     if (UIPopup* p = popup.get()) {
       p->SetBlocksPointer(false);
+      p->showSound = UISoundRef{"Example Alerts", "Game Notification 1"};
       p->Show();
     }
   }
