@@ -473,7 +473,9 @@ TEST(TutorialPlay, APlayerShortOfTheFirstCarIsNotShutInTheMarketAndAfterAQuitThe
   play.OpenMarketInTheLesson();
   EXPECT_TRUE(FindObjectOfType<TutorialHand>(true)->shown());
   for (CarMarketOfferButton* card : FindObjectsOfType<CarMarketOfferButton>())
-    if (!card->owned) EXPECT_TRUE(card->buyPremiumButton->interactable) << card->carData->carAssetKey;
+    if (!card->owned) {
+      EXPECT_TRUE(card->buyPremiumButton->interactable) << card->carData->carAssetKey;
+    }
   ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/CarMarket/BackButton"));
   play.game.StepSeconds(0.5);
   EXPECT_TRUE(play.ViewUp("MainMenu"));
@@ -510,6 +512,14 @@ TEST(TutorialPlay, TheBetAndTournamentLessonsHoldTheirViewMakeSureOfOneRaceOfEne
     TutorialStep& intro = *play.Tutorial().FindPart(row.part)->steps.front();
     Button& button = *ui::FindNode(row.button)->GetComponent<Button>();
 
+    // A player who leaves within the second the view waits gets its buttons back; the lesson waits.
+    Messages::SendGameEvent(row.message);
+    ASSERT_TRUE(play.StepUntil([&] { return play.ViewUp(row.view); }, 2));
+    Messages::SendGameEvent("ShowMainMenu");
+    play.game.StepSeconds(1.2);
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(intro.CurrentState(), State::Idle);
+
     Messages::SendGameEvent(row.message);
     ASSERT_TRUE(play.StepUntil([&] { return play.ViewUp(row.view); }, 2));
     play.game.StepFrames(2);
@@ -527,7 +537,9 @@ TEST(TutorialPlay, TheBetAndTournamentLessonsHoldTheirViewMakeSureOfOneRaceOfEne
       for (ShineEffect* glow : glows) ASSERT_NE(glow, nullptr);
       for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(play.StepUntil([&] { return glows[i]->playing(); }, 1)) << "glow " << i;
-        if (i < 3) EXPECT_FALSE(glows[i + 1]->playing()) << "glow " << i + 1;
+        if (i < 3) {
+          EXPECT_FALSE(glows[i + 1]->playing()) << "glow " << i + 1;
+        }
       }
       play.game.StepSeconds(0.8);
       EXPECT_FALSE(glows[0]->playing());
@@ -541,7 +553,9 @@ TEST(TutorialPlay, TheBetAndTournamentLessonsHoldTheirViewMakeSureOfOneRaceOfEne
     play.game.StepSeconds(1.0);
     EXPECT_TRUE(play.Tutorial().IsPartFinished(row.part));
     EXPECT_TRUE(button.interactable);
-    if (tournament) EXPECT_FALSE(tournament->buttonGlow->playing());
+    if (tournament) {
+      EXPECT_FALSE(tournament->buttonGlow->playing());
+    }
   }
 }
 
