@@ -1,8 +1,7 @@
 #pragma once
 // The pointing hand of the lessons: one in the scene, on its own canvas above everything, moved onto
 // a control and tapping it ("Tap") or sliding beside it ("HorizontalMove"). It animates on real time,
-// so it moves while the game is paused for the lesson, and it follows its control while that moves
-// (a button sliding in with its panel).
+// so it moves while the game is paused for the lesson.
 #include <memory>
 #include <string>
 
@@ -24,7 +23,8 @@ class TutorialHand : public Component {
   // The node that moves (the hand's picture is its child).
   Ref<RectTransform> hand;
 
-  // Onto the target's place on screen, shown, playing the tap or the horizontal move.
+  // Onto the target's place on screen, shown, playing the tap or the horizontal move. The hand
+  // follows the target while it moves (a panel sliding in, a list settling).
   void SetPosition(const RectTransform* target, bool isHorizontalMove);
   void HideHand();
   const std::string& animation() const { return trigger; }
@@ -38,11 +38,10 @@ class TutorialHand : public Component {
   static TutorialHand* Create();
 
  private:
-  // The control's middle on the hand's canvas.
-  glm::vec2 Middle(const RectTransform& target) const;
-
+  // Where the target's middle is, in the hand's canvas.
+  bool Locate(glm::vec2& at) const;
+  Ref<const RectTransform> target;
   std::string trigger;
-  Ref<const RectTransform> following;
   glm::vec2 rest{0};
   float clock = 0;
 };

@@ -25,11 +25,21 @@ bool TutorialComponentUpgradeEngine::EngineOnScreen() const {
 
 void TutorialComponentUpgradeEngine::Update() {
   TutorialStep* step = Step();
-  if (!step || step->CurrentState() != TutorialStep::State::Entered) return;
-  if (EngineOnScreen())
-    TriggerStepExecute();
-  else
-    PointAtEngine();
+  if (step && step->CurrentState() == TutorialStep::State::Entered) {
+    if (EngineOnScreen())
+      TriggerStepExecute();
+    else
+      PointAtEngine();
+  }
+  if (!step || step->CurrentState() != TutorialStep::State::Executed || handPlaced) return;
+  // The buy button comes up with the part's price, after the step began: the hand goes onto it
+  // once it is there.
+  const UpgradeStatsPanel* panel = FindObjectOfType<UpgradeStatsPanel>();
+  const Button* buy = panel ? panel->upgradeButton.get() : nullptr;
+  if (!buy || !buy->gameObject()->activeInHierarchy() || !step->showHand) return;
+  handPlaced = true;
+  tutorialHand = FindObjectOfType<TutorialHand>(true);
+  if (TutorialHand* hand = tutorialHand.get()) hand->SetPosition(RectTransform::Of(buy->gameObject()), false);
 }
 
 void TutorialComponentUpgradeEngine::PointAtEngine() {
@@ -49,9 +59,11 @@ void TutorialComponentUpgradeEngine::PointAtEngine() {
 }
 
 void TutorialComponentUpgradeEngine::OnStepExecute() {
+  // The engine is chosen: the hand waits for the buy button.
+  if (TutorialHand* hand = tutorialHand.get(); hand && pointingAtEngine) hand->HideHand();
   pointingAtEngine = false;
   UpgradeStatsPanel* panel = FindObjectOfType<UpgradeStatsPanel>();
-  if (panel && panel->upgradeButton) handPosition = RectTransform::Of(panel->upgradeButton->gameObject());
+  handPlaced = false;
   TutorialComponent::OnStepExecute();
   UpgradesManager* upgrades = Managers::FindManager<UpgradesManager>();
   Wallet* wallet = Managers::FindManager<Wallet>();
