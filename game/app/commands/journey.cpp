@@ -17,6 +17,7 @@
 #include "game/data/car_variables.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
+#include "game/data/player_inventory.h"
 #include "game/data/progress_manager.h"
 #include "game/data/wallet.h"
 #include "game/modes/bets/betting_manager.h"
@@ -43,7 +44,7 @@ constexpr int kMenuFrames = 60 * 10;      // a view to show, a popup to go
 constexpr int kRaceFrames = 60 * 60 * 5;  // the longest race with its loading and result
 constexpr double kSampleHours = 0.5;
 constexpr int kTutorialRaceFrames = 60 * 60 * 15;  // the tutorial race, crashes and starts over included
-constexpr int kQuietFrames = 45;  // a lesson begins a moment after its screen is up
+constexpr int kQuietFrames = 90;  // a lesson begins up to a second after its screen is up
 
 // From the tap that starts a race until its result is collected (the tutorial race's start-up aside).
 bool RaceUnderWay() {
@@ -374,7 +375,21 @@ void Journey::CloseAnnouncements() {
   }
 }
 
+// The player races the best car they own: a lesson's purchase may have put a lesser one in the seat.
+void Journey::SeatTheBestCar() {
+  PlayerInventory* inventory = Managers::FindManager<PlayerInventory>();
+  if (!inventory) return;
+  CarVariables& cars = CarVariables::Instance();
+  std::shared_ptr<CarData> best = cars.selectedCarForRace.Value();
+  for (const std::shared_ptr<CarData>& car : inventory->Data().cars)
+    if (car && (!best || car->GetScore() > best->GetScore())) best = car;
+  if (!best || best == cars.selectedCarForRace.Value()) return;
+  cars.selectedCarForRace.SetValue(best);
+  cars.selectedCarInMenu.SetValue(best);
+}
+
 void Journey::Shop() {
+  SeatTheBestCar();
   for (Purchase& purchase : shopper.SpendAll()) {
     record.purchases.push_back({Hours(), std::move(purchase)});
     careerLossStreak = 0;
@@ -422,6 +437,8 @@ JourneyRecord Journey::Run() {
     Log::Error("journey: the tutorial race did not come back to the menus");
     return Finish();
   }
+  // A new player owns no car: the market's first buy, before a lesson sends the player to race.
+  if (!settings.untilTutorialRace) Shop();
   // The top bar sends its menu message once it has shown; the player starts after that.
   for (int frame = 0; frame < 60; ++frame) Step();
   if (settings.untilTutorialRace) {
@@ -430,8 +447,6 @@ JourneyRecord Journey::Run() {
     record.stoppedBecause = "tutorial-race";
     return Finish();
   }
-  // A new player owns no car: the market's first buy.
-  Shop();
   while (!ShouldStop()) {
     VisitTheLessons();
     const Wallet* wallet = Managers::FindManager<Wallet>();

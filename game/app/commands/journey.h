@@ -133,6 +133,7 @@ class Journey {
   bool RaceToResult();
   bool CollectResult();
   void CloseAnnouncements();
+  void SeatTheBestCar();
   void Shop();
   JourneyPoint Now();
   void Sample();

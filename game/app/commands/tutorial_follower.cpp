@@ -19,10 +19,12 @@ bool Usable(const Button* button) {
   return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
 }
 
-bool AnyStepBlocksButtons(const TutorialManager& tutorial) {
+// A lesson under way that has blocked the buttons (one still waiting to begin may block them too,
+// but asks nothing yet).
+bool ALessonKeepsOneButton(const TutorialManager& tutorial) {
   for (const auto& part : tutorial.tutorialParts)
     for (const auto& step : part->steps)
-      if (step->BlocksButtons()) return true;
+      if (step->BlocksButtons() && step->CurrentState() == TutorialStep::State::Executed) return true;
   return false;
 }
 
@@ -31,7 +33,16 @@ bool AnyStepBlocksButtons(const TutorialManager& tutorial) {
 bool TutorialFollower::Act() {
   const TutorialManager* tutorial = Managers::FindManager<TutorialManager>();
   if (!tutorial || tutorial->IsFinished()) return false;
-  return AnswerPopup() || FollowHand() || TapTheOneButton();
+  return AnswerPopup() || FollowHand() || TapTheOneButton() || LessonPlaying(*tutorial);
+}
+
+// A step entered that goes on by itself (a delay, an animation before its popup): watched.
+bool TutorialFollower::LessonPlaying(const TutorialManager& tutorial) {
+  for (const auto& part : tutorial.tutorialParts)
+    for (const auto& step : part->steps)
+      if (!part->IsFinished && step->CurrentState() == TutorialStep::State::Entered && !step->IsWaitingForExecution())
+        return true;
+  return false;
 }
 
 bool TutorialFollower::AnswerPopup() {
@@ -83,7 +94,7 @@ bool TutorialFollower::FollowHand() {
 
 bool TutorialFollower::TapTheOneButton() {
   const TutorialManager* tutorial = Managers::FindManager<TutorialManager>();
-  if (GameManager::Instance() || !tutorial || !AnyStepBlocksButtons(*tutorial)) {
+  if (GameManager::Instance() || !tutorial || !ALessonKeepsOneButton(*tutorial)) {
     onlyTapped.reset();
     return false;
   }

@@ -5,7 +5,8 @@
 //   race that is one that holds the game still; the others (let go of the gas, hold it again) are
 //   answered with the pedals, which the pedal bot works.
 // - In the menus, a tap where the tutorial hand points, once each time the hand comes up.
-// - While a lesson has blocked the buttons but one, a tap on that one.
+// - While a lesson under way has blocked the buttons but one, a tap on that one.
+// - A lesson that goes on by itself (a delay, glows before its popup) is watched to its end.
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/ui_popup.h"
 
 namespace td {
+
+class TutorialManager;
 
 class TutorialFollower {
  public:
@@ -28,6 +31,7 @@ class TutorialFollower {
   bool AnswerPopup();
   bool FollowHand();
   bool TapTheOneButton();
+  static bool LessonPlaying(const TutorialManager& tutorial);
 
   Ref<UIPopup> reading;  // the popup being read
   double readingSince = 0;
