@@ -449,6 +449,7 @@ JourneyRecord Journey::Run() {
   }
   while (!ShouldStop()) {
     VisitTheLessons();
+    SeatTheBestCar();
     const Wallet* wallet = Managers::FindManager<Wallet>();
     const bool careerOpen = progress->Data().careerUnlocked && !career->AllRacesFinished();
     const int next = shopper.NextPrice();
