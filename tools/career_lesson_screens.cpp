@@ -17,7 +17,11 @@
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_tap.h"
 #include "game/app/game_app.h"
+#include "game/data/car_catalogue.h"
+#include "game/data/car_data.h"
+#include "game/data/car_variables.h"
 #include "game/data/managers.h"
+#include "game/data/player_inventory.h"
 #include "game/modes/result/race_result_view.h"
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
@@ -52,6 +56,7 @@ class Screens {
     return up;
   }
   bool TapPopup() {
+    Step(30);  // popped in
     UIPopup* popup = Popup();
     if (!popup || popup->buttons.empty()) return false;
     const bool tapped = ui::ClickNode(popup->buttons.front()->gameObject());
@@ -112,19 +117,25 @@ int main(int argc, char** argv) {
     screens.StepUntil([] { return GameManager::Instance() != nullptr; }, 60 * 5);
     auto* tutorial = Managers::FindManager<TutorialManager>();
     tutorial->ForceEndPart(TutorialManager::kGameplayPart);  // the race tutorial behind the player
+    auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
+    Managers::FindManager<PlayerInventory>()->AddCar(car);
+    CarVariables::Instance().selectedCarForRace.SetValue(car);
+    CarVariables::Instance().selectedCarInMenu.SetValue(car);
     app.engine().scenes.LoadScene(0);
 
     bool ok = screens.PopupUp("Tutorial_GDPR");
     if (ok) {
       screens.Shot("tutorial_consent.png");
-      ok = screens.TapPopup();
+      ok = screens.TapPopup() && screens.PopupUp("Tutorial_1_oneButton") && screens.TapPopup();  // and the welcome
     }
     if (ok) {
       for (const char* part : {"2_MainMenu", "3_QuickRace"}) tutorial->ForceEndPart(part);
       app.engine().scenes.LoadScene(0);
       screens.Step(90);
       Messages::SendGameEvent("ShowCareer");
-      ok = screens.PopupUp("Tutorial_1_oneButton") && screens.TapPopup();
+      const TutorialStep* intro = tutorial->FindPart("4_Career_A")->FindStep("CareerIntro");
+      ok = screens.StepUntil([intro] { return intro->CurrentState() == TutorialStep::State::Executed; }, 60 * 8) &&
+           screens.PopupUp("Tutorial_1_oneButton") && screens.TapPopup();
     }
     if (ok) {
       screens.Step(30);

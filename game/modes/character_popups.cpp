@@ -65,10 +65,9 @@ void BuildOneButton(UIPopup& popup) {
 // The consent question: the character's panel under a heading of its own (not a label slot, so the
 // step's "Tutorial" title does not replace it) and one button to accept.
 void BuildConsent(UIPopup& popup) {
-  GameObject* p = CharacterPanel(popup, false);
-  Label* heading = Caption(p, "Heading", "YOUR DATA", 44, {600, 60}, {0, 0}, true, theme().text);
-  heading->wrap = false;
-  Place(heading, {0, 1}, {650, -135});
+  GameObject* p = CharacterPanel(popup, true);
+  if (Label* heading = popup.labels.back().get()) heading->SetText("YOUR DATA");
+  popup.labels.pop_back();
   popup.hideOnBackButton = false;
   popup.buttons = {Ref<Button>(PopupButton(p, "Accept", "ACCEPT", theme().go, theme().goDark, {320, 100}, {150, 80}))};
 }

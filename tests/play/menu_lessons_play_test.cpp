@@ -181,6 +181,23 @@ TEST(MenuLessonsPlay, TheMapPopsItsDriversThenOnlyAlexLeadsToHisLitDetailsAndAft
   EXPECT_EQ(play.PopupText().rfind("You beat Alex!", 0), 0u) << play.PopupText();
 }
 
+TEST(MenuLessonsPlay, QuittingWhileTheDriversPopLeavesNothingBlockedAndTheMapComesAliveAgain) {
+  LessonsPlay play;
+  play.PastLessons({TutorialManager::kGameplayPart, "Consent", "2_MainMenu", "3_QuickRace"});
+  Messages::SendGameEvent("ShowCareer");
+  ASSERT_TRUE(play.StepUntil([&] { return play.Step("4_Career_A", "CareerIntro").CurrentState() == State::Entered; }, 3));
+  play.game.StepSeconds(0.5);
+  play.Reboot();
+
+  EXPECT_FALSE(play.Tutorial().IsPartFinished("4_Career_A"));
+  EXPECT_TRUE(FindUnderView("TopBar", "SettingsButton")->GetComponent<Button>()->interactable);
+  EXPECT_TRUE(FindUnderView("MainMenu", "RaceButton")->GetComponent<Button>()->interactable);
+  Messages::SendGameEvent("ShowCareer");
+  TutorialStep& intro = play.Step("4_Career_A", "CareerIntro");
+  ASSERT_TRUE(play.StepUntil([&] { return intro.CurrentState() == State::Executed; }, 6));
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(play.Marker(i).gameObject()->activeSelf()) << i;
+}
+
 TEST(MenuLessonsPlay, TheConsentQuestionIsAnsweredOnlyByAcceptAndNeverAskedAgain) {
   LessonsPlay play;
   play.PastLessons({TutorialManager::kGameplayPart});
