@@ -203,7 +203,7 @@ TEST(MenuLessonsPlay, TheConsentQuestionIsAnsweredOnlyByAcceptAndNeverAskedAgain
   play.PastLessons({TutorialManager::kGameplayPart});
   ASSERT_TRUE(play.StepUntil([] { return LessonsPlay::Popup() != nullptr; }, 2));
   EXPECT_EQ(play.Popup()->popupName, "Tutorial_GDPR");
-  EXPECT_NE(play.PopupText().find("sends none of it anywhere"), std::string::npos) << play.PopupText();
+  EXPECT_NE(play.PopupText().find("sends nothing unless analytics are set up"), std::string::npos) << play.PopupText();
   // The back key does not answer it for the player.
   BackButton::Execute();
   play.game.StepSeconds(0.6);
