@@ -116,7 +116,10 @@ class Engine {
   void InvokeRealtime(Component* owner, int ms, std::function<void()> call);
 
   // Enabled components on active objects, in run order.
-  const std::vector<Component*>& enabledComponents() const { return enabled; }
+  const std::vector<Component*>& enabledComponents() {
+    SweepEnabled();
+    return enabled;
+  }
 
  private:
   void ActivateComponent(Component* c);   // Awake (once) and OnEnable when it is now live
@@ -133,7 +136,9 @@ class Engine {
   void DropRoutinesOf(Component* owner);
   void SortSystems();
   template <class F>
-  void ForEachEnabled(F&& fn);
+  void ForEachEnabled(unsigned char skip, F&& fn);
+  // Drops the entries of components disabled since the last sweep (one pass for a whole unload).
+  void SweepEnabled();
 
   std::unique_ptr<Clock> clockSource;
   double lastReal = 0;
@@ -143,6 +148,7 @@ class Engine {
 
   std::vector<Component*> enabled;
   std::vector<Component*> passSnapshot;  // ForEachEnabled's copy of `enabled`
+  bool enabledNeedsSweep = false;        // `enabled` holds entries of components no longer enabled
   std::vector<Component*> toStart;
   std::vector<std::weak_ptr<Component>> buildQueue;
   int buildDepth = 0;
