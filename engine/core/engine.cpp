@@ -68,10 +68,10 @@ void Engine::Step() {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  ForEachEnabled(Component::kNoUpdate, [](Component* c) { c->Update(); });
+  ForEachEnabled(1, [](Component* c) { c->Update(); });
   RunRoutines(false);
   RunRealtimeCalls();
-  ForEachEnabled(Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); });
+  ForEachEnabled(2, [](Component* c) { c->LateUpdate(); });
   for (auto& s : systems) s->LateFrame();
   for (auto& s : systems) s->Render();
   RunRoutines(true);
@@ -81,20 +81,29 @@ void Engine::Step() {
 }
 
 template <class F>
-void Engine::ForEachEnabled(unsigned char skip, F&& fn) {
-  // Components enabled during the pass wait for the next one, and those without this step are left
-  // out. The snapshot's storage is kept from pass to pass, so a frame allocates nothing here.
+void Engine::ForEachEnabled(int step, F&& fn) {
+  // Components enabled during the pass wait for the next one. The snapshot's storage is kept from
+  // pass to pass, so a frame allocates nothing here.
   SweepEnabled();
-  passSnapshot.clear();
-  for (Component* c : enabled)
-    if (!(c->noStep & skip)) passSnapshot.push_back(c);
+  const unsigned char bit = kStepBits[step];
+  std::vector<Component*>& list = stepLists[step];
+  if (stepLearned[step]) {
+    stepLearned[step] = false;
+    std::erase_if(list, [bit](Component* c) { return (c->noStep & bit) != 0; });
+  }
+  passSnapshot.assign(list.begin(), list.end());
   for (Component* c : passSnapshot)
-    if (c->enabledCalled && c->started && !c->destroyRequested) fn(c);
+    if (c->enabledCalled && c->started && !c->destroyRequested) {
+      fn(c);
+      if (c->noStep & bit) stepLearned[step] = true;
+    }
 }
 
 void Engine::SweepEnabled() {
   if (!enabledNeedsSweep) return;
   enabledNeedsSweep = false;
+  const auto gone = [](Component* c) { return !c->enabledCalled; };
+  for (std::vector<Component*>& list : stepLists) std::erase_if(list, gone);
   std::erase_if(enabled, [](Component* c) {
     if (c->enabledCalled) return false;
     c->listed = false;
@@ -124,7 +133,7 @@ void Engine::RunFixedSteps() {
     accumulator -= time.fixedDeltaTime;
     time.fixedTime += time.fixedDeltaTime;
     time.inFixedStep = true;
-    ForEachEnabled(Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    ForEachEnabled(0, [](Component* c) { c->FixedUpdate(); });
     for (auto& s : systems) s->FixedStep(time.fixedDeltaTime);
     time.inFixedStep = false;
     ++steps;
@@ -167,11 +176,16 @@ void Engine::ActivateComponent(Component* c) {
     c->listed = true;
     c->enableSequence = ++enableCounter;
     const int order = c->executionOrder();
-    auto pos = std::upper_bound(enabled.begin(), enabled.end(), c, [order](Component* a, Component* b) {
-      (void)a;
-      return order < b->executionOrder();
-    });
-    enabled.insert(pos, c);
+    const auto insert = [c, order](std::vector<Component*>& list) {
+      auto pos = std::upper_bound(list.begin(), list.end(), c, [order](Component* a, Component* b) {
+        (void)a;
+        return order < b->executionOrder();
+      });
+      list.insert(pos, c);
+    };
+    insert(enabled);
+    for (int step = 0; step < 3; ++step)
+      if (!(c->noStep & kStepBits[step])) insert(stepLists[step]);
     if (!c->started && !c->startQueued) {
       c->startQueued = true;
       toStart.push_back(c);

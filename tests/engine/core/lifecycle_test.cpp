@@ -140,6 +140,35 @@ TEST_F(Lifecycle, SwitchedOffAndOnBetweenPassesRunsOnceAtTheBack) {
   }
 }
 
+// Components with one step each: every frame reaches each of them in its own step, however long
+// the others have been passed by.
+struct OnlyFixed : Component {
+  void FixedUpdate() override { calls.push_back("fixed"); }
+};
+struct OnlyUpdate : Component {
+  void Update() override { calls.push_back("update"); }
+};
+struct OnlyLate : Component {
+  void LateUpdate() override { calls.push_back("late"); }
+};
+
+TEST_F(Lifecycle, EachStepReachesTheComponentsThatHaveIt) {
+  GameObject* g = GameObject::Create("Steps");
+  g->AddComponent<OnlyLate>();
+  g->AddComponent<OnlyUpdate>();
+  g->AddComponent<OnlyFixed>();
+  for (int frame = 0; frame < 3; ++frame) {
+    calls.clear();
+    Frame(0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "update", "late"})) << "frame " << frame;
+  }
+  g->SetActive(false);
+  g->SetActive(true);
+  calls.clear();
+  Frame(0.02);
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "update", "late"})) << "after switching the object off and on";
+}
+
 TEST_F(Lifecycle, TimeScaleZeroStopsPhysicsStepsNotFrames) {
   auto* p = GameObject::Create("A")->AddComponent<Probe>();
   (void)p;
