@@ -191,10 +191,10 @@ void Journey::VisitTheLessons() {
   // menu each time, until it has nothing left to ask there.
   for (int round = 0; round < 6 && TutorialRunning(); ++round) {
     Messages::SendGameEvent("ShowMainMenu");
-    if (!StepUntil([] { return ViewUp("MainMenu"); }, kMenuFrames) || !Settle()) return;
+    if (!StepUntil([] { return ViewUp("MainMenu"); }, kMenuFrames) || !Settle() || RaceUnderWay()) return;
     if (!ViewUp("MainMenu")) continue;
     if (!ui::ClickNode(FindUnderView("MainMenu", "RaceButton"))) return;
-    if (!StepUntil([] { return ViewUp("RaceTypeSelection"); }, kMenuFrames) || !Settle()) return;
+    if (!StepUntil([] { return ViewUp("RaceTypeSelection"); }, kMenuFrames) || !Settle() || RaceUnderWay()) return;
     if (ViewUp("RaceTypeSelection")) return;
   }
 }
@@ -232,22 +232,27 @@ bool Journey::WaitForEnergy(int cost) {
 // The open rung from the city map, its details, and the start button.
 bool Journey::RaceCareer() {
   CareerManager* career = Managers::FindManager<CareerManager>();
-  if (!career || !WaitForEnergy(career->raceEnergyCost)) return false;
-  Messages::SendGameEvent("ShowCareer");
-  if (!StepUntil([] { return Shown<CareerView>() != nullptr; }, kMenuFrames) || !Settle()) return false;
+  if (!career) return false;
   const int open = career->Data().unlockedRaceIndex;
-  // The career lesson's hand may have opened the driver's details already.
-  if (!Shown<CareerRaceDetailsView>()) {
-    CareerView* map = Shown<CareerView>();
-    if (!map || open >= static_cast<int>(map->careerRaceButtons.size()) ||
-        !map->careerRaceButtons[static_cast<size_t>(open)])
-      return false;
-    map->careerRaceButtons[static_cast<size_t>(open)]->OnClick();
+  // A lesson's hand may have started the race already (on the way to the map, or on it), or opened
+  // the driver's details.
+  if (!RaceUnderWay()) {
+    if (!WaitForEnergy(career->raceEnergyCost)) return false;
+    Messages::SendGameEvent("ShowCareer");
+    if (!StepUntil([] { return Shown<CareerView>() != nullptr; }, kMenuFrames) || !Settle()) return false;
   }
-  if (!StepUntil([] { return Shown<CareerRaceDetailsView>() != nullptr; }, kMenuFrames) || !Settle()) return false;
-  // Or the lesson's hand on RACE has started it.
-  if (CareerRaceDetailsView* details = Shown<CareerRaceDetailsView>(); details && !RaceUnderWay())
-    details->StartRace();
+  if (!RaceUnderWay()) {
+    if (!Shown<CareerRaceDetailsView>()) {
+      CareerView* map = Shown<CareerView>();
+      if (!map || open >= static_cast<int>(map->careerRaceButtons.size()) ||
+          !map->careerRaceButtons[static_cast<size_t>(open)])
+        return false;
+      map->careerRaceButtons[static_cast<size_t>(open)]->OnClick();
+    }
+    if (!StepUntil([] { return Shown<CareerRaceDetailsView>() != nullptr; }, kMenuFrames) || !Settle()) return false;
+    if (CareerRaceDetailsView* details = Shown<CareerRaceDetailsView>(); details && !RaceUnderWay())
+      details->StartRace();
+  }
   JourneyRung& rung = record.rungs[static_cast<size_t>(open)];
   rung.attempts += 1;
   if (!RaceToResult()) return false;
@@ -457,7 +462,10 @@ JourneyRecord Journey::Run() {
     const bool earnFirst = careerLossStreak >= 2 && next > 0 && next > wallet->softCurrency->Value();
     const int slot = BetSlot();
     bool raced = false;
-    if (careerOpen && !earnFirst)
+    // A lesson's hand started this one (the career's first race).
+    if (RaceUnderWay())
+      raced = RaceManager::raceType == DefinedStrings::CareerRace ? RaceCareer() : RaceToResult() && CollectResult();
+    else if (careerOpen && !earnFirst)
       raced = RaceCareer();
     else if (slot >= 0 && WinsEnough(DefinedStrings::BettingRace, 0.5))
       raced = RaceBet(slot);
