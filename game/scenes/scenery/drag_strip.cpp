@@ -69,7 +69,7 @@ void BuildNearPosts(const SceneryMaterials& m, MeshBatch& batch) {
     int k = 0;
     for (float z = kStartZ + 30; z > kTarmacToZ + 10; z -= spacing, ++k) {
       const float x = side * kBarrierX;
-      if (InFinishClearing(x, z)) continue;
+      if (InFinishClearing(x, z - 0.2f) || InFinishClearing(x, z + 0.2f)) continue;  // none of the post in it
       geo::Box(batch.At(m.steel, z), {x, wallTop, z}, {size, height - band, size}, 1, geo::kSkipBottom);
       // A tip in the cap's red or white, in turn, so the posts read against the city too.
       Mesh& tip = batch.At(m.barrierCap, z);
