@@ -66,6 +66,7 @@ void BM_RaceFrame(benchmark::State& state) {
   state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
   state.counters["max_ms"] = ms.back();
   state.counters["drawCalls"] = Renderer::Get()->stats().drawCalls;
+  state.counters["triangles"] = Renderer::Get()->stats().triangles;
   Log::SetQuiet(false);
 }
 BENCHMARK(BM_RaceFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
