@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/live_list.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
 #include "game/car_models/car_image_renderer.h"
@@ -193,6 +195,15 @@ TEST(RaceStart, TheLoadingCardsShowBothCarsInTheirOwnPaint) {
     // The thumbnails name their pictures by car and paint.
     EXPECT_EQ(c.panel->carPicture->sprite.name, CarImageRenderer::GetImageKey(*c.car));
   }
+  // The model the pictures were taken of stays at the rig, out of the race's own passes (the list
+  // holds the renderers that draw).
+  int drawnAtRig = 0;
+  for (MeshRenderer* r : LiveList<MeshRenderer>::All()) {
+    GameObject* root = r->gameObject();
+    while (root->parent()) root = root->parent();
+    if (root->name == "CarImageRenderer" && r->gameObject()->activeInHierarchy()) ++drawnAtRig;
+  }
+  EXPECT_EQ(drawnAtRig, 0);
 }
 
 TEST(RaceStart, TheWinKeyDoesNothingWithoutTheDevelopmentKeys) {
