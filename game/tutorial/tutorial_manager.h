@@ -28,11 +28,15 @@ struct TutorialManagerData : SOManagerData {
   std::vector<std::string> finishedParts;  // in the order they finished
   bool wasHandOverBettingShown = false;
   bool wasHandOverTournamentShown = false;
+  // The parts whose lesson topped the energy up for the race it asks for: once per profile, so a
+  // player who quits in the middle of that lesson is not given the energy again.
+  std::vector<std::string> energyToppedUpFor;
 
   bool IsPartFinished(const std::string& partName) const;
 };
 TD_JSON_RECORD(TutorialManagerData, isFinished, GDPRAccepted, isBetRaceResultIntroduced, isTournamentResultIntroduced,
-               isQuickRaceAsistanceUsed, finishedParts, wasHandOverBettingShown, wasHandOverTournamentShown)
+               isQuickRaceAsistanceUsed, finishedParts, wasHandOverBettingShown, wasHandOverTournamentShown,
+               energyToppedUpFor)
 
 class TutorialManager : public SOManager<TutorialManagerData>, public TutorialProgress {
  public:
@@ -56,6 +60,9 @@ class TutorialManager : public SOManager<TutorialManagerData>, public TutorialPr
   void EnablePartOrParts();
   bool IsPartFinished(const std::string& partName) const override { return data.IsPartFinished(partName); }
 
+  // True the first time ever the result screen asks for the named introduction ("BetRaceResult",
+  // "TournamentResult"); the flag is recorded and saved at once.
+  bool IntroduceOnce(const std::string& introduction);
   TutorialPart* FindPart(const std::string& partName) const;
   // Where the tutorial's real-time waits run: the manager registry, which survives every scene.
   static Component* RoutineHost();
