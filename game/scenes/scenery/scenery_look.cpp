@@ -49,6 +49,10 @@ SceneryLook SceneryLook::Night() {
   l.skyGroundColor = {0.12f, 0.11f, 0.13f, 1};
   l.sunSize = 0.7f;
   l.horizonFog = 0.22f;
+  l.lampColor = {1.0f, 0.86f, 0.62f, 1};  // the lamp heads' glow
+  l.lampIntensity = 40;
+  l.lampReach = 24;
+  l.paintAmbientColor = {0.3f, 0.29f, 0.27f, 1};
   return l;
 }
 
