@@ -98,9 +98,12 @@ std::string ScenePass::VariantOf(const Material& m) const {
   std::string d;
   if (m.GetTexture("_BASE_COLOR_MAP")) d += "#define BASE_MAP\n";
   if (m.GetTexture("_NORMAL_MAP")) d += "#define NORMAL_MAP\n";
-  if (m.GetFloat("_ClearCoat") > 0)
+  if (m.GetFloat("_ClearCoat") > 0) {
     d += "#define CLEARCOAT\n";
-  else if (m.GetFloat("_Metallic") <= 0 && m.GetFloat("_Smoothness") < 0.4f)
+    // Paint under street lamps or a paint light (by night): a variant of its own, so by day the
+    // paint pays nothing for them.
+    if (scene.lampRow.w > 0 || scene.paintAmbient != glm::vec3(0.0f)) d += "#define NIGHT_PAINT\n";
+  } else if (m.GetFloat("_Metallic") <= 0 && m.GetFloat("_Smoothness") < 0.4f)
     d += "#define MATTE\n";
   return d;
 }

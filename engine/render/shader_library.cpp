@@ -90,7 +90,7 @@ float SpecularGgx(float nh, float nl, float nv, float roughness) {
   return a2 / (PI * d * d) * vis;
 }
 
-#ifdef CLEARCOAT
+#ifdef NIGHT_PAINT
 // The street lamps nearest this point: the two around its z in each row. The rows are regular, so
 // every pixel finds its own lamps without a list, and a car far up the strip is lit by its own.
 // Diffuse light and a glint on the lacquer.
@@ -168,6 +168,8 @@ void main() {
   float fc = 0.04 + 0.96 * fresnel;
   vec3 coat = ReflectedSky(r, 0.1) * fc + vec3(SpecularGgx(nh, nl, nv, 0.08) * PI * 0.04) * nl * uSunColor;
   color = color * (1.0 - _ClearCoat * fc) + coat * _ClearCoat;
+#endif
+#ifdef NIGHT_PAINT
   // At night: a little light of the paint's own, and the street lamps.
   color += diffuse * uPaintAmbient;
   if (uLampRow.w > 0.0) color += LampLight(vWorldPos, n, v, nv, diffuse, f0, roughness);
