@@ -51,8 +51,8 @@ SceneryLook SceneryLook::Night() {
   l.horizonFog = 0.22f;
   l.lampColor = {1.0f, 0.86f, 0.62f, 1};  // the lamp heads' glow
   l.lampIntensity = 40;
-  l.lampReach = 24;
-  l.paintAmbientColor = {0.3f, 0.29f, 0.27f, 1};
+  l.lampReach = 30;
+  l.paintAmbientColor = {0.38f, 0.36f, 0.34f, 1};
   return l;
 }
 
