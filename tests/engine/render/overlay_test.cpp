@@ -68,6 +68,43 @@ TEST_F(OverlayTest, CommandsThatCannotShowAreNotDrawnButABorderAloneIs) {
   EXPECT_EQ(Px(*px, 4, 40), glm::ivec4(0, 0, 0, 255)) << "the transparent layers leave the window as it was";
 }
 
+TEST_F(OverlayTest, QuadsCoverOnlyWhatCanShow) {
+  struct Case {
+    const char* what;
+    DrawCommand command;
+    int64_t pixels;
+  };
+  DrawCommand soft = Rect({16, 16}, {32, 32}, {1, 1, 1, 1});
+  soft.softness = 8;  // alpha reaches 4 px out: the quad goes half a pixel further
+  DrawCommand huge = Rect({-100, -100}, {400, 400}, {1, 1, 1, 1});
+  huge.softness = 40;
+  DrawCommand clipped = Rect({0, 0}, {64, 64}, {1, 1, 1, 1});
+  clipped.clip = true;
+  clipped.clipRect = {0, 0, 32, 64};
+  DrawCommand stretched = Rect({8, 28}, {48, 8}, {1, 1, 1, 1});
+  stretched.type = DrawCommand::Type::Circle;
+  stretched.softness = 2;  // the long axis needs six times the room of the short one, up to 4 px
+  const Case cases[] = {{"a plain square", Rect({10, 10}, {20, 20}, {1, 0, 0, 1}), 506},  // 20 + 2 x 1.25, squared
+                        {"a soft edge", soft, 41 * 41},
+                        {"larger than the window", huge, 64 * 64},
+                        {"clipped", clipped, 32 * 64},
+                        {"a flat ellipse", stretched, 56 * 11}};
+  for (const Case& c : cases) {
+    DrawList list;
+    list.windowSize = {64, 64};
+    list.commands.push_back(c.command);
+    Draw(list);
+    EXPECT_EQ(renderer->stats().overlayPixels, c.pixels) << c.what;
+  }
+  // The soft edge still fades out all the way to the quad's border.
+  DrawList list;
+  list.windowSize = {64, 64};
+  list.commands.push_back(soft);
+  auto px = Draw(list);
+  EXPECT_GT(Px(*px, 12, 32).r, 0) << "3.5 px out: still a little light";
+  EXPECT_EQ(Px(*px, 11, 32).r, 0);
+}
+
 TEST_F(OverlayTest, BitmapsUploadOncePerVersionAndAreDroppedWithTheirLastReference) {
   auto bmp = std::make_shared<Bitmap>();
   bmp->width = 2;
