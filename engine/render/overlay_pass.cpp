@@ -116,6 +116,27 @@ void OverlayPass::AddQuad(const DrawCommand& c, const std::array<glm::vec2, 4>& 
   indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+// Each glyph is a quad of its own over the atlas; no distance field: the atlas's alpha is the coverage.
+void OverlayPass::AddGlyphs(const DrawCommand& c, glm::vec2 toPixels, glm::vec4 view, RenderStats& stats) {
+  const glm::vec2 toLocal = c.size / glm::max(c.glyphs->size, glm::vec2(1e-3f));
+  const glm::vec2 atlasSize = c.bitmap ? glm::vec2(c.bitmap->width, c.bitmap->height) : glm::vec2(1.0f);
+  for (const GlyphRun::Quad& g : c.glyphs->quads) {
+    const glm::vec2 a = glm::vec2(g.rect.x, g.rect.y) * toLocal, b = glm::vec2(g.rect.z, g.rect.w) * toLocal;
+    const glm::vec4 sizeRadius(b - a, 0, 0);
+    const glm::vec4 uv = g.cell / glm::vec4(atlasSize, atlasSize);
+    const glm::vec2 local[4] = {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)};
+    std::array<glm::vec2, 4> window;
+    const uint32_t base = static_cast<uint32_t>(vertices.size());
+    for (int i = 0; i < 4; ++i) {
+      window[i] = glm::vec2(c.transform * glm::vec3(local[i], 1.0f));
+      vertices.push_back({glm::vec4(window[i], local[i] - a), sizeRadius, c.color, c.colorBottom, c.borderColor,
+                          glm::vec4(0), glm::vec4(0), uv});
+    }
+    stats.overlayPixels += Covered(window, toPixels, view);
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+}
+
 void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& stats) {
   stats.overlayCommands += static_cast<int>(list.commands.size());
   if (list.commands.empty()) return;
@@ -152,10 +173,14 @@ void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& s
     if (Invisible(c, quad, listSize)) continue;
     const glm::vec4 view = Visible(c, listSize) * glm::vec4(toPixels, toPixels);
     const uint32_t first = static_cast<uint32_t>(indices.size());
-    AddQuad(c, quad, corners, toPixels, view, stats);
-    const int variant = c.type == DrawCommand::Type::Image && c.fillMethod == DrawCommand::Fill::Radial360
-                            ? 4
-                            : static_cast<int>(c.type);
+    int variant = 5;
+    if (c.glyphs) {
+      AddGlyphs(c, toPixels, view, stats);
+    } else {
+      AddQuad(c, quad, corners, toPixels, view, stats);
+      variant = c.type == DrawCommand::Type::Image && c.fillMethod == DrawCommand::Fill::Radial360 ? 4
+                                                                                                     : static_cast<int>(c.type);
+    }
     const uint32_t added = static_cast<uint32_t>(indices.size()) - first;
     if (added == 0) continue;
     GLuint texture = gpu.white();
@@ -175,7 +200,8 @@ void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& s
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                GL_STREAM_DRAW);
   static const char* const kVariants[] = {"#define RECT\n", "#define ELLIPSE\n", "#define ARC\n",
-                                          "#define IMAGE\n", "#define IMAGE\n#define RADIAL_FILL\n"};
+                                          "#define IMAGE\n", "#define IMAGE\n#define RADIAL_FILL\n",
+                                          "#define GLYPHS\n"};
   GpuProgram* bound = nullptr;
   for (const Batch& b : batches) {
     GpuProgram* p = gpu.Program("overlay", builtin::kOverlayVertex, builtin::kOverlayFragment, kVariants[b.variant]);

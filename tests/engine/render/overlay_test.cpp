@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text_renderer.h"
 #include "tests/engine/render/gl_fixture.h"
 
 namespace td::test {
@@ -103,6 +104,42 @@ TEST_F(OverlayTest, QuadsCoverOnlyWhatCanShow) {
   auto px = Draw(list);
   EXPECT_GT(Px(*px, 12, 32).r, 0) << "3.5 px out: still a little light";
   EXPECT_EQ(Px(*px, 11, 32).r, 0);
+}
+
+TEST_F(OverlayTest, LabelsInARowAreOneDrawAndLandWhereTheirPicturesWould) {
+  TextRenderer& tr = TextRenderer::Get();
+  ASSERT_TRUE(tr.available());
+  TextStyle style;
+  style.pixelSize = 15;
+  DrawList glyphs, pictures;
+  glyphs.windowSize = pictures.windowSize = {64, 64};
+  int row = 2;
+  for (const char* text : {"Go!", "<b>88</b> mph", "Ready"}) {
+    const TextLayout layout = tr.Layout(text, style);
+    DrawCommand c = Rect({3, row}, {0, 0}, {1, 0.5f, 0, 1});
+    c.type = DrawCommand::Type::Image;
+    c.glyphs = tr.Glyphs(layout, style);
+    c.bitmap = tr.glyphAtlas();
+    c.size = c.glyphs->size;
+    glyphs.commands.push_back(c);
+    c.glyphs.reset();
+    c.bitmap = tr.Rasterize(layout, style);
+    pictures.commands.push_back(c);
+    row += 20;
+  }
+  const auto fromAtlas = Draw(glyphs);
+  EXPECT_EQ(renderer->stats().overlayDrawCalls, 1);
+  const auto fromPictures = Draw(pictures);
+  EXPECT_EQ(renderer->stats().overlayDrawCalls, 3);
+  int lit = 0, worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const glm::ivec4 d = glm::abs(Px(*fromAtlas, x, y) - Px(*fromPictures, x, y));
+      worst = std::max({worst, d.r, d.g, d.b});
+      lit += Px(*fromPictures, x, y).r > 128;
+    }
+  EXPECT_GT(lit, 60);
+  EXPECT_LE(worst, 1);
 }
 
 TEST_F(OverlayTest, BitmapsUploadOncePerVersionAndAreDroppedWithTheirLastReference) {
