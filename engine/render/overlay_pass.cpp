@@ -26,6 +26,59 @@ glm::vec2 Padding(const DrawCommand& c) {
   return glm::min(glm::vec2(old), pad * half / m);
 }
 
+// The part of the local plane a command's quads cover: its box grown by the padding, and for an arc of
+// a circle only the box around the part of the ring between its angles.
+struct LocalRect {
+  glm::vec2 lo, hi;
+};
+LocalRect LocalBounds(const DrawCommand& c, glm::vec2 pad) {
+  LocalRect b{-pad, c.size + pad};
+  const glm::vec2 half = c.size * 0.5f;
+  const float span = std::clamp(c.endAngle - c.startAngle, 0.0f, 360.0f);
+  if (c.type != DrawCommand::Type::Arc || std::abs(half.x - half.y) > 1e-3f || span >= 360.0f) return b;
+  // Without a thickness the arc is a slice of the whole disc, centre included.
+  const float outer = half.x, inner = c.thickness > 0 ? std::max(0.0f, half.x - c.thickness) : 0.0f;
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  auto take = [&](float degrees, float radius) {
+    const float a = glm::radians(degrees);
+    const glm::vec2 p = half + glm::vec2(std::cos(a), -std::sin(a)) * radius;  // counter-clockwise on screen
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  };
+  for (const float radius : {outer, inner}) {
+    take(c.startAngle, radius);
+    take(c.startAngle + span, radius);
+  }
+  // The ring's outermost points at the right, top, left and bottom, where the span passes them.
+  for (float axis = std::ceil(c.startAngle / 90.0f) * 90.0f; axis < c.startAngle + span; axis += 90.0f) take(axis, outer);
+  return {glm::max(b.lo, lo - pad), glm::min(b.hi, hi + pad)};
+}
+
+// A rectangle inside the command where nothing shows: the inside of an outline or a ring, or of a
+// transparent shape with a border (glows drawn as a soft border), short of the band and its soft
+// edge. Empty (lo >= hi) when there is none.
+LocalRect Hole(const DrawCommand& c, float pad) {
+  const LocalRect none{glm::vec2(0), glm::vec2(0)};
+  const bool transparentFill = c.color.a <= 0 && (!c.gradient || c.colorBottom.a <= 0);
+  float band = 0;
+  if (c.thickness > 0)
+    band = c.thickness;
+  else if (transparentFill && c.borderWidth > 0)
+    band = c.borderWidth;
+  if (band <= 0 || c.type == DrawCommand::Type::Image) return none;
+  const glm::vec2 half = c.size * 0.5f;
+  const float inset = band + pad;
+  if (c.type == DrawCommand::Type::Rect) {
+    // Inset by the corner radius at least: the rounded corners come closer to the inside.
+    const float radius = std::min(c.cornerRadius, std::min(half.x, half.y));
+    const glm::vec2 lo(std::max(inset, radius)), hi = c.size - lo;
+    return glm::all(glm::lessThan(lo, hi)) ? LocalRect{lo, hi} : none;
+  }
+  if (std::abs(half.x - half.y) > 1e-3f || half.x <= inset) return none;  // an ellipse keeps its whole quad
+  const float side = (half.x - inset) / std::sqrt(2.0f);  // the square inside the inner circle
+  return {half - glm::vec2(side), half + glm::vec2(side)};
+}
+
 // The window (or clip) rectangle a command may touch, x0, y0, x1, y1 in the list's units.
 glm::vec4 Visible(const DrawCommand& c, glm::vec2 window) {
   glm::vec4 view(0, 0, window.x, window.y);
@@ -103,8 +156,11 @@ OverlayPass::~OverlayPass() {
   glDeleteBuffers(1, &ibo);
 }
 
-void OverlayPass::AddQuad(const DrawCommand& c, const std::array<glm::vec2, 4>& quad, const glm::vec2 (&local)[4],
-                          glm::vec2 toPixels, glm::vec4 view, RenderStats& stats) {
+void OverlayPass::AddRect(const DrawCommand& c, glm::vec2 lo, glm::vec2 hi, glm::vec2 toPixels, glm::vec4 view,
+                          RenderStats& stats) {
+  const glm::vec2 local[4] = {lo, glm::vec2(hi.x, lo.y), hi, glm::vec2(lo.x, hi.y)};
+  std::array<glm::vec2, 4> quad;
+  for (int i = 0; i < 4; ++i) quad[i] = glm::vec2(c.transform * glm::vec3(local[i], 1.0f));
   stats.overlayPixels += Covered(quad, toPixels, view);
   const glm::vec4 sizeRadius(c.size, c.cornerRadius, std::max(c.softness, 0.0f));
   const glm::vec4 shape(static_cast<float>(c.type), c.thickness, c.borderWidth, static_cast<float>(c.fillMethod));
@@ -166,9 +222,10 @@ void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& s
   indices.clear();
   for (const DrawCommand& c : list.commands) {
     const glm::vec2 pad = Padding(c);
-    const glm::vec2 lo = -pad, hi = c.size + pad;
+    const LocalRect bounds = LocalBounds(c, pad);
     std::array<glm::vec2, 4> quad;
-    const glm::vec2 corners[4] = {lo, glm::vec2(hi.x, lo.y), hi, glm::vec2(lo.x, hi.y)};
+    const glm::vec2 corners[4] = {bounds.lo, glm::vec2(bounds.hi.x, bounds.lo.y), bounds.hi,
+                                  glm::vec2(bounds.lo.x, bounds.hi.y)};
     for (int i = 0; i < 4; ++i) quad[i] = glm::vec2(c.transform * glm::vec3(corners[i], 1.0f));
     if (Invisible(c, quad, listSize)) continue;
     const glm::vec4 view = Visible(c, listSize) * glm::vec4(toPixels, toPixels);
@@ -177,7 +234,19 @@ void OverlayPass::Draw(const DrawList& list, glm::ivec2 viewport, RenderStats& s
     if (c.glyphs) {
       AddGlyphs(c, toPixels, view, stats);
     } else {
-      AddQuad(c, quad, corners, toPixels, view, stats);
+      LocalRect hole = Hole(c, std::min(pad.x, pad.y));
+      hole.lo = glm::max(hole.lo, bounds.lo);
+      hole.hi = glm::min(hole.hi, bounds.hi);
+      if (glm::all(glm::lessThan(hole.lo, hole.hi))) {
+        // Four bands around the hole: above, below, left and right of it.
+        const glm::vec2 lo = bounds.lo, hi = bounds.hi;
+        AddRect(c, lo, {hi.x, hole.lo.y}, toPixels, view, stats);
+        AddRect(c, {lo.x, hole.hi.y}, hi, toPixels, view, stats);
+        AddRect(c, {lo.x, hole.lo.y}, {hole.lo.x, hole.hi.y}, toPixels, view, stats);
+        AddRect(c, {hole.hi.x, hole.lo.y}, {hi.x, hole.hi.y}, toPixels, view, stats);
+      } else {
+        AddRect(c, bounds.lo, bounds.hi, toPixels, view, stats);
+      }
       variant = c.type == DrawCommand::Type::Image && c.fillMethod == DrawCommand::Fill::Radial360 ? 4
                                                                                                      : static_cast<int>(c.type);
     }

@@ -22,9 +22,8 @@ class OverlayPass {
   struct V {
     glm::vec4 posLocal, sizeRadius, color, colorBottom, borderColor, shape, arc, uvRect;
   };
-  // Append a command's vertices and indices and count the pixels they cover inside `view`.
-  void AddQuad(const DrawCommand& c, const std::array<glm::vec2, 4>& quad, const glm::vec2 (&local)[4], glm::vec2 toPixels,
-               glm::vec4 view, RenderStats& stats);
+  // Append the quad of a command's local rectangle lo..hi and count the pixels it covers inside `view`.
+  void AddRect(const DrawCommand& c, glm::vec2 lo, glm::vec2 hi, glm::vec2 toPixels, glm::vec4 view, RenderStats& stats);
   void AddGlyphs(const DrawCommand& c, glm::vec2 toPixels, glm::vec4 view, RenderStats& stats);
   GpuResources& gpu;
   GLuint vao = 0, vbo = 0, ibo = 0;
