@@ -386,6 +386,27 @@ const Texture& SignColours() {
 
 int SignColourCount() { return static_cast<int>(std::size(kSignColours)); }
 
+const Texture& SignHalos() {
+  static const Texture texture = [] {
+    constexpr int cell = 32;
+    Canvas c(cell * SignColourCount(), cell, {0, 0, 0, 0});
+    // Full over the middle, easing out to nothing at the rim: the sign itself sits in the middle.
+    auto falloff = [](int i) {
+      const float q = std::abs((static_cast<float>(i) + 0.5f) / cell * 2 - 1);
+      const float t = std::clamp((1 - q) / 0.85f, 0.0f, 1.0f);
+      return t * t * (3 - 2 * t);
+    };
+    for (int k = 0; k < SignColourCount(); ++k)
+      for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x) {
+          const glm::vec4 colour = kSignColours[k];
+          c.at(k * cell + x, y) = {colour.r, colour.g, colour.b, falloff(x) * falloff(y)};
+        }
+    return c.Bake();
+  }();
+  return texture;
+}
+
 Texture Panels(const std::vector<std::string>& labels, const std::vector<glm::u8vec4>& backgrounds, glm::u8vec4 ink,
                int width, int rowHeight, glm::u8vec4 border) {
   std::string key = "panels " + std::to_string(width) + "x" + std::to_string(rowHeight) + Key(ink) + Key(border);
