@@ -72,6 +72,7 @@ void BM_RaceFrame(benchmark::State& state) {
   state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
   state.counters["max_ms"] = ms.back();
   state.counters["drawCalls"] = Renderer::Get()->stats().drawCalls;
+  state.counters["triangles"] = Renderer::Get()->stats().triangles;
   // Load-independent figures of the overlay, per frame on average: the pixels its quads cover, in
   // screens, and its draw calls.
   const double frames = static_cast<double>(ms.size());

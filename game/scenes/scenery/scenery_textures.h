@@ -21,6 +21,8 @@ const Tile& Asphalt();
 const Tile& Paving();
 // Spectators on one step of a stand: shirts and heads on dark seats.
 const Tile& Crowd();
+// The same spectators a moment later, raised arms half down: the stands cheer by swapping the two.
+const Tile& CrowdCheering();
 // Red then white, one texel each, sharp: the barriers' painted caps.
 const Tile& CapStripes();
 
