@@ -58,11 +58,14 @@ void BM_RaceFrame(benchmark::State& state) {
     return;
   }
   std::vector<double> ms;
+  double overlayPixels = 0, overlayDraws = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     app.RunFrame();
     glFinish();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    overlayPixels += static_cast<double>(Renderer::Get()->stats().overlayPixels);
+    overlayDraws += Renderer::Get()->stats().overlayDrawCalls;
   }
   std::sort(ms.begin(), ms.end());
   state.counters["p50_ms"] = ms[ms.size() / 2];
@@ -70,6 +73,12 @@ void BM_RaceFrame(benchmark::State& state) {
   state.counters["max_ms"] = ms.back();
   state.counters["drawCalls"] = Renderer::Get()->stats().drawCalls;
   state.counters["triangles"] = Renderer::Get()->stats().triangles;
+  // Load-independent figures of the overlay, per frame on average: the pixels its quads cover, in
+  // screens, and its draw calls.
+  const double frames = static_cast<double>(ms.size());
+  state.counters["overlayScreens"] = overlayPixels / frames / (static_cast<double>(o.windowWidth) * o.windowHeight);
+  state.counters["overlayDraws"] = overlayDraws / frames;
+  state.counters["overlayCommands"] = Renderer::Get()->stats().overlayCommands;
   Log::SetQuiet(false);
 }
 BENCHMARK(BM_RaceFrame)->Args({1280, 720, 0})->Args({1920, 1080, 0})->Args({1280, 720, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
