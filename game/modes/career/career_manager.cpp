@@ -48,7 +48,11 @@ void CareerManager::Initialize() {
   ResultModeLinks& result = ResultModeLinks::Get();
   result.BookCareerWin = [this] { return BookWin(); };
   result.careerRaceEnergyCost = [this] { return raceEnergyCost; };
-  RaceFlowLinks::Get().careerFirstOpponent = [this] { return raceList.empty() ? nullptr : raceList.front()->opponent; };
+  // Only the first rung is swapped for the lesson's driver: a later rung keeps the driver its map button
+  // names, or a player who skips the upgrade lesson would climb the whole ladder against the first driver.
+  RaceFlowLinks::Get().careerFirstOpponent = [this]() -> const Opponent* {
+    return raceList.empty() || currentRaceIndex != 0 ? nullptr : raceList.front()->opponent;
+  };
 }
 
 void CareerManager::Deinitialize() {

@@ -13,6 +13,8 @@
 #include "game/data/manager_assets.h"
 #include "game/data/progress_manager.h"
 #include "game/modes/career/career_manager.h"
+#include "game/modes/career_mode.h"
+#include "game/race/race_flow_links.h"
 #include "game/race/opponent.h"
 #include "tests/support/temp_dir.h"
 
@@ -109,6 +111,22 @@ TEST_F(Career, WinningTheFirstAndThirdRacesOpenTheBetRaceAndTheTournament) {
   EXPECT_EQ(career->Data().unlockedRaceIndex, last + 1);
   career->Deinitialize();
   EXPECT_FALSE(ResultModeLinks::Get().BookCareerWin);
+}
+
+TEST_F(Career, TheUpgradeLessonsDriverStandsInOnlyOnTheFirstRung) {
+  const auto career = CareerManager::Load(ContentDir());
+  ASSERT_GE(career->raceList.size(), 3u);
+  career->Initialize();
+  const auto& firstOpponent = RaceFlowLinks::Get().careerFirstOpponent;
+  ASSERT_TRUE(firstOpponent);
+  career->currentRaceIndex = 0;
+  EXPECT_EQ(firstOpponent(), career->raceList[0]->opponent);
+  // Rung three, the upgrade lesson not done: the race is against Janis, as the map says.
+  career->currentRaceIndex = 2;
+  EXPECT_EQ(firstOpponent(), nullptr);
+  EXPECT_EQ(CareerMode().ChooseOpponent(career->raceList[2]->opponent), career->raceList[2]->opponent);
+  career->Deinitialize();
+  EXPECT_FALSE(RaceFlowLinks::Get().careerFirstOpponent);
 }
 
 TEST_F(Career, ASavedIndexOutsideTheLadderIsRepairedAndLogged) {
