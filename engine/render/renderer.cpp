@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstring>
 #include <string>
 
@@ -83,6 +85,7 @@ Renderer::Renderer(bool hasGl, RenderProfile requested) {
 }
 
 Renderer::~Renderer() {
+  if (fragmentQueries[0]) glDeleteQueries(2, fragmentQueries);
   overlayPass.reset();
   scenePass.reset();
   gpu.reset();
@@ -153,6 +156,12 @@ void Renderer::Render() {
   frameStats = {};
   const long uploadsBefore = gpu ? gpu->textureUploads() : 0;
   if (gpu) {
+    // Occlusion counts of every sample are desktop GL only (ES counts "any samples").
+    const bool measure = measurePasses && !gpu->gles();
+    if (measure && !fragmentQueries[0]) glGenQueries(2, fragmentQueries);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     std::vector<Camera*> cameras;
     for (Camera* c : LiveList<Camera>::All())
       if (c->isActiveAndEnabled()) cameras.push_back(c);
@@ -182,11 +191,13 @@ void Renderer::Render() {
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    if (measure) glBeginQuery(GL_SAMPLES_PASSED, fragmentQueries[0]);
     for (Camera* c : cameras) {
       if (c->targetTexture) continue;
       ++frameStats.cameras;
       scenePass->Draw(*c, size, frameStats);
     }
+    if (measure) glEndQuery(GL_SAMPLES_PASSED);
     if (filtered) {
       Present(*screenBuffer);
     } else if (screenBuffer) {
@@ -195,7 +206,25 @@ void Renderer::Render() {
       glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (measure) glFinish();
+    const Clock::time_point sceneDone = Clock::now();
+    const std::clock_t cpuSceneDone = std::clock();
+    if (measure) glBeginQuery(GL_SAMPLES_PASSED, fragmentQueries[1]);
     if (overlayPending) overlayPass->Draw(overlay, screen, frameStats);
+    if (measure) {
+      glEndQuery(GL_SAMPLES_PASSED);
+      glFinish();
+      const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+      const auto cpuMs = [](std::clock_t c) { return 1000.0 * static_cast<double>(c) / CLOCKS_PER_SEC; };
+      frameStats.sceneMs = ms(sceneDone - start);
+      frameStats.overlayMs = ms(Clock::now() - sceneDone);
+      frameStats.sceneCpuMs = cpuMs(cpuSceneDone - cpuStart);
+      frameStats.overlayCpuMs = cpuMs(std::clock() - cpuSceneDone);
+      GLuint64 counts[2] = {0, 0};
+      for (int i = 0; i < 2; ++i) glGetQueryObjectui64v(fragmentQueries[i], GL_QUERY_RESULT, &counts[i]);
+      frameStats.sceneFragments = static_cast<long>(counts[0]);
+      frameStats.overlayFragments = static_cast<long>(counts[1]);
+    }
   } else if (overlayPending) {
     frameStats.overlayCommands = static_cast<int>(overlay.commands.size());
   }

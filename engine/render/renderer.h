@@ -40,6 +40,13 @@ struct RenderStats {
   int cameras = 0;
   int overlayCommands = 0;
   int textureUploads = 0;  // bitmaps sent to the GPU (new, or a new version)
+  // Filled only while the renderer measures its passes (desktop GL; -1 where unknown): the wall time
+  // from the start of the 3D pass to the end of its present, then the overlay's, each finished on the
+  // GPU; the CPU time the process spent in each (all threads: a software rasteriser's too, so it
+  // holds on a loaded machine); and the fragments that passed the depth test in the window's 3D
+  // scene and in the overlay.
+  double sceneMs = -1, overlayMs = -1, sceneCpuMs = -1, overlayCpuMs = -1;
+  long sceneFragments = -1, overlayFragments = -1;
 };
 
 class Renderer : public EngineSystem {
@@ -77,6 +84,9 @@ class Renderer : public EngineSystem {
 
   // What the last frame drew.
   const RenderStats& stats() const { return lastStats; }
+  // Benchmarks: split each frame's time and fragments between the 3D scene and the overlay. Waits for
+  // the GPU between the two, so frames take a little longer than they would.
+  bool measurePasses = false;
   // Bitmaps currently held on the GPU.
   int gpuTextureCount() const;
 
@@ -99,6 +109,7 @@ class Renderer : public EngineSystem {
   RenderProfile activeProfile = RenderProfile::Full;
   std::string glName;
   RenderStats frameStats, lastStats;
+  unsigned fragmentQueries[2] = {0, 0};  // scene, overlay
 };
 
 }  // namespace td
