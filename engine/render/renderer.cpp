@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstring>
 #include <string>
@@ -77,8 +78,10 @@ Renderer::Renderer(bool hasGl, RenderProfile requested) {
   // its text stay at full resolution.
   if (activeProfile == RenderProfile::Software) {
     resolutionScale = 0.75f;
+    maxScenePixels = 960 * 540;
     if (softwareGl)
-      Log::Notice("Drawing with a software rasteriser (" + glName + "): the 3D scene renders at 3/4 resolution");
+      Log::Notice("Drawing with a software rasteriser (" + glName +
+                  "): the 3D scene renders at 3/4 resolution, at most 960x540 pixels' worth");
   }
   scenePass = std::make_unique<ScenePass>(*gpu);
   overlayPass = std::make_unique<OverlayPass>(*gpu);
@@ -179,8 +182,12 @@ void Renderer::Render() {
     // Software GL shades every sample of a multisampled buffer: its profile draws single-sampled.
     // A reduced-resolution scene is scaled up to the window by the present pass.
     if (activeProfile == RenderProfile::Software) msaa = false;
-    const float scale = std::clamp(resolutionScale, 0.25f, 1.0f);
+    float scale = std::clamp(resolutionScale, 0.25f, 1.0f);
+    const float screenPixels = static_cast<float>(screen.x) * static_cast<float>(screen.y);
+    if (maxScenePixels > 0 && screenPixels > 0)
+      scale = std::max(0.25f, std::min(scale, std::sqrt(static_cast<float>(maxScenePixels) / screenPixels)));
     const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(screen) * scale + 0.5f), glm::ivec2(1));
+    sceneSize = size;
     const bool filtered = any && size != screen;
     GpuTarget* screenBuffer =
         filtered ? gpu->TargetFor(nullptr, size.x, size.y, 1)

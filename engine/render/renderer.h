@@ -81,6 +81,11 @@ class Renderer : public EngineSystem {
   // Window cameras draw the 3D scene at this fraction of the window's resolution (0.25..1), scaled
   // up under the overlay, which stays sharp. The software profile starts lower, as its cost is per pixel.
   float resolutionScale = 1;
+  // At most this many pixels of 3D for window cameras, whatever the window's size (0: no limit). The
+  // software profile sets 3/4 of 1280x720 in each direction, so a bigger window costs no more in 3D.
+  int maxScenePixels = 0;
+  // The size window cameras were last drawn at.
+  glm::ivec2 sceneResolution() const { return sceneSize; }
 
   // What the last frame drew.
   const RenderStats& stats() const { return lastStats; }
@@ -104,6 +109,7 @@ class Renderer : public EngineSystem {
   std::unique_ptr<ScenePass> scenePass;
   std::unique_ptr<OverlayPass> overlayPass;
   glm::ivec2 screen{1280, 720};
+  glm::ivec2 sceneSize{0, 0};
   DrawList overlay;
   bool overlayPending = false;
   RenderProfile activeProfile = RenderProfile::Full;

@@ -21,9 +21,20 @@ class ScenePass {
   void Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats);
 
  private:
+  // One sub-mesh with its material, as the pass draws it.
+  struct DrawItem {
+    GpuMesh* mesh;
+    SubMesh sub;
+    const Material* material;
+    GpuProgram* program;
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+    float distance;  // from the camera to the middle of the mesh
+  };
   void SetSceneUniforms(GpuProgram& p);
   void BindMaterial(GpuProgram& p, const Material& m);
   std::string VariantOf(const Material& m) const;
+  void DrawMesh(const DrawItem& item, RenderStats& stats);
   void DrawSky(const Material& sky, RenderStats& stats);
   void DrawShadows(RenderStats& stats);
   void DrawEffects(RenderStats& stats);
@@ -47,6 +58,7 @@ class ScenePass {
     glm::vec4 color;
   };
   std::vector<FxVertex> fx;
+  std::vector<DrawItem> opaque, transparent;  // this frame's, kept to reuse their memory
 };
 
 }  // namespace td
