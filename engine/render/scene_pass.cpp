@@ -91,7 +91,7 @@ void ScenePass::SetSceneUniforms(GpuProgram& p) {
 }
 
 std::string ScenePass::VariantOf(const Material& m) const {
-  std::string d;
+  std::string d = sceneDefines;
   if (m.GetTexture("_BASE_COLOR_MAP")) d += "#define BASE_MAP\n";
   if (m.GetTexture("_NORMAL_MAP")) d += "#define NORMAL_MAP\n";
   if (m.GetFloat("_ClearCoat") > 0)
@@ -179,6 +179,9 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   scene.fogColor = glm::vec4(Linear(settings.fogColor), 1.0f);
   scene.fogColorSrgb = settings.fogColor;
   scene.fogParams = FogParams(settings);
+  // The fog's curve is compiled into the mesh shaders: software GL would work out every curve for
+  // every pixel and keep one.
+  sceneDefines = "#define FOG_MODE " + std::to_string(static_cast<int>(scene.fogParams.x)) + "\n";
 
   glViewport(0, 0, viewport.x, viewport.y);
   glEnable(GL_DEPTH_TEST);

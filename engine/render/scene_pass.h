@@ -41,6 +41,7 @@ class ScenePass {
   void ApplyBlend(BlendMode mode);
 
   GpuResources& gpu;
+  std::string sceneDefines;  // this frame's, before each material's own
   unsigned stamp = 0;
   glm::mat4 viewProj{1.0f};
   glm::vec3 cameraPos{0.0f};
