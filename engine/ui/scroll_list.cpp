@@ -37,6 +37,15 @@ void RecyclingScrollList::SetScrollOffset(float value) {
   Bind();
 }
 
+void RecyclingScrollList::ScrollIntoView(int index) {
+  const float start = padding + stride() * static_cast<float>(index);
+  const float end = start + (vertical ? cellSize.y : cellSize.x);
+  if (start < offset)
+    SetScrollOffset(start - padding);
+  else if (end > offset + viewportLength())
+    SetScrollOffset(end + padding - viewportLength());
+}
+
 void RecyclingScrollList::ReloadData() {
   auto source = dataSource.lock();
   count = source ? std::max(0, source->GetItemCount()) : 0;
@@ -98,11 +107,13 @@ void RecyclingScrollList::Bind() {
 }
 
 void RecyclingScrollList::OnBeginDrag(PointerEventData&) {
+  if (!draggable) return;
   dragging = true;
   velocity = 0;
 }
 
 void RecyclingScrollList::OnDrag(PointerEventData& e) {
+  if (!dragging) return;
   float move = vertical ? e.delta.y : -e.delta.x;
   // Past an end the list follows the finger at half speed.
   if (offset < 0 || offset > maxOffset()) move *= 0.5f;

@@ -27,6 +27,7 @@ class RecyclingScrollList : public Component, public IBeginDragHandler, public I
   float spacing = 16;
   float padding = 16;
   float decelerationRate = 0.135f;  // velocity kept after one second of coasting
+  bool draggable = true;            // false holds the list where it is (a lesson points into it)
   // Makes one cell under the given parent (its content is filled by the data source).
   std::function<GameObject*(GameObject* parent)> cellBuilder;
 
@@ -43,6 +44,8 @@ class RecyclingScrollList : public Component, public IBeginDragHandler, public I
   float maxOffset() const;
   // The cell bound to the item, if it is in view.
   GameObject* CellForIndex(int index) const;
+  // Scrolls as little as it takes to show the item's cell whole.
+  void ScrollIntoView(int index);
 
   void Awake() override;
   // Every frame, on unscaled time: inertia, spring back, cell binding.

@@ -26,7 +26,9 @@ float ShineEffect::phase() const {
 }
 
 void ShineEffect::Update() {
-  if (isPlaying) elapsed += Time::unscaledDeltaTime();
+  if (!isPlaying) return;
+  elapsed += Time::unscaledDeltaTime();
+  if (!loop && elapsed >= sweepSeconds) isPlaying = false;
 }
 
 void ShineEffect::Draw(DrawContext& ctx) {

@@ -12,6 +12,7 @@ class ShineEffect : public Graphic {
   float pauseSeconds = 1.3f;     // between passes
   float bandWidth = 0.22f;       // of the node's width
   float angle = 20;              // degrees from vertical
+  bool loop = true;              // false: one pass, then it stops by itself
 
   void Play();
   void Stop();

@@ -46,4 +46,31 @@ void CarOffersPanel::OnShowStarted() {
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogCustomEvent("navigation", "carmarket");
 }
 
+CarMarketOfferButton* CarOffersPanel::FirstOfferCard() {
+  RecyclingScrollList* list = offerList.get();
+  if (!list || !carMarket || carMarket->availableOffers.empty()) return nullptr;
+  const std::string& name = carMarket->availableOffers.front()->carAssetKey;
+  for (size_t i = 0; i < carMarket->initialCarsInMarket.size(); ++i)
+    if (carMarket->initialCarsInMarket[i]->carName == name) {
+      list->ScrollIntoView(static_cast<int>(i));
+      GameObject* cell = list->CellForIndex(static_cast<int>(i));
+      return cell ? cell->GetComponent<CarMarketOfferButton>() : nullptr;
+    }
+  return nullptr;
+}
+
+CarMarketOfferButton* CarOffersPanel::StartTutorialAnimation() {
+  CarMarketOfferButton* card = FirstOfferCard();
+  tutorialCard = card;
+  if (card) card->StartShinBuyButton();
+  if (RecyclingScrollList* list = offerList.get()) list->draggable = false;
+  return card;
+}
+
+void CarOffersPanel::StopTutorialAnim() {
+  if (CarMarketOfferButton* card = tutorialCard.get()) card->StopShin();
+  tutorialCard.reset();
+  if (RecyclingScrollList* list = offerList.get()) list->draggable = true;
+}
+
 }  // namespace td

@@ -21,6 +21,18 @@ class CarOffersPanel : public View, public ScrollListDataSource {
   void SetCell(GameObject* cell, int index) override;
 
   void OnShowStarted() override;
+
+  // The card of the market's first offer (the first car not sold), scrolled into view; nullptr
+  // when every car is sold or the card is not bound.
+  CarMarketOfferButton* FirstOfferCard();
+  // The car-purchase lesson: the first offer's cash button shines and the list holds still, so the
+  // card stays where the lesson points (returned, or nullptr). Stopping ends the shine and gives the
+  // list back to the finger.
+  CarMarketOfferButton* StartTutorialAnimation();
+  void StopTutorialAnim();
+
+ private:
+  Ref<CarMarketOfferButton> tutorialCard;
 };
 
 }  // namespace td

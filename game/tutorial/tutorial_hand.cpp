@@ -46,15 +46,23 @@ TutorialHand* TutorialHand::Create() {
 
 bool TutorialHand::shown() const { return hand && hand->gameObject()->activeSelf(); }
 
-void TutorialHand::SetPosition(const RectTransform* target, bool isHorizontalMove) {
+bool TutorialHand::Locate(glm::vec2& at) const {
+  const RectTransform* node = hand.get();
+  const Canvas* own = node ? node->canvas() : nullptr;
+  const RectTransform* of = target.get();
+  const Canvas* theirs = of ? of->canvas() : nullptr;
+  if (!own || !theirs) return false;
+  // The middle of the control, wherever its pivot sits.
+  const glm::vec3 middle = of->LocalToCanvas() * glm::vec3(of->rect().center(), 1);
+  at = own->ScreenToCanvas(theirs->CanvasToScreen({middle.x, middle.y}));
+  return true;
+}
+
+void TutorialHand::SetPosition(const RectTransform* to, bool isHorizontalMove) {
   RectTransform* node = hand.get();
-  Canvas* own = node ? node->canvas() : nullptr;
-  if (!node || !own) return;
-  if (const Canvas* theirs = target ? target->canvas() : nullptr) {
-    // The middle of the control, wherever its pivot sits.
-    const glm::vec3 middle = target->LocalToCanvas() * glm::vec3(target->rect().center(), 1);
-    rest = own->ScreenToCanvas(theirs->CanvasToScreen({middle.x, middle.y}));
-  }
+  if (!node || !node->canvas()) return;
+  target = to;
+  Locate(rest);
   node->anchoredPosition = rest;
   trigger = isHorizontalMove ? horizontalMoveAnimationTrigger : clickAnimationTrigger;
   clock = 0;
@@ -69,6 +77,7 @@ void TutorialHand::Update() {
   RectTransform* node = hand.get();
   if (!node || !node->gameObject()->activeSelf()) return;
   clock += Time::unscaledDeltaTime();
+  Locate(rest);
   const float wave = 0.5f - 0.5f * std::cos(clock * 2 * 3.14159265f / 1.1f);  // 0..1, 1.1 s a cycle
   if (trigger == horizontalMoveAnimationTrigger) {
     node->anchoredPosition = rest + glm::vec2{(wave - 0.5f) * 160, 0};

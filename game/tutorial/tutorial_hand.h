@@ -23,7 +23,8 @@ class TutorialHand : public Component {
   // The node that moves (the hand's picture is its child).
   Ref<RectTransform> hand;
 
-  // Onto the target's place on screen, shown, playing the tap or the horizontal move.
+  // Onto the target's place on screen, shown, playing the tap or the horizontal move. The hand
+  // follows the target while it moves (a panel sliding in, a list settling).
   void SetPosition(const RectTransform* target, bool isHorizontalMove);
   void HideHand();
   const std::string& animation() const { return trigger; }
@@ -35,6 +36,9 @@ class TutorialHand : public Component {
   static TutorialHand* Create();
 
  private:
+  // Where the target's middle is, in the hand's canvas.
+  bool Locate(glm::vec2& at) const;
+  Ref<const RectTransform> target;
   std::string trigger;
   glm::vec2 rest{0};
   float clock = 0;

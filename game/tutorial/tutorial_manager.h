@@ -28,11 +28,15 @@ struct TutorialManagerData : SOManagerData {
   std::vector<std::string> finishedParts;  // in the order they finished
   bool wasHandOverBettingShown = false;
   bool wasHandOverTournamentShown = false;
+  // The parts whose lesson topped the energy up for the race it asks for: once per profile, so a
+  // player who quits in the middle of that lesson is not given the energy again.
+  std::vector<std::string> energyToppedUpFor;
 
   bool IsPartFinished(const std::string& partName) const;
 };
 TD_JSON_RECORD(TutorialManagerData, isFinished, GDPRAccepted, isBetRaceResultIntroduced, isTournamentResultIntroduced,
-               isQuickRaceAsistanceUsed, finishedParts, wasHandOverBettingShown, wasHandOverTournamentShown)
+               isQuickRaceAsistanceUsed, finishedParts, wasHandOverBettingShown, wasHandOverTournamentShown,
+               energyToppedUpFor)
 
 class TutorialManager : public SOManager<TutorialManagerData>, public TutorialProgress {
  public:

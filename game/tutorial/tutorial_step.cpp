@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_step.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
@@ -19,6 +20,13 @@ namespace {
 
 // The one smooth pause running; a newer one takes over from the time scale where it stands.
 int pauseTicket = 0;
+
+// The buttons a block made non-interactive. Unblocking gives back exactly these: a button that was
+// off for its own reasons (a locked mode, a race with no stake yet) stays off.
+std::vector<Ref<Button>>& BlockedButtons() {
+  static std::vector<Ref<Button>> blocked;
+  return blocked;
+}
 
 Routine SmoothPause(bool pause, int ticket) {
   float elapsed = 0;
@@ -180,7 +188,18 @@ void TutorialStep::ClosePopup() {
 }
 
 void TutorialStep::BlockAllButtons(bool block) {
-  for (Button* button : FindObjectsOfType<Button>()) button->interactable = !block;
+  std::vector<Ref<Button>>& blocked = BlockedButtons();
+  if (!block) {
+    for (const Ref<Button>& button : blocked)
+      if (Button* b = button.get()) b->interactable = true;
+    blocked.clear();
+    return;
+  }
+  for (Button* button : FindObjectsOfType<Button>())
+    if (button->interactable) {
+      button->interactable = false;
+      blocked.emplace_back(button);
+    }
 }
 
 void TutorialStep::Pause(bool pause, PauseTransition transition) {

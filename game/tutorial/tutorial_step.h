@@ -79,8 +79,8 @@ class TutorialStep {
   virtual void SetCustomNextStep(TutorialStep* next) { customNextStep = next; }
   virtual void ShowPopup();
   virtual void OnPopupClosed();
-  // Every active button of the loaded scenes made non-interactive (or interactive again); buttons
-  // that are inactive at that moment keep their state.
+  // Every active button of the loaded scenes made non-interactive; buttons that are inactive at that
+  // moment keep their state. Unblocking makes interactive again exactly the buttons blocks turned off.
   virtual void BlockAllButtons(bool block);
 
   // Idle, waiting for its entry trigger when it has one.

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_tap.h"
 #include "engine/ui/ui_view.h"
+#include "game/data/car_asset.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/car_data.h"
 #include "game/data/car_variables.h"
@@ -22,11 +23,16 @@
 #include "engine/ui/navigation_graph.h"
 #include "game/menus/race_type_selection_view.h"
 #include "engine/ui/messages.h"
+#include "game/data/energy_manager.h"
 #include "game/data/wallet.h"
+#include "game/garage/car_market.h"
+#include "game/garage/car_market_offer_button.h"
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
+#include "game/tutorial/menu_lessons/mode_intro_lessons.h"
 #include "game/tutorial/menu_lessons/tap_lesson.h"
 #include "game/modes/quick_race/quick_race_view.h"
+#include "game/modes/tournament/tournament_view.h"
 #include "game/race/car_controller.h"
 #include "game/race/opponent.h"
 #include "game/race/defined_strings.h"
@@ -93,11 +99,31 @@ class TutorialPlay {
     game.Reboot();
     EXPECT_TRUE(StepUntil([&] { return InMenus(); }, 3));
     game.StepSeconds(0.5);
-    auto car = std::make_shared<CarData>(*CarCatalogue::Current().FindCar("Pip"));
-    Managers::FindManager<PlayerInventory>()->AddCar(car);
+    // Bought from the market, as a new player's first car is.
+    CarMarket& market = *Managers::FindManager<CarMarket>();
+    if (!market.IsSold("Pip")) market.AcquireFirstCar();
+    std::shared_ptr<CarData> car;
+    for (const auto& owned : Managers::FindManager<PlayerInventory>()->Data().cars)
+      if (owned->carAssetKey == "Pip") car = owned;
     CarVariables::Instance().selectedCarForRace.SetValue(car);
     CarVariables::Instance().selectedCarInMenu.SetValue(car);
     return car;
+  }
+  bool ViewUp(const char* name) {
+    const UIView* view = UIView::FindViewByName(name);
+    return view && view->state() == VisibilityState::Visible;
+  }
+  // From the main menu through the market lesson's first two steps to its list.
+  void OpenMarketInTheLesson() {
+    Messages::SendGameEvent("ShowMainMenu");
+    TutorialPart& market = *Tutorial().FindPart("6_CarMarket");
+    ASSERT_TRUE(StepUntil([&] { return market.steps[0]->CurrentState() == State::Executed; }, 3));
+    game.StepSeconds(0.5);
+    TapPopup();
+    ASSERT_TRUE(StepUntil([&] { return FindObjectOfType<TutorialHand>(true)->shown(); }, 3));
+    ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/CarMarketButton"));
+    ASSERT_TRUE(StepUntil([&] { return market.FindStep("BuyFirstCar")->CurrentState() == State::Executed; }, 3));
+    game.StepSeconds(0.3);
   }
   bool InMenus() {
     Scene* active = game.engine().scenes.GetActiveScene();
@@ -293,6 +319,10 @@ TEST(TutorialPlay, AfterAlexTheFirstEngineLevelIsOnTheHouseWhateverTheWallet) {
   const int levels = engineLevel();
   ASSERT_TRUE(play.StepUntil([&] { return FindUnderView("Upgrade", "UpgradeButton")->activeInHierarchy(); }, 2));
   play.game.StepSeconds(0.5);
+  // The hand is on the buy button that came up, not where that button's node sat before.
+  const glm::vec2 hand = ui::ScreenCenter(FindObjectOfType<TutorialHand>(true)->hand->gameObject());
+  EXPECT_LT(glm::distance(hand, ui::ScreenCenter(FindUnderView("Upgrade", "UpgradeButton"))),
+            glm::distance(hand, ui::ScreenCenter(FindUnderView("Upgrade", "Engine"))));
   ASSERT_TRUE(ui::ClickNode(FindUnderView("Upgrade", "UpgradeButton")));
   play.game.StepSeconds(0.5);
   EXPECT_EQ(engineLevel(), levels + 1);
@@ -308,7 +338,8 @@ TEST(TutorialPlay, AfterAlexTheFirstEngineLevelIsOnTheHouseWhateverTheWallet) {
   ASSERT_TRUE(play.StepUntil([&] { return FindObjectOfType<TutorialHand>(true)->shown(); }, 3));
   ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/MainMenu/CarMarketButton"));
   play.game.StepSeconds(0.5);
-  EXPECT_TRUE(play.Tutorial().IsPartFinished("6_CarMarket"));
+  EXPECT_TRUE(play.ViewUp("CarMarket"));
+  EXPECT_EQ(market.FindStep("BuyFirstCar")->CurrentState(), State::Executed);  // it goes on in the market
 }
 
 TEST(TutorialPlay, TheFilmFromTheMainMenuOffersCloseAndRepeatFromTheFirstFrameAndRunsItsGears) {
@@ -384,6 +415,175 @@ TEST(TutorialPlay, APlayerWhoRacedBeforeTheTutorialCameIsNotSentBackToTheFirstLe
   EXPECT_TRUE(tutorial.IsFinished());
   EXPECT_EQ(tutorial.Data().finishedParts.size(), tutorial.tutorialParts.size());
   after.Quit();
+}
+
+TEST(TutorialPlay, InTheMarketLessonOnlyTheFirstOffersCashButtonWorksAndBuyingItEndsTheLessonAndTheBlock) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  play.PastLessons({TutorialManager::kGameplayPart, "2_MainMenu", "3_QuickRace", "4_Career_A", "5_Upgrades"});
+  CarMarket& market = *Managers::FindManager<CarMarket>();
+  const std::string first = market.availableOffers.front()->carAssetKey;  // Pip is the player's already
+  ASSERT_NE(first, "Pip");
+  IntVariable& cash = Managers::FindManager<Wallet>()->GetCurrencyVariable(Currency::Soft);
+  const int before = cash.Value();
+  play.OpenMarketInTheLesson();
+
+  CarMarketOfferButton *firstCard = nullptr, *ownedCard = nullptr, *laterCard = nullptr;
+  for (CarMarketOfferButton* card : FindObjectsOfType<CarMarketOfferButton>()) {
+    SCOPED_TRACE(card->carData->carAssetKey);
+    if (card->owned) {
+      EXPECT_FALSE(card->detailsButton->interactable);
+      ownedCard = card;
+      continue;
+    }
+    const bool isFirst = card->carData->carAssetKey == first;
+    (isFirst ? firstCard : laterCard) = card;
+    EXPECT_EQ(card->buySoftButton->interactable, isFirst);
+    EXPECT_FALSE(card->buyPremiumButton->interactable);
+    EXPECT_FALSE(card->detailsButton->interactable);
+  }
+  ASSERT_TRUE(firstCard && ownedCard && laterCard);
+  EXPECT_TRUE(FindObjectOfType<TutorialHand>(true)->shown());
+  EXPECT_TRUE(firstCard->shinyEffect->playing());
+  // Neither the way out nor another car's price answers.
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/CarMarket/BackButton"));
+  play.game.StepSeconds(0.5);
+  EXPECT_TRUE(play.ViewUp("CarMarket"));
+  EXPECT_EQ(market.availableOffers.front()->carAssetKey, first);
+
+  ASSERT_TRUE(ui::ClickNode(firstCard->buySoftButton->gameObject()));
+  // The buttons come back as they were: what was off for its own reason stays off.
+  EXPECT_TRUE(laterCard->buyPremiumButton->interactable && laterCard->detailsButton->interactable);
+  EXPECT_FALSE(ownedCard->detailsButton->interactable);
+  play.game.StepSeconds(1.0);
+  EXPECT_TRUE(market.IsSold(first));
+  EXPECT_EQ(cash.Value(), before - dynamic_cast<const PlayerCarAsset*>(CarCatalogue::Current().FindCar(first))->price);
+  EXPECT_TRUE(play.Tutorial().IsPartFinished("6_CarMarket"));
+  EXPECT_TRUE(play.ViewUp("MainMenu"));  // the purchase leaves the market
+  EXPECT_FALSE(FindObjectOfType<TutorialHand>(true)->shown());
+
+  EXPECT_FALSE(firstCard->shinyEffect->playing());
+}
+
+TEST(TutorialPlay, APlayerShortOfTheFirstCarIsNotShutInTheMarketAndAfterAQuitTheMarketLessonStartsOver) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  play.PastLessons({TutorialManager::kGameplayPart, "2_MainMenu", "3_QuickRace", "4_Career_A", "5_Upgrades"});
+  Managers::FindManager<Wallet>()->GetCurrencyVariable(Currency::Soft).SetValue(1000);
+  play.OpenMarketInTheLesson();
+  EXPECT_TRUE(FindObjectOfType<TutorialHand>(true)->shown());
+  for (CarMarketOfferButton* card : FindObjectsOfType<CarMarketOfferButton>())
+    if (!card->owned) {
+      EXPECT_TRUE(card->buyPremiumButton->interactable) << card->carData->carAssetKey;
+    }
+  ASSERT_TRUE(ui::Tap("MenuCanvas/Safe/CarMarket/BackButton"));
+  play.game.StepSeconds(0.5);
+  EXPECT_TRUE(play.ViewUp("MainMenu"));
+  EXPECT_FALSE(FindObjectOfType<TutorialHand>(true)->shown());
+
+  play.game.Reboot();
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
+  TutorialPart& lesson = *play.Tutorial().FindPart("6_CarMarket");
+  ASSERT_TRUE(play.StepUntil([&] { return lesson.steps[0]->CurrentState() == State::Executed; }, 3));
+  EXPECT_NE(play.PopupText().find("CAR MARKET"), std::string::npos) << play.PopupText();
+  EXPECT_EQ(lesson.FindStep("BuyFirstCar")->CurrentState(), State::Idle);
+  EXPECT_FALSE(play.Tutorial().IsPartFinished("6_CarMarket"));
+}
+
+// The bet races' and the tournament's introductions, begun by their views.
+TEST(TutorialPlay, TheBetAndTournamentLessonsHoldTheirViewMakeSureOfOneRaceOfEnergyAndGiveTheButtonsBack) {
+  struct Row {
+    const char* part;
+    const char* message;
+    const char* view;
+    const char* button;  // usable once the lesson is over
+    int energyBefore;
+  };
+  for (const Row& row : {Row{"7_BetRace", "ShowBetting", "OpponentDriverSelection",
+                             "MenuCanvas/Safe/OpponentDriverSelection/Slots/Slot1/Header/ExpandButton", 0},
+                         Row{"8_Tournament", "ShowTournament", "Tournament",
+                             "MenuCanvas/Safe/Tournament/Phases/Phase1/Races/RaceButton", 3}}) {
+    SCOPED_TRACE(row.part);
+    TutorialPlay play;
+    ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+    play.PastLessons({TutorialManager::kGameplayPart, "2_MainMenu", "3_QuickRace", "4_Career_A"});
+    EnergyManager& energy = *Managers::FindManager<EnergyManager>();
+    energy.Data().energy = row.energyBefore;
+    TutorialStep& intro = *play.Tutorial().FindPart(row.part)->steps.front();
+    Button& button = *ui::FindNode(row.button)->GetComponent<Button>();
+
+    // A player who leaves within the second the view waits gets its buttons back; the lesson waits.
+    Messages::SendGameEvent(row.message);
+    ASSERT_TRUE(play.StepUntil([&] { return play.ViewUp(row.view); }, 2));
+    Messages::SendGameEvent("ShowMainMenu");
+    play.game.StepSeconds(1.2);
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(intro.CurrentState(), State::Idle);
+
+    Messages::SendGameEvent(row.message);
+    ASSERT_TRUE(play.StepUntil([&] { return play.ViewUp(row.view); }, 2));
+    play.game.StepFrames(2);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(intro.CurrentState(), State::Idle);
+    ASSERT_TRUE(play.StepUntil([&] { return intro.CurrentState() != State::Idle; }, 1.2));
+    EXPECT_EQ(energy.Data().energy, std::max(row.energyBefore, 1));
+
+    auto* tournament = FindObjectOfType<TutorialComponentTournamentRace>();
+    if (std::string(row.part) == "8_Tournament") {
+      // The phases glow one after another, then the race button, which keeps glowing.
+      ASSERT_NE(tournament, nullptr);
+      ShineEffect* glows[] = {tournament->firstPanelGlow.get(), tournament->secondPanelGlow.get(),
+                              tournament->thirdPanelGlow.get(), tournament->buttonGlow.get()};
+      for (ShineEffect* glow : glows) ASSERT_NE(glow, nullptr);
+      for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(play.StepUntil([&] { return glows[i]->playing(); }, 1)) << "glow " << i;
+        if (i < 3) {
+          EXPECT_FALSE(glows[i + 1]->playing()) << "glow " << i + 1;
+        }
+      }
+      play.game.StepSeconds(0.8);
+      EXPECT_FALSE(glows[0]->playing());
+      EXPECT_TRUE(glows[3]->playing());
+    }
+
+    ASSERT_TRUE(play.StepUntil([&] { return intro.CurrentState() == State::Executed; }, 4));
+    EXPECT_FALSE(button.interactable);
+    play.game.StepSeconds(0.5);
+    play.TapPopup();
+    play.game.StepSeconds(1.0);
+    EXPECT_TRUE(play.Tutorial().IsPartFinished(row.part));
+    EXPECT_TRUE(button.interactable);
+    if (tournament) {
+      EXPECT_FALSE(tournament->buttonGlow->playing());
+    }
+  }
+}
+
+TEST(TutorialPlay, TheTournamentLessonTopsTheEnergyUpOnceEvenWhenThePlayerQuitsInTheMiddleOfIt) {
+  TutorialPlay play;
+  ASSERT_TRUE(play.StepUntil([&] { return play.Race() != nullptr; }, 3));
+  play.PastLessons({TutorialManager::kGameplayPart, "2_MainMenu", "3_QuickRace", "4_Career_A"});
+  Managers::FindManager<EnergyManager>()->Data().energy = 0;
+  Messages::SendGameEvent("ShowTournament");
+  TutorialPart* lesson = play.Tutorial().FindPart("8_Tournament");
+  ASSERT_TRUE(play.StepUntil([&] { return lesson->steps[0]->CurrentState() == State::Entered; }, 3));
+  EXPECT_EQ(Managers::FindManager<EnergyManager>()->Data().energy, 1);
+
+  // Quit there; the energy goes on another race before the tournament comes up again.
+  play.game.Reboot();
+  ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
+  play.game.StepSeconds(0.5);
+  EnergyManager& energy = *Managers::FindManager<EnergyManager>();
+  ASSERT_TRUE(energy.TrySpendEnergy(1));
+  Messages::SendGameEvent("ShowTournament");
+  lesson = play.Tutorial().FindPart("8_Tournament");
+  ASSERT_TRUE(play.StepUntil([&] { return lesson->steps[0]->CurrentState() == State::Executed; }, 6));
+  EXPECT_EQ(energy.Data().energy, 0);
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  play.game.StepSeconds(1.0);
+  EXPECT_TRUE(play.Tutorial().IsPartFinished("8_Tournament"));
+  EXPECT_TRUE(ui::FindNode("MenuCanvas/Safe/Tournament/Phases/Phase1/Races/RaceButton")->GetComponent<Button>()->interactable);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/data/store_opener.h"
 #include "game/data/wallet.h"
 #include "game/modes/bets/betting_manager.h"
+#include "game/modes/mode_intro_lesson.h"
 #include "game/race/defined_strings.h"
 #include "game/services/analytics_manager.h"
 #include "game/race/race_manager.h"
@@ -43,6 +44,10 @@ void OpponentDriverSelectionView::OnShowStarted() {
   Paint(raceImages, kGrey);
   DeactivateRace();
   SetDriverPanels();
+}
+
+void OpponentDriverSelectionView::OnShowFinished() {
+  IntroduceModeLater(*this, tutorialManager, "7_BetRace", introTutorialComponent);
 }
 
 void OpponentDriverSelectionView::OnHideFinished() { betRaceFinished = {}; }

@@ -5,6 +5,7 @@
 // shows all three again. Below minBetValue cash the lock overlay covers the slots and its button
 // leads to the store. Starting spends the energy, takes the stake through the bet manager (which
 // saves it) and races; short of energy or cash it opens the store. Shown on "ShowBetting".
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,6 +20,8 @@ namespace td {
 
 class BettingManager;
 class EnergyManager;
+class ModeIntroLesson;
+class TutorialProgress;
 class Wallet;
 
 class OpponentDriverSelectionView : public View {
@@ -36,6 +39,8 @@ class OpponentDriverSelectionView : public View {
   Ref<Button> refreshButton;  // on the lock overlay: to the store for cash
   Ref<GameObject> setBetParent, playParent;
   Ref<Button> startRaceButton;
+  TutorialProgress* tutorialManager = nullptr;
+  std::weak_ptr<ModeIntroLesson> introTutorialComponent;  // the tutorial's, set by its lessons
 
   int currentSelectedRace = 0;  // slot of the expanded panel
 
@@ -46,6 +51,8 @@ class OpponentDriverSelectionView : public View {
   void StartBetRace();
 
   void OnShowStarted() override;
+  // While the bet races' lesson is unfinished: the buttons wait for it, and it begins a second later.
+  void OnShowFinished() override;
   void OnHideStarted() override { raceStarting = false; }
   void OnHideFinished() override;
 

@@ -1,5 +1,6 @@
 #include "game/modes/tournament/tournament_view.h"
 
+#include "game/modes/mode_intro_lesson.h"
 #include "game/modes/tournament/tournament_manager.h"
 #include "game/services/analytics_manager.h"
 
@@ -30,6 +31,10 @@ void TournamentView::OnShowStarted() {
   if (!tournamentManager) return;
   phaseUpdates = tournamentManager->updatePhase.Subscribe([this] { SetPanels(); });
   SetPanels();
+}
+
+void TournamentView::OnShowFinished() {
+  IntroduceModeLater(*this, tutorialManager, "8_Tournament", introTournamentTutorialComponent);
 }
 
 void TournamentView::OnHideFinished() { phaseUpdates = {}; }

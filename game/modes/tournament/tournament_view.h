@@ -3,6 +3,7 @@
 // every phase is won, the button that starts the tournament again. Refreshes when the phase moves
 // on while it is up. Built by BuildTournamentView into the menu scene, shown as the view
 // "Tournament" on the message "ShowTournament".
+#include <memory>
 #include <vector>
 
 #include "engine/ui/label.h"
@@ -12,7 +13,9 @@
 namespace td {
 
 class EnergyManager;
+class ModeIntroLesson;
 class TournamentManager;
+class TutorialProgress;
 
 class TournamentView : public View {
  public:
@@ -22,6 +25,8 @@ class TournamentView : public View {
   std::vector<Ref<TournamentRacePanel>> allPanelsList;
   Ref<Label> tournamentNameText;
   Ref<GameObject> restartParent;  // offered once every phase is won
+  TutorialProgress* tutorialManager = nullptr;
+  std::weak_ptr<ModeIntroLesson> introTournamentTutorialComponent;  // the tutorial's, set by its lessons
 
   void SetPanels();
   void RestartTournament();
@@ -29,6 +34,8 @@ class TournamentView : public View {
   void HideAllPanels();
 
   void OnShowStarted() override;
+  // While the tournament's lesson is unfinished: the buttons wait for it, and it begins a second later.
+  void OnShowFinished() override;
   void OnHideFinished() override;
 
  private:

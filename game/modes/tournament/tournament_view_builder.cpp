@@ -4,6 +4,7 @@
 
 #include "engine/ui/icon.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/shine_effect.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_view.h"
 #include "game/data/energy_manager.h"
@@ -180,6 +181,12 @@ TournamentPhasePanel* BuildPhasePanel(GameObject* parent, int index, float x, To
   IconAt(prize, "GemIcon", IconKind::Gem, 32, {90, 0}, palette::gems);
   panel->gemsRewardText = Text(prize, "Gems", "", 30, {60, 40}, {136, 0}, true, palette::gems, TextAlign::Left);
   panel->rewardsParent = prize;
+
+  // The sweep the tournament's lesson runs over each phase in turn, over everything on the card.
+  auto* glow = ui::CreateStretched(c, "Glow")->gameObject()->AddComponent<ShineEffect>();
+  glow->loop = false;
+  glow->sweepSeconds = 0.6f;
+  start->gameObject()->AddComponent<ShineEffect>();
   return panel;
 }
 

@@ -3,15 +3,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "game/data/managers.h"
 #include "game/modes/career/career_manager.h"
 #include "game/modes/quick_race/quick_race_manager.h"
 #include "game/data/car_data.h"
-#include "game/data/energy_manager.h"
-#include "game/modes/bets/betting_manager.h"
+#include "game/modes/bets/opponent_driver_selection_view.h"
 #include "game/modes/tournament/tournament_manager.h"
+#include "game/modes/tournament/tournament_view.h"
 #include "game/race/opponent.h"
+#include "game/tutorial/menu_lessons/car_highlight_lesson.h"
 #include "game/tutorial/menu_lessons/draw_rival_lesson.h"
+#include "game/tutorial/menu_lessons/mode_intro_lessons.h"
 #include "game/tutorial/menu_lessons/tap_lesson.h"
 #include "game/tutorial/menu_lessons/upgrade_lesson.h"
 #include "game/tutorial/menu_lessons/view_lesson.h"
@@ -34,12 +37,6 @@ struct MenuLesson {
 bool HasBeatenAlex() {
   const CareerManager* career = Managers::FindManager<CareerManager>();
   return career && career->Data().unlockedRaceIndex > 0;
-}
-
-// Tops energy up by one race's cost when it is short of it (never above the cap).
-void EnsureEnergyFor(int cost) {
-  EnergyManager* energy = Managers::FindManager<EnergyManager>();
-  if (energy && !energy->HaveEnoughEnergy(cost)) energy->AddEnergy(cost, false);
 }
 
 // The first quick race's rival: the pool's slowest car, on the quarter mile.
@@ -68,6 +65,34 @@ void AddDrawLesson(GameObject* root, TutorialPart& part) {
   lesson->customRaceData = FirstQuickRaceRival();
 }
 
+// The bet races' and the tournament's lessons, which their views begin (ModeIntroLesson).
+void AddModeIntroLessons(GameObject* root, TutorialManager& manager) {
+  if (TutorialPart* bets = manager.FindPart("7_BetRace"); bets && !bets->IsFinished && !bets->steps.empty())
+    if (auto* view = FindObjectOfType<OpponentDriverSelectionView>(true)) {
+      auto* lesson = GameObject::Create("Lesson7_BetRace", root)->AddComponent<TutorialComponentBetRaceIntro>();
+      lesson->tutorialStep = bets->steps.front().get();
+      view->tutorialManager = &manager;
+      view->introTutorialComponent = lesson->SharedFromThis<TutorialComponentBetRaceIntro>();
+    }
+  if (TutorialPart* tournament = manager.FindPart("8_Tournament"); tournament && !tournament->IsFinished && !tournament->steps.empty())
+    if (auto* view = FindObjectOfType<TournamentView>(true)) {
+      auto* lesson = GameObject::Create("Lesson8_Tournament", root)->AddComponent<TutorialComponentTournamentRace>();
+      lesson->tutorialStep = tournament->steps.front().get();
+      Ref<ShineEffect>* panelGlows[] = {&lesson->firstPanelGlow, &lesson->secondPanelGlow, &lesson->thirdPanelGlow};
+      for (size_t i = 0; i < view->phasePanels.size() && i < 3; ++i)
+        if (TournamentPhasePanel* panel = view->phasePanels[i].get())
+          for (const auto& child : panel->gameObject()->children())
+            if (child->name == "Glow") *panelGlows[i] = child->GetComponent<ShineEffect>();
+      // The race button of the phase being played.
+      const int phase = view->tournamentManager ? view->tournamentManager->Data().currentTournamentPhaseIndex : 0;
+      if (phase >= 0 && static_cast<size_t>(phase) < view->phasePanels.size())
+        if (TournamentPhasePanel* panel = view->phasePanels[static_cast<size_t>(phase)].get(); panel && panel->raceButton)
+          lesson->buttonGlow = panel->raceButton->GetComponent<ShineEffect>();
+      view->tutorialManager = &manager;
+      view->introTournamentTutorialComponent = lesson->SharedFromThis<TutorialComponentTournamentRace>();
+    }
+}
+
 }  // namespace
 
 void BuildMenuLessons() {
@@ -79,8 +104,6 @@ void BuildMenuLessons() {
       {"4_Career_A", "Career", nullptr, "Driver1"},
       {"5_Upgrades", "Career", HasBeatenAlex, "UpgradeButton", "MainMenu"},
       {"6_CarMarket", "MainMenu", nullptr, "CarMarketButton"},
-      {"7_BetRace", "OpponentDriverSelection", nullptr},
-      {"8_Tournament", "Tournament", nullptr},
   };
   GameObject* root = GameObject::Create("MenuTutorial");
   TutorialHand::Create();
@@ -91,15 +114,6 @@ void BuildMenuLessons() {
     intro->tutorialStep = part->steps.front().get();
     intro->viewName = lesson.view;
     intro->ready = lesson.ready;
-    // The lessons that ask for a race make sure the player has the energy for it.
-    if (std::string(lesson.part) == "7_BetRace")
-      intro->eventsOnStepStart.push_back([] {
-        if (const auto* bets = Managers::FindManager<BettingManager>()) EnsureEnergyFor(bets->raceEnergyCost);
-      });
-    if (std::string(lesson.part) == "8_Tournament")
-      intro->eventsOnStepStart.push_back([] {
-        if (const auto* tournament = Managers::FindManager<TournamentManager>()) EnsureEnergyFor(tournament->raceEnergyCost);
-      });
     if (!lesson.tapTarget || part->steps.size() < 2) continue;
     auto* tap = intro->gameObject()->AddComponent<TutorialComponentTapTarget>();
     tap->tutorialStep = part->steps[1].get();
@@ -111,6 +125,10 @@ void BuildMenuLessons() {
   if (TutorialPart* upgrades = manager->FindPart("5_Upgrades"); upgrades && !upgrades->IsFinished)
     if (TutorialStep* step = upgrades->FindStep("FreeEngine"))
       GameObject::Create("LessonFreeEngine", root)->AddComponent<TutorialComponentUpgradeEngine>()->tutorialStep = step;
+  AddModeIntroLessons(root, *manager);
+  if (TutorialPart* market = manager->FindPart("6_CarMarket"); market && !market->IsFinished)
+    if (TutorialStep* step = market->FindStep("BuyFirstCar"))
+      GameObject::Create("LessonBuyFirstCar", root)->AddComponent<TutorialComponentCarHighlight>()->tutorialStep = step;
 }
 
 }  // namespace td

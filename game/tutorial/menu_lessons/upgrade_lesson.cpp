@@ -10,6 +10,7 @@
 #include "game/data/upgrades_manager.h"
 #include "game/data/wallet.h"
 #include "game/garage/upgrade_stats_panel.h"
+#include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_step.h"
 
 namespace td {
@@ -24,11 +25,20 @@ bool TutorialComponentUpgradeEngine::EngineOnScreen() const {
 void TutorialComponentUpgradeEngine::Update() {
   TutorialStep* step = Step();
   if (step && step->CurrentState() == TutorialStep::State::Entered && EngineOnScreen()) TriggerStepExecute();
+  if (!step || step->CurrentState() != TutorialStep::State::Executed || handPlaced) return;
+  // The buy button comes up with the part's price, after the step began: the hand goes onto it
+  // once it is there.
+  const UpgradeStatsPanel* panel = FindObjectOfType<UpgradeStatsPanel>();
+  const Button* buy = panel ? panel->upgradeButton.get() : nullptr;
+  if (!buy || !buy->gameObject()->activeInHierarchy() || !step->showHand) return;
+  handPlaced = true;
+  tutorialHand = FindObjectOfType<TutorialHand>(true);
+  if (TutorialHand* hand = tutorialHand.get()) hand->SetPosition(RectTransform::Of(buy->gameObject()), false);
 }
 
 void TutorialComponentUpgradeEngine::OnStepExecute() {
   UpgradeStatsPanel* panel = FindObjectOfType<UpgradeStatsPanel>();
-  if (panel && panel->upgradeButton) handPosition = RectTransform::Of(panel->upgradeButton->gameObject());
+  handPlaced = false;
   TutorialComponent::OnStepExecute();
   UpgradesManager* upgrades = Managers::FindManager<UpgradesManager>();
   Wallet* wallet = Managers::FindManager<Wallet>();

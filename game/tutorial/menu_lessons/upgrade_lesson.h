@@ -23,6 +23,7 @@ class TutorialComponentUpgradeEngine : public TutorialComponent {
   Subscription purchaseSub;
   int price = 0;
   int covered = 0;  // cash put in so the wallet could pay
+  bool handPlaced = false;
 };
 
 }  // namespace td
