@@ -207,6 +207,7 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
 
   opaque.clear();
   transparent.clear();
+  materialOrder.clear();
   for (MeshRenderer* r : LiveList<MeshRenderer>::All()) {
     if (!r->isActiveAndEnabled() || r->sharedMaterials.empty()) continue;
     const MeshFilter* filter = r->GetComponent<MeshFilter>();
@@ -224,20 +225,22 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
       if (!m || !m->shader()) continue;
       GpuProgram* p = gpu.ProgramFor(*m->shader(), VariantOf(*m));
       if (!p) continue;
-      const DrawItem item{mesh, filter->mesh->GetSubMesh(i), m, p, model, normalMatrix, distance};
+      const int order = materialOrder.emplace(m, static_cast<int>(materialOrder.size())).first->second;
+      const DrawItem item{mesh, filter->mesh->GetSubMesh(i), m, order, p, model, normalMatrix, distance};
       (m->blend == BlendMode::Opaque ? opaque : transparent).push_back(item);
     }
   }
 
   // Opaque draws go front to back, so that what they hide fails the depth test before it is shaded;
   // draws at about the same distance (within a fifth) are grouped by program and material instead,
-  // which saves state changes where the order hardly changes what is hidden.
+  // which saves state changes where the order hardly changes what is hidden. The order is the same
+  // every run (no addresses in it): surfaces that share a plane show the same one.
   auto band = [](float d) { return static_cast<int>(std::floor(std::log2(std::max(d, 1.0f)) * 4.0f)); };
-  std::sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+  std::stable_sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
     const int ba = band(a.distance), bb = band(b.distance);
     if (ba != bb) return ba < bb;
     if (a.program != b.program) return a.program->id < b.program->id;
-    if (a.material != b.material) return a.material < b.material;
+    if (a.materialOrder != b.materialOrder) return a.materialOrder < b.materialOrder;
     return a.distance < b.distance;
   });
   const GpuProgram* boundProgram = nullptr;
@@ -259,7 +262,7 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   if (drawSky) DrawSky(*sky, stats);
   DrawShadows(stats);
 
-  std::sort(transparent.begin(), transparent.end(),
+  std::stable_sort(transparent.begin(), transparent.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
   glDisable(GL_CULL_FACE);
   for (const DrawItem& it : transparent) {

@@ -3,6 +3,7 @@
 // fake shadows, transparent meshes back to front, particles and trails. Internal to the renderer.
 #include <glm/glm.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gpu_resources.h"
@@ -26,6 +27,7 @@ class ScenePass {
     GpuMesh* mesh;
     SubMesh sub;
     const Material* material;
+    int materialOrder;  // the material's first draw this frame
     GpuProgram* program;
     glm::mat4 model;
     glm::mat3 normalMatrix;
@@ -60,6 +62,7 @@ class ScenePass {
   };
   std::vector<FxVertex> fx;
   std::vector<DrawItem> opaque, transparent;  // this frame's, kept to reuse their memory
+  std::unordered_map<const Material*, int> materialOrder;
 };
 
 }  // namespace td
