@@ -1,6 +1,7 @@
 // A race frame as the player sees it: the race scene with its scenery and HUD, both cars driving (the
 // perfect bot at the pedals), in a window on whatever GL the machine has (Mesa's llvmpipe under Xvfb
 // here), each frame finished on the GPU. The figures are frame-time percentiles over a quarter mile.
+// The third argument races the city by night (1) rather than by day (0).
 // Run under a display, optionally with LP_NUM_THREADS=2 and --benchmark_filter=/1920:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_race_frame
 #include <benchmark/benchmark.h>
@@ -50,7 +51,9 @@ void RaceFrames(benchmark::State& state, bool measurePasses, PerFrame frame) {
   }
   RaceSession session(app);
   std::string error;
-  if (!session.Prepare({}, error)) {
+  RaceSetup setup;
+  setup.night = state.range(2) != 0;
+  if (!session.Prepare(setup, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -116,8 +119,8 @@ void BM_RaceFramePasses(benchmark::State& state) {
   state.counters["overlay_Mfrag"] = Median(overlayFragments) / 1e6;
 }
 
-BENCHMARK(BM_RaceFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
-BENCHMARK(BM_RaceFramePasses)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_RaceFrame)->Args({1280, 720, 0})->Args({1920, 1080, 0})->Args({1280, 720, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
+BENCHMARK(BM_RaceFramePasses)->Args({1280, 720, 0})->Args({1920, 1080, 0})->Args({1280, 720, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 }  // namespace
 }  // namespace td

@@ -68,10 +68,10 @@ void Engine::Step() {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  ForEachEnabled([](Component* c) { c->Update(); });
+  ForEachEnabled(1, [](Component* c) { c->Update(); });
   RunRoutines(false);
   RunRealtimeCalls();
-  ForEachEnabled([](Component* c) { c->LateUpdate(); });
+  ForEachEnabled(2, [](Component* c) { c->LateUpdate(); });
   for (auto& s : systems) s->LateFrame();
   for (auto& s : systems) s->Render();
   RunRoutines(true);
@@ -81,12 +81,34 @@ void Engine::Step() {
 }
 
 template <class F>
-void Engine::ForEachEnabled(F&& fn) {
+void Engine::ForEachEnabled(int step, F&& fn) {
   // Components enabled during the pass wait for the next one. The snapshot's storage is kept from
   // pass to pass, so a frame allocates nothing here.
-  passSnapshot.assign(enabled.begin(), enabled.end());
+  SweepEnabled();
+  const unsigned char bit = kStepBits[step];
+  std::vector<Component*>& list = stepLists[step];
+  if (stepLearned[step]) {
+    stepLearned[step] = false;
+    std::erase_if(list, [bit](Component* c) { return (c->noStep & bit) != 0; });
+  }
+  passSnapshot.assign(list.begin(), list.end());
   for (Component* c : passSnapshot)
-    if (c->enabledCalled && c->started && !c->destroyRequested) fn(c);
+    if (c->enabledCalled && c->started && !c->destroyRequested) {
+      fn(c);
+      if (c->noStep & bit) stepLearned[step] = true;
+    }
+}
+
+void Engine::SweepEnabled() {
+  if (!enabledNeedsSweep) return;
+  enabledNeedsSweep = false;
+  const auto gone = [](Component* c) { return !c->enabledCalled; };
+  for (std::vector<Component*>& list : stepLists) std::erase_if(list, gone);
+  std::erase_if(enabled, [](Component* c) {
+    if (c->enabledCalled) return false;
+    c->listed = false;
+    return true;
+  });
 }
 
 void Engine::RunStarts() {
@@ -111,7 +133,7 @@ void Engine::RunFixedSteps() {
     accumulator -= time.fixedDeltaTime;
     time.fixedTime += time.fixedDeltaTime;
     time.inFixedStep = true;
-    ForEachEnabled([](Component* c) { c->FixedUpdate(); });
+    ForEachEnabled(0, [](Component* c) { c->FixedUpdate(); });
     for (auto& s : systems) s->FixedStep(time.fixedDeltaTime);
     time.inFixedStep = false;
     ++steps;
@@ -149,14 +171,21 @@ void Engine::ActivateComponent(Component* c) {
     if (c->destroyRequested || !c->owner->activeInHierarchy()) return;
   }
   if (c->isEnabled && !c->enabledCalled) {
+    if (c->listed) SweepEnabled();  // its old entry goes before it is listed again
     c->enabledCalled = true;
+    c->listed = true;
     c->enableSequence = ++enableCounter;
     const int order = c->executionOrder();
-    auto pos = std::upper_bound(enabled.begin(), enabled.end(), c, [order](Component* a, Component* b) {
-      (void)a;
-      return order < b->executionOrder();
-    });
-    enabled.insert(pos, c);
+    const auto insert = [c, order](std::vector<Component*>& list) {
+      auto pos = std::upper_bound(list.begin(), list.end(), c, [order](Component* a, Component* b) {
+        (void)a;
+        return order < b->executionOrder();
+      });
+      list.insert(pos, c);
+    };
+    insert(enabled);
+    for (int step = 0; step < 3; ++step)
+      if (!(c->noStep & kStepBits[step])) insert(stepLists[step]);
     if (!c->started && !c->startQueued) {
       c->startQueued = true;
       toStart.push_back(c);
@@ -168,7 +197,7 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
   if (!c->enabledCalled) return;
   c->enabledCalled = false;
-  enabled.erase(std::remove(enabled.begin(), enabled.end(), c), enabled.end());
+  enabledNeedsSweep = true;
   c->OnDisable();
 }
 
@@ -221,7 +250,7 @@ void Engine::DestroyComponent(Component& c) {
   DropRoutinesOf(&c);
   if (c.enabledCalled) {
     c.enabledCalled = false;
-    enabled.erase(std::remove(enabled.begin(), enabled.end(), &c), enabled.end());
+    enabledNeedsSweep = true;
     c.OnDisable();
   }
   toStart.erase(std::remove(toStart.begin(), toStart.end(), &c), toStart.end());
@@ -246,6 +275,7 @@ void Engine::ReleaseNow(GameObject* g) {
   if (!g) return;
   auto keep = std::static_pointer_cast<GameObject>(g->shared_from_this());
   DestroyObjectTree(*g);
+  SweepEnabled();  // before the components go
   if (g->parentObject) {
     auto& v = g->parentObject->childObjects;
     v.erase(std::remove(v.begin(), v.end(), keep), v.end());
@@ -265,6 +295,7 @@ void Engine::DestroyPending() {
       } else if (auto* c = dynamic_cast<Component*>(o.get())) {
         auto keep = std::static_pointer_cast<Component>(o);
         DestroyComponent(*c);
+        SweepEnabled();
         if (c->owner) {
           auto& v = c->owner->componentList;
           v.erase(std::remove(v.begin(), v.end(), keep), v.end());
@@ -331,7 +362,9 @@ void Engine::RunRoutines(bool endOfFrame) {
   // until the pass is over.
   const size_t count = routines.size();
   for (size_t i = 0; i < count; ++i) {
-    const std::shared_ptr<RoutineEntry> e = routines[i];
+    // The list keeps the entry alive through the pass; only a resume, which may grow the list,
+    // holds a reference of its own.
+    RoutineEntry* e = routines[i].get();
     if (e->done || e->stopped || e->resuming) continue;
     auto owner = e->owner.lock();
     if (!owner || owner->destroyRequested) {
@@ -355,7 +388,10 @@ void Engine::RunRoutines(bool endOfFrame) {
         case K::While: ready = !w.condition || !w.condition(); break;
       }
     }
-    if (ready) Resume(e);
+    if (ready) {
+      const std::shared_ptr<RoutineEntry> keep = routines[i];
+      Resume(keep);
+    }
   }
   time.inEndOfFrame = false;
   routines.erase(std::remove_if(routines.begin(), routines.end(),

@@ -116,7 +116,10 @@ class Engine {
   void InvokeRealtime(Component* owner, int ms, std::function<void()> call);
 
   // Enabled components on active objects, in run order.
-  const std::vector<Component*>& enabledComponents() const { return enabled; }
+  const std::vector<Component*>& enabledComponents() {
+    SweepEnabled();
+    return enabled;
+  }
 
  private:
   void ActivateComponent(Component* c);   // Awake (once) and OnEnable when it is now live
@@ -133,7 +136,9 @@ class Engine {
   void DropRoutinesOf(Component* owner);
   void SortSystems();
   template <class F>
-  void ForEachEnabled(F&& fn);
+  void ForEachEnabled(int step, F&& fn);
+  // Drops the entries of components disabled since the last sweep (one pass for a whole unload).
+  void SweepEnabled();
 
   std::unique_ptr<Clock> clockSource;
   double lastReal = 0;
@@ -142,7 +147,14 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemsByType;
 
   std::vector<Component*> enabled;
-  std::vector<Component*> passSnapshot;  // ForEachEnabled's copy of `enabled`
+  // Per step (FixedUpdate, Update, LateUpdate): the enabled components not yet found to lack it, in
+  // run order, so a pass reads a short list instead of every component.
+  static constexpr unsigned char kStepBits[3] = {Component::kNoFixedUpdate, Component::kNoUpdate,
+                                                 Component::kNoLateUpdate};
+  std::vector<Component*> stepLists[3];
+  bool stepLearned[3] = {false, false, false};  // a component of that list turned out to lack the step
+  std::vector<Component*> passSnapshot;  // ForEachEnabled's copy of its list
+  bool enabledNeedsSweep = false;        // the lists hold entries of components no longer enabled
   std::vector<Component*> toStart;
   std::vector<std::weak_ptr<Component>> buildQueue;
   int buildDepth = 0;

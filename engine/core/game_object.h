@@ -21,6 +21,8 @@
 //   OnApplicationFocus(bool), OnApplicationPause(bool), OnApplicationQuit(): sent to every enabled
 //                component on an active object when the application's state changes.
 // Enabled components run in the order of (executionOrder, the order they were first enabled).
+// The empty FixedUpdate, Update and LateUpdate here note on first call that the component has no
+// such step, and the engine passes it by from then on: an override must not call them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,9 +60,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { noStep |= kNoFixedUpdate; }
+  virtual void Update() { noStep |= kNoUpdate; }
+  virtual void LateUpdate() { noStep |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -107,6 +109,9 @@ class Component : public Object {
   bool started = false;
   bool startQueued = false;
   bool enabledCalled = false;  // OnEnable ran and OnDisable has not yet
+  bool listed = false;         // has an entry in the engine's enabled list (which may wait to be swept)
+  static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  unsigned char noStep = 0;    // the steps this component turned out not to have
   long enableSequence = 0;
 };
 

@@ -33,6 +33,21 @@ struct RenderSettings {
   // The sun; when empty the first enabled light is used.
   Ref<Light> sun;
 
+  // Street lamps standing in two rows mirrored about x = 0, one every `spacing` metres along z from
+  // `firstZ` down to `lastZ`, their heads at (+-x, height). Clear-coated surfaces (car paint, glass)
+  // take light and a highlight from the lamps nearest each pixel. Off while intensity is 0.
+  struct LampRows {
+    float intensity = 0;
+    glm::vec4 color{1.0f};  // sRGB
+    float x = 0, height = 0;
+    float firstZ = 0, lastZ = 0, spacing = 1;
+    float reach = 20;  // metres: no light at all beyond
+  } lampRows;
+
+  // Light of its own that clear-coated paint gets on top of the ambient (sRGB), so a car keeps its
+  // colour in the dark. Black: none.
+  glm::vec4 paintAmbient{0.0f, 0.0f, 0.0f, 1.0f};
+
   static RenderSettings& Of(const Scene& scene);
   // The settings of the active scene (a shared default when no scene is loaded).
   static RenderSettings& Active();

@@ -88,15 +88,22 @@ void ScenePass::SetSceneUniforms(GpuProgram& p) {
   if (GLint l = p.Loc("uSunSize"); l >= 0) glUniform1f(l, scene.sunSize);
   v4("uFogParams", scene.fogParams);
   v4("uFogColor", scene.fogColor);
+  v4("uLampRow", scene.lampRow);
+  v4("uLampColor", scene.lampColor);
+  if (GLint l = p.Loc("uLampLastZ"); l >= 0) glUniform1f(l, scene.lampLastZ);
+  v3("uPaintAmbient", scene.paintAmbient);
 }
 
 std::string ScenePass::VariantOf(const Material& m) const {
   std::string d = sceneDefines;
   if (m.GetTexture("_BASE_COLOR_MAP")) d += "#define BASE_MAP\n";
   if (m.GetTexture("_NORMAL_MAP")) d += "#define NORMAL_MAP\n";
-  if (m.GetFloat("_ClearCoat") > 0)
+  if (m.GetFloat("_ClearCoat") > 0) {
     d += "#define CLEARCOAT\n";
-  else if (m.GetFloat("_Metallic") <= 0 && m.GetFloat("_Smoothness") < 0.4f)
+    // Paint under street lamps or a paint light (by night): a variant of its own, so by day the
+    // paint pays nothing for them.
+    if (scene.lampRow.w > 0 || scene.paintAmbient != glm::vec3(0.0f)) d += "#define NIGHT_PAINT\n";
+  } else if (m.GetFloat("_Metallic") <= 0 && m.GetFloat("_Smoothness") < 0.4f)
     d += "#define MATTE\n";
   return d;
 }
@@ -179,6 +186,12 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   scene.fogColor = glm::vec4(Linear(settings.fogColor), 1.0f);
   scene.fogColorSrgb = settings.fogColor;
   scene.fogParams = FogParams(settings);
+  const RenderSettings::LampRows& lamps = settings.lampRows;
+  const bool lampsOn = lamps.intensity > 0 && lamps.spacing > 0 && lamps.reach > 0;
+  scene.lampRow = lampsOn ? glm::vec4(lamps.x, lamps.height, lamps.firstZ, lamps.spacing) : glm::vec4(0.0f);
+  scene.lampColor = glm::vec4(Linear(lamps.color) * lamps.intensity, lamps.reach);
+  scene.lampLastZ = lamps.lastZ;
+  scene.paintAmbient = Linear(settings.paintAmbient);
   // The fog's curve is compiled into the mesh shaders: software GL would work out every curve for
   // every pixel and keep one.
   sceneDefines = "#define FOG_MODE " + std::to_string(static_cast<int>(scene.fogParams.x)) + "\n";

@@ -52,6 +52,9 @@ class ScenePass {
     glm::vec3 sunDir, sunColor, ambientSky, ambientGround, skyTop, skyHorizon, skyGround;
     float sunSize;
     glm::vec4 fogColor, fogColorSrgb, fogParams;
+    glm::vec4 lampRow, lampColor;
+    float lampLastZ;
+    glm::vec3 paintAmbient;
   } scene{};
   GLuint quadVao = 0, quadVbo = 0;   // the unit ground quad of fake shadows
   GLuint fxVao = 0, fxVbo = 0;       // streamed particle and trail vertices

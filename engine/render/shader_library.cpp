@@ -90,6 +90,35 @@ float SpecularGgx(float nh, float nl, float nv, float roughness) {
   return a2 / (PI * d * d) * vis;
 }
 
+#ifdef NIGHT_PAINT
+// The street lamps nearest this point: the two around its z in each row. The rows are regular, so
+// every pixel finds its own lamps without a list, and a car far up the strip is lit by its own.
+// Diffuse light and a glint on the lacquer.
+vec3 LampLight(vec3 p, vec3 n, vec3 v, float nv, vec3 diffuse, vec3 f0, float roughness) {
+  vec3 sum = vec3(0.0);
+  float reach2 = uLampColor.a * uLampColor.a;
+  float first = floor((uLampRow.z - p.z) / uLampRow.w);
+  float last = floor((uLampRow.z - uLampLastZ) / uLampRow.w);
+  float glintRoughness = max(roughness, 0.3);
+  for (int j = 0; j < 2; ++j) {
+    float i = first + float(j);
+    float z = uLampRow.z - i * uLampRow.w;
+    float exists = step(0.0, i) * step(i, last);
+    for (int s = 0; s < 2; ++s) {
+      vec3 d = vec3(s == 0 ? uLampRow.x : -uLampRow.x, uLampRow.y, z) - p;
+      float d2 = dot(d, d);
+      float window = max(1.0 - d2 / reach2, 0.0);
+      vec3 l = d * inversesqrt(d2);
+      float nl = max(dot(n, l), 0.0);
+      float nh = max(dot(n, normalize(l + v)), 0.0);
+      float glint = SpecularGgx(nh, nl, nv, glintRoughness) * PI;
+      sum += (diffuse + f0 * glint) * (nl * window * window * exists / (d2 + 1.0));
+    }
+  }
+  return sum * uLampColor.rgb;
+}
+#endif
+
 void main() {
   vec3 albedo = vBase.rgb;
   float alpha = vBase.a;
@@ -139,6 +168,11 @@ void main() {
   float fc = 0.04 + 0.96 * fresnel;
   vec3 coat = ReflectedSky(r, 0.1) * fc + vec3(SpecularGgx(nh, nl, nv, 0.08) * PI * 0.04) * nl * uSunColor;
   color = color * (1.0 - _ClearCoat * fc) + coat * _ClearCoat;
+#endif
+#ifdef NIGHT_PAINT
+  // At night: a little light of the paint's own, and the street lamps.
+  color += diffuse * uPaintAmbient;
+  if (uLampRow.w > 0.0) color += LampLight(vWorldPos, n, v, nv, diffuse, f0, roughness);
 #endif
   color += vEmission;
 

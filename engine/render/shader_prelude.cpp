@@ -29,6 +29,10 @@ uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
 uniform float uSunSize;
+uniform vec4 uLampRow;       // x, height, first z, spacing (0: no lamps)
+uniform vec4 uLampColor;     // linear, times intensity; a: reach
+uniform float uLampLastZ;
+uniform vec3 uPaintAmbient;  // linear
 
 const float PI = 3.14159265;
 

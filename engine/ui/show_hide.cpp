@@ -25,6 +25,8 @@ void UIShowHide::Show(bool instant) {
   if (current == VisibilityState::Showing && instant) Finish();
   if (current == VisibilityState::Visible || current == VisibilityState::Showing) return;
   if (current == VisibilityState::Hidden) amount = 0;
+  // Turned round mid-way it moves at once; from rest it waits out its delay.
+  held = current == VisibilityState::Hidden ? 0 : showTransition.delay;
   current = VisibilityState::Showing;
   ShowStartedHook();
   OnShowStarted.Invoke();
@@ -37,6 +39,7 @@ void UIShowHide::Hide(bool instant) {
   if (current == VisibilityState::Hiding && instant) Finish();
   if (current == VisibilityState::Hidden || current == VisibilityState::Hiding) return;
   if (current == VisibilityState::Visible) amount = 1;
+  held = current == VisibilityState::Visible ? 0 : hideTransition.delay;
   current = VisibilityState::Hiding;
   HideStartedHook();
   OnHideStarted.Invoke();
@@ -60,6 +63,10 @@ void UIShowHide::Finish() {
 
 void UIShowHide::Update() {
   if (current != VisibilityState::Showing && current != VisibilityState::Hiding) return;
+  if (held < active().delay) {
+    held += Time::unscaledDeltaTime();
+    return;
+  }
   const float d = std::max(active().duration, 1e-4f);
   const float step = Time::unscaledDeltaTime() / d;
   if (current == VisibilityState::Showing) {

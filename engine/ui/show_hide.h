@@ -21,6 +21,7 @@ struct UITransition {
   float duration = 0.3f;           // seconds of real time
   glm::vec2 slideFrom{0, -1};      // Slide: the side it enters from / leaves to, in boxes of the canvas
   float scaleFrom = 0.85f;         // Scale: the size it grows from / shrinks to (also fades)
+  float delay = 0;                 // seconds it holds still before moving, when it starts from rest
 };
 
 class UIShowHide : public Component {
@@ -68,6 +69,7 @@ class UIShowHide : public Component {
   VisibilityState current = VisibilityState::Visible;
   float amount = 1;
   bool touched = false;  // Show or Hide was called
+  float held = 0;        // seconds of the running transition's delay gone by
 };
 
 }  // namespace td

@@ -115,7 +115,7 @@ void UISystem::Visit(const WalkPass& pass, GameObject& go, const WalkState& pare
     st.alpha *= cg->alpha;
     if (!cg->blocksRaycasts) st.blocks = false;
   }
-  if (LayoutGroup* lg = Live(parts.layout); lg && lg->enabled()) lg->RebuildImmediate();
+  if (LayoutGroup* lg = Live(parts.layout); lg && lg->enabled()) lg->LayOutIn(st.rect.size);
 
   const glm::mat3 toScreen = pass.canvasToScreen * st.toCanvas;
   for (Graphic* g : parts.graphics) {
@@ -146,12 +146,12 @@ void UISystem::Visit(const WalkPass& pass, GameObject& go, const WalkState& pare
 }
 
 void UISystem::UpdateLayout() {
-  for (Canvas* canvas : canvasesInOrder()) LayOut(*canvas->gameObject(), true);
+  for (Canvas* canvas : canvasesInOrder()) LayOut(*canvas->gameObject(), canvas->RootRect(), true);
 }
 
 // The walk's layout work alone (safe areas and layout groups, in the same order and under the same
 // conditions), without the matrices, tints and alphas that only drawing and hits need.
-void UISystem::LayOut(GameObject& go, bool isRoot) const {
+void UISystem::LayOut(GameObject& go, const UIRect& parentRect, bool isRoot) const {
   if (!go.activeSelf() || go.destroyed()) return;
   RectTransform* rt = go.GetComponent<RectTransform>();
   if (!rt) return;
@@ -160,8 +160,9 @@ void UISystem::LayOut(GameObject& go, bool isRoot) const {
   if (SafeArea* sa = Live(parts.safeArea)) sa->Apply();
   if (!isRoot)
     if (UIShowHide* sh = Live(parts.showHide); sh && sh->isActiveAndEnabled() && sh->IsHidden()) return;
-  if (LayoutGroup* lg = Live(parts.layout); lg && lg->enabled()) lg->RebuildImmediate();
-  for (size_t i = 0; i < go.children().size(); ++i) LayOut(*go.children()[i], false);
+  const UIRect rect = isRoot ? parentRect : rt->RectIn(parentRect);
+  if (LayoutGroup* lg = Live(parts.layout); lg && lg->enabled()) lg->LayOutIn(rect.size);
+  for (size_t i = 0; i < go.children().size(); ++i) LayOut(*go.children()[i], rect, false);
 }
 
 void UISystem::BuildDrawList(DrawList& list) {

@@ -107,7 +107,7 @@ class UISystem : public EngineSystem {
   };
   void Walk(DrawList* list, std::vector<Hit>* hits) const;
   void Visit(const WalkPass& pass, GameObject& node, const WalkState& parent, bool isRoot) const;
-  void LayOut(GameObject& node, bool isRoot) const;
+  void LayOut(GameObject& node, const UIRect& parentRect, bool isRoot) const;
   const Hit* FindHit(const std::vector<Hit>& hits, glm::vec2 screenPoint) const;
   PointerEventData MakeData(const Pointer& p, glm::vec2 screenPoint, Canvas* canvas) const;
 

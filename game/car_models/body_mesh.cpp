@@ -263,6 +263,73 @@ void Extrude(std::vector<glm::vec2> outline, const std::function<float(float, fl
   }
 }
 
+// A rounded pane of glass on the flat top of one outline segment, a frame's width in from its ends
+// and from the bevels, as a thin closed slab standing just proud of the paint.
+void AddPane(const BodyProfile& profile, size_t segment, const std::function<float(float, float)>& width, Mesh& mesh,
+             std::vector<uint32_t>& glass) {
+  const std::vector<glm::vec2>& o = profile.outline;
+  const glm::vec2 a = o[segment], b = o[(segment + 1) % o.size()];
+  const float length = glm::distance(a, b);
+  const float frame = profile.glassFrame;
+  if (length <= 2 * frame + 0.02f) return;
+  const glm::vec2 dir = (b - a) / length;
+  const glm::vec2 out = SignedArea(o) > 0 ? glm::vec2(dir.y, -dir.x) : glm::vec2(-dir.y, dir.x);
+  // The half width of the flat top at a distance along the segment, less the frame.
+  auto half = [&](float t) {
+    const glm::vec2 q = a + dir * t - out * profile.bevel;
+    return std::max(0.02f, width(q.x, q.y) - profile.bevel - frame);
+  };
+  const float t0 = frame, t1 = length - frame;
+  const float corner = std::min({0.09f, (t1 - t0) * 0.45f, half(t0) * 0.45f, half(t1) * 0.45f});
+  // Round the outline: four quarter circles, the pane's width following the body's along the way.
+  std::vector<glm::vec2> ring;  // (x, distance along)
+  constexpr int steps = 4;
+  for (int c = 0; c < 4; ++c) {
+    const float sx = (c == 0 || c == 3) ? 1.0f : -1.0f, st = c < 2 ? 1.0f : -1.0f;
+    const float tc = st > 0 ? t1 - corner : t0 + corner;
+    for (int k = 0; k <= steps; ++k) {
+      const float phi = glm::half_pi<float>() * (static_cast<float>(c) + static_cast<float>(k) / steps);
+      const float t = tc + st * corner * std::abs(std::sin(phi));
+      const float x = sx * (half(t) - corner + corner * std::abs(std::cos(phi)));
+      ring.push_back({x, t});
+    }
+  }
+  const glm::vec3 n3(0, out.y, out.x);
+  auto at = [&](glm::vec2 p, float lift) {
+    const glm::vec2 q = a + dir * p.y + out * lift;
+    return glm::vec3(p.x, q.y, q.x);
+  };
+  const uint32_t n = static_cast<uint32_t>(ring.size());
+  const uint32_t top = static_cast<uint32_t>(mesh.vertices.size());
+  for (const glm::vec2& p : ring) mesh.vertices.push_back({at(p, 0.008f), n3, {}});
+  const uint32_t bottom = static_cast<uint32_t>(mesh.vertices.size());
+  for (const glm::vec2& p : ring) mesh.vertices.push_back({at(p, -0.004f), -n3, {}});
+  auto face = [&](uint32_t i, uint32_t j, uint32_t k, glm::vec3 facing) {
+    const glm::vec3 pa = mesh.vertices[i].position, pb = mesh.vertices[j].position, pc = mesh.vertices[k].position;
+    if (glm::dot(glm::cross(pb - pa, pc - pa), facing) >= 0)
+      glass.insert(glass.end(), {i, j, k});
+    else
+      glass.insert(glass.end(), {i, k, j});
+  };
+  for (uint32_t i = 1; i + 1 < n; ++i) {
+    face(top, top + i, top + i + 1, n3);
+    face(bottom, bottom + i, bottom + i + 1, -n3);
+  }
+  // The slab's edge: its own vertices, facing out of the pane.
+  const glm::vec3 centre = (at(ring[0], 0) + at(ring[n / 2], 0)) * 0.5f;
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint32_t j = (i + 1) % n;
+    const glm::vec3 edgeOut = glm::normalize(mesh.vertices[top + i].position + mesh.vertices[top + j].position -
+                                             2.0f * centre - n3 * glm::dot(mesh.vertices[top + i].position +
+                                                                           mesh.vertices[top + j].position - 2.0f * centre, n3));
+    const uint32_t e = static_cast<uint32_t>(mesh.vertices.size());
+    for (uint32_t v : {top + i, top + j, bottom + j, bottom + i})
+      mesh.vertices.push_back({mesh.vertices[v].position, edgeOut, {}});
+    face(e, e + 1, e + 2, edgeOut);
+    face(e, e + 2, e + 3, edgeOut);
+  }
+}
+
 }  // namespace
 
 float BodyProfile::HalfWidthAt(float z, float y) const {
@@ -274,7 +341,18 @@ float BodyProfile::HalfWidthAt(float z, float y) const {
   // The glasshouse leans in with a soft shoulder rather than a straight chamfer; the sills tuck under.
   const float t = std::clamp((y - beltLine) / std::max(1e-3f, top - beltLine), 0.0f, 1.0f);
   const float u = std::clamp((sillLine - y) / std::max(1e-3f, sillLine - bottom), 0.0f, 1.0f);
-  return Interpolate(halfWidth, z, 0.9f) - roofInset * (t * t * (3 - 2 * t)) - sillInset * u * u;
+  float w = Interpolate(halfWidth, z, 0.9f) - roofInset * (t * t * (3 - 2 * t)) - sillInset * u * u;
+  // Below the shoulder the side falls in towards the sills; above it the fenders blend into the belt.
+  const float shoulder = std::clamp(shoulderLine > 0 ? shoulderLine : beltLine - 0.15f, bottom + 0.05f, beltLine);
+  const float under = std::clamp((shoulder - y) / std::max(1e-3f, shoulder - bottom), 0.0f, 1.0f);
+  w -= sideTuck * under * under;
+  const float blend = std::max(0.12f, beltLine - shoulder);
+  for (const Flare& flare : flares) {
+    const float f = std::clamp((y - std::max(shoulder, flare.top)) / blend, 0.0f, 1.0f);
+    const float along = (z - flare.z) / std::max(1e-3f, flare.radius * 1.4f);
+    w += flare.amount * std::exp(-along * along) * (1 - f * f * (3 - 2 * f));
+  }
+  return w;
 }
 
 bool BodyProfile::AddWheelArch(float centreZ, float radius, int segments) {
@@ -308,9 +386,14 @@ MeshPtr BuildBodyMesh(const BodyProfile& profile) {
   mesh->name = "Body";
   std::vector<uint32_t> paint, glass, sides;
   auto width = [&](float z, float y) { return std::max(0.05f, profile.HalfWidthAt(z, y)); };
-  Extrude(profile.outline, width, profile.bevel, profile.bevelSegments, profile.creaseDegrees, profile.glassSegments,
-          *mesh, paint, glass, sides);
+  const bool framed = profile.glassFrame > 0;
+  Extrude(profile.outline, width, profile.bevel, profile.bevelSegments, profile.creaseDegrees,
+          framed ? std::vector<int>{} : profile.glassSegments, *mesh, paint, glass, sides);
   paint.insert(paint.end(), sides.begin(), sides.end());
+  if (framed)
+    for (int g : profile.glassSegments)
+      if (g >= 0 && static_cast<size_t>(g) < profile.outline.size())
+        AddPane(profile, static_cast<size_t>(g), width, *mesh, glass);
   if (profile.windowOutline.size() >= 3) {
     // The side windows: a thin slab of glass standing just proud of the body's sides.
     std::vector<uint32_t> windowSides;
@@ -355,6 +438,9 @@ BodyProfile BodyProfile::Coupe() {
   p.roofInset = 0.24f;
   p.sillLine = 0.55f;
   p.sillInset = 0.07f;
+  p.flares = {{-1.35f, 0.42f, 0.05f}, {1.35f, 0.42f, 0.03f}};
+  p.sideTuck = 0.04f;
+  p.glassFrame = 0.05f;
   p.windowOutline = {{0.5f, 0.91f}, {-0.05f, 1.18f}, {-0.45f, 1.24f}, {-0.8f, 1.22f}, {-1.0f, 1.17f}, {-1.5f, 0.93f}};
   return p;
 }

@@ -55,6 +55,9 @@ Routine CarImageRenderer::ServeQueue() {
   }
   renderTexture->Release();
   renderCamera->gameObject()->SetActive(false);
+  // The loaded model stays for the next request, but out of the frame's own passes: the renderer
+  // does not cull, and every camera of a scene would draw the car standing far off at the rig.
+  carLoader->gameObject()->SetActive(false);
   serving = false;
 }
 

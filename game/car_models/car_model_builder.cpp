@@ -10,6 +10,8 @@
 
 #include "engine/physics/box_collider.h"
 #include "game/car_models/body_mesh.h"
+#include "game/car_models/car_rear.h"
+#include "game/data/car_type.h"
 #include "engine/render/fake_shadow.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -31,7 +33,7 @@ GameObject* Part(const char* name, MeshPtr mesh, std::vector<MaterialPtr> materi
 }
 
 // The authored outline with an arch cut over each wheel, and the glass segments renumbered to match.
-BodyProfile ProfileOf(const CarModelDescription& d) {
+BodyProfile ProfileOf(const CarModelDescription& d, float hips) {
   BodyProfile p;
   const float sill = d.profile[0].y;
   const float r = d.wheelRadius + kArchGap;
@@ -64,7 +66,25 @@ BodyProfile ProfileOf(const CarModelDescription& d) {
   p.roofInset = std::max(0.0f, (d.width - d.roofWidth) * 0.5f);
   p.bevel = d.bevel;
   p.windowOutline = d.windows;
+  p.shoulderLine = sill + (belt - sill) * 0.72f;
+  p.sideTuck = 0.035f;
+  // Fenders over the wheels, the rear ones the car's hips, standing out far enough to cover the
+  // tyres up to where the side meets the rounded lip of the arch (on a low car that is above the
+  // belt line, where the body already leans in).
+  const float tyreOuter = d.track * 0.5f + d.wheelWidth * 0.5f;
+  const float crown = d.wheelRadius + r + d.bevel;
+  for (float axle : {d.rearAxle, d.frontAxle}) {
+    const float cover = tyreOuter + 0.02f - p.HalfWidthAt(axle, crown);
+    p.flares.push_back({axle, r, std::max(axle < 0 ? hips : hips * 0.55f, cover), crown});
+  }
+  p.glassFrame = 0.06f;
   return p;
+}
+
+// How far the hips stand out, by the kind of car.
+float HipsOf(const CarAsset& asset) {
+  const std::string type = asset.carType ? asset.carType->name : "";
+  return type == "Super" ? 0.06f : type == "Sport" ? 0.045f : 0.03f;
 }
 
 // The side stripe as a texture over the body's height; plain white (no change to the paint) elsewhere.
@@ -129,49 +149,20 @@ void BuildWheels(const CarModelDescription& d, CarModel& model, GameObject* root
   }
 }
 
-// How far forward (or, with `back`, backward) the body reaches at a height.
-float FaceAt(const std::vector<glm::vec2>& outline, float y, bool back) {
-  float z = back ? 1e9f : -1e9f;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-    if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
-    const float cz = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-    z = back ? std::min(z, cz) : std::max(z, cz);
-  }
-  return z;
-}
-
-void BuildLights(const CarModelDescription& d, const BodyProfile& profile, float zMin, float zMax, GameObject* root) {
+void BuildHeadLights(const CarModelDescription& d, const BodyProfile& profile, float zMax, GameObject* root) {
   const std::vector<glm::vec2>& outline = profile.outline;
   auto head = GlowMaterial({1.0f, 0.96f, 0.86f, 1}, 2.0f, "HeadLight");
-  auto tail = GlowMaterial({1.0f, 0.07f, 0.04f, 1}, 1.8f, "TailLight");
   auto grille = LitMaterial({0.04f, 0.04f, 0.045f, 1}, 0.3f, 0.55f, "Grille");
   const float lampX = d.width * 0.3f;
-  // Lamps sit just under the hood and deck lines (below the windows on a hatch or a wagon), flush
-  // with the nose and the tail.
+  // Lamps sit just under the hood line, flush with the nose.
   const float yHead = std::min(ProfileTopAt(outline, zMax - 0.35f) - 0.1f, profile.beltLine - 0.1f);
-  const float yTail = std::min(ProfileTopAt(outline, zMin + 0.3f) - 0.1f, profile.beltLine - 0.08f);
-  const float zHead = FaceAt(outline, yHead, false) - 0.02f;
-  const float zTail = FaceAt(outline, yTail, true) + 0.02f;
+  const float zHead = ProfileFaceAt(outline, yHead, false) - 0.02f;
   MeshPtr headMesh = MeshBuilder::RoundedBox({0.3f, 0.08f, 0.12f}, 0.03f, 2);
-  MeshPtr tailMesh = MeshBuilder::RoundedBox({0.34f, 0.09f, 0.12f}, 0.03f, 2);
-  for (float side : {-1.0f, 1.0f}) {
+  for (float side : {-1.0f, 1.0f})
     Part("HeadLight", headMesh, {head}, root)->transform.localPosition = {side * lampX, yHead, zHead};
-    Part("TailLight", tailMesh, {tail}, root)->transform.localPosition = {side * lampX, yTail, zTail};
-  }
   const float yGrille = std::max(d.profile[0].y + 0.08f, yHead - 0.16f);
   Part("Grille", MeshBuilder::RoundedBox({d.width * 0.42f, 0.1f, 0.1f}, 0.03f, 2), {grille}, root)
-      ->transform.localPosition = {0, yGrille, FaceAt(outline, yGrille, false) - 0.04f};
-}
-
-void BuildExhausts(const CarModelDescription& d, GameObject* root) {
-  auto steel = LitMaterial({0.55f, 0.55f, 0.58f, 1}, 1, 0.7f, "Exhaust");
-  MeshPtr pipe = MeshBuilder::Cylinder(0.045f, 0.22f, 16, 0.01f, 1);
-  for (const glm::vec3& p : d.nitroPositions) {
-    GameObject* e = Part("Exhaust", pipe, {steel}, root);
-    e->transform.localPosition = p + glm::vec3(0, 0, 0.08f);
-    e->transform.SetLocalEulerAngles({0, 90, 0});  // the cylinder's axis along the car
-  }
+      ->transform.localPosition = {0, yGrille, ProfileFaceAt(outline, yGrille, false) - 0.04f};
 }
 
 void BuildSpoiler(const CarModelDescription& d, const std::vector<glm::vec2>& outline, const MaterialPtr& base,
@@ -189,9 +180,17 @@ void BuildSpoiler(const CarModelDescription& d, const std::vector<glm::vec2>& ou
         {side * span * 0.33f, foot + postHeight * 0.5f - 0.01f, s.x};
 }
 
-// The body mesh of a profile, side-mapped; made once per process for each distinct shape, since a
-// car is built again for every race. Keyed by every number the mesh is made from.
-MeshPtr BodyMeshFor(const BodyProfile& profile, float zMin, float zMax, float height) {
+// The body mesh of a profile with its bumper, side-mapped, and the box the car rolls over in; made
+// once per process for each distinct shape, since a car is built again for every race. Keyed by
+// every number the mesh is made from.
+struct BodyShape {
+  MeshPtr mesh;
+  // The collider keeps the box of the plain swept body (no fenders, no bumper), the box the
+  // driving model has always rolled the car over in.
+  Bounds rollBox;
+};
+const BodyShape& BodyShapeFor(const BodyProfile& profile, const RearLayout& rear, float zMin, float zMax,
+                              float height) {
   std::string key;
   auto add = [&key](float v) {
     char exact[32];
@@ -199,8 +198,11 @@ MeshPtr BodyMeshFor(const BodyProfile& profile, float zMin, float zMax, float he
     key += exact;
   };
   for (float v : {zMin, zMax, height, profile.beltLine, profile.roofInset, profile.sillLine, profile.sillInset,
-                  profile.bevel, profile.creaseDegrees, static_cast<float>(profile.bevelSegments)})
+                  profile.bevel, profile.creaseDegrees, static_cast<float>(profile.bevelSegments),
+                  profile.shoulderLine, profile.sideTuck, profile.glassFrame, rear.bumperBottom, rear.bumperTop})
     add(v);
+  for (const BodyProfile::Flare& f : profile.flares)
+    for (float v : {f.z, f.radius, f.amount, f.top}) add(v);
   for (const std::vector<glm::vec2>* points : {&profile.outline, &profile.halfWidth, &profile.windowOutline}) {
     key += "|";
     for (const glm::vec2& q : *points) {
@@ -210,16 +212,24 @@ MeshPtr BodyMeshFor(const BodyProfile& profile, float zMin, float zMax, float he
   }
   key += "|";
   for (int i : profile.glassSegments) key += std::to_string(i) + " ";
-  static std::map<std::string, MeshPtr> made;
-  MeshPtr& mesh = made[key];
-  if (!mesh) {
-    mesh = BuildBodyMesh(profile);
-    MapSideUvs(*mesh, zMin, zMax - zMin, height);
+  static std::map<std::string, BodyShape> made;
+  BodyShape& shape = made[key];
+  if (!shape.mesh) {
+    shape.mesh = BuildBodyMesh(profile);
+    AddRearBumper(rear, profile, *shape.mesh);
+    MapSideUvs(*shape.mesh, zMin, zMax - zMin, height);
+    BodyProfile plain = profile;
+    plain.flares.clear();
+    plain.sideTuck = 0;
+    plain.glassFrame = 0;
+    shape.rollBox = BuildBodyMesh(plain)->bounds();
   }
-  return mesh;
+  return shape;
 }
 
 }  // namespace
+
+BodyProfile CarBodyProfile(const CarAsset& asset) { return ProfileOf(asset.modelTemplate, HipsOf(asset)); }
 
 CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent) {
   const CarModelDescription& d = asset.modelTemplate;
@@ -227,7 +237,9 @@ CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent) {
   auto* model = root->AddComponent<CarModel>();
   model->nitroPositions = d.nitroPositions;
 
-  const BodyProfile profile = ProfileOf(d);
+  const BodyProfile profile = CarBodyProfile(asset);
+  RearLayout rear = RearLayout::Of(d, profile);
+  rear.lightBar = asset.carType && asset.carType->name == "Super";
   float zMin = d.profile[0].x, zMax = d.profile[0].x, height = 0;
   for (const glm::vec2& q : d.profile) {
     zMin = std::min(zMin, q.x);
@@ -240,16 +252,16 @@ CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent) {
   if (d.stripe) base->SetTexture("_BaseMap", StripeTexture(*d.stripe, height));
   auto glass = LitMaterial({0.04f, 0.05f, 0.07f, 1}, 0.2f, 0.95f, "Glass");
   glass->SetFloat("_ClearCoat", 1);
-  MeshPtr bodyMesh = BodyMeshFor(profile, zMin, zMax, height);
-  GameObject* body = Part("Body", bodyMesh, {base, glass}, root);
+  const BodyShape& shape = BodyShapeFor(profile, rear, zMin, zMax, height);
+  GameObject* body = Part("Body", shape.mesh, {base, glass}, root);
   MakePaintable(body, 0, root);
 
   BuildWheels(d, *model, root);
-  BuildLights(d, profile, zMin, zMax, root);
-  BuildExhausts(d, root);
+  BuildHeadLights(d, profile, zMax, root);
+  BuildRear(d, profile, rear, root);
   if (d.spoiler) BuildSpoiler(d, profile.outline, base, root);
 
-  const Bounds bounds = bodyMesh->bounds();
+  const Bounds bounds = shape.rollBox;
   auto* collider = root->AddComponent<BoxCollider>();
   collider->center = bounds.center();
   collider->size = bounds.size();

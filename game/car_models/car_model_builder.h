@@ -4,6 +4,7 @@
 // (off while the car drives) and the fake shadow (off until the garage shows the car). The model
 // faces +z with its wheels on y = 0, and is painted with the car's initial paint.
 #include "engine/core/game_object.h"
+#include "game/car_models/body_mesh.h"
 
 namespace td {
 
@@ -11,5 +12,8 @@ class CarAsset;
 class CarModel;
 
 CarModel* BuildCarModel(const CarAsset& asset, GameObject* parent = nullptr);
+// The side silhouette and widths the car's body is swept from: the authored outline with its wheel
+// arches, fenders by the kind of car, framed glass.
+BodyProfile CarBodyProfile(const CarAsset& asset);
 
 }  // namespace td

@@ -16,6 +16,17 @@ float ProfileTopAt(const std::vector<glm::vec2>& outline, float x) {
   return top;
 }
 
+float ProfileFaceAt(const std::vector<glm::vec2>& outline, float y, bool back) {
+  float z = back ? 1e9f : -1e9f;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
+    const float cz = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+    z = back ? std::min(z, cz) : std::max(z, cz);
+  }
+  return z;
+}
+
 float ArchClearance(const CarModelDescription& d, float axle) {
   const float r = d.wheelRadius + kArchGap;
   float clearance = 1e9f;

@@ -44,6 +44,8 @@ struct CarModelDescription {
 
 // The height of the outline's top edge above a point along the car (0 outside it).
 float ProfileTopAt(const std::vector<glm::vec2>& outline, float x);
+// How far forward (or, with `back`, backward) the outline reaches at a height.
+float ProfileFaceAt(const std::vector<glm::vec2>& outline, float y, bool back);
 // The wheel arch cut around an axle clears the top of the body by at least this much, anywhere
 // along the arch; negative when the arch would break through the hood or the deck.
 float ArchClearance(const CarModelDescription& d, float axle);

@@ -62,6 +62,16 @@ void BuildOneButton(UIPopup& popup) {
   popup.buttons = {Ref<Button>(PopupButton(p, "Button", "OK", theme().go, theme().goDark, {320, 100}, {150, 80}))};
 }
 
+// The consent question: the character's panel under a heading of its own (not a label slot, so the
+// step's "Tutorial" title does not replace it) and one button to accept.
+void BuildConsent(UIPopup& popup) {
+  GameObject* p = CharacterPanel(popup, true);
+  if (Label* heading = popup.labels.back().get()) heading->SetText("YOUR DATA");
+  popup.labels.pop_back();
+  popup.hideOnBackButton = false;
+  popup.buttons = {Ref<Button>(PopupButton(p, "Accept", "ACCEPT", theme().go, theme().goDark, {320, 100}, {150, 80}))};
+}
+
 void BuildDecision(UIPopup& popup) {
   GameObject* p = CharacterPanel(popup, true);
   Button* left = PopupButton(p, "Left", "GO", theme().go, theme().goDark, {400, 100}, {10, 80});
@@ -126,6 +136,7 @@ void RegisterCharacterPopups() {
   UIPopup::RegisterTemplate("Tutorial_1_oneButton", BuildOneButton);
   UIPopup::RegisterTemplate("Tutorial_2_circle", BuildCircle);
   UIPopup::RegisterTemplate("Tutorial_3_tapToContinue", BuildTapToContinue);
+  UIPopup::RegisterTemplate("Tutorial_GDPR", BuildConsent);
   UIPopup::RegisterTemplate("DecisionPopup", BuildDecision);
   UIPopup::RegisterTemplate("NoCurrency", BuildNoCurrency);
 }

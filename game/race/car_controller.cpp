@@ -175,7 +175,9 @@ void CarController::ShowSpeedometerArrowAngle(float speed) { Flow().UpdateSpeed(
 
 void CarController::RotateWheels() {
   if (currentSpeed <= 0) return;
-  const glm::quat turn = Transform::Euler(rotatingVector * (currentSpeed * 0.3f));
+  const glm::vec3 degrees = rotatingVector * (currentSpeed * 0.3f);
+  // Wheels spin about one axis: one turn to make, not three.
+  const glm::quat turn = degrees.y == 0 && degrees.z == 0 ? Transform::AxisTurn(0, degrees.x) : Transform::Euler(degrees);
   for (const Ref<GameObject>& wheel : wheels)
     if (GameObject* w = wheel.get()) w->transform.Rotate(turn);
 }

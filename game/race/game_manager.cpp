@@ -21,6 +21,7 @@
 #include "game/shell/loading_view.h"
 #include "game/data/car_asset.h"
 #include "game/data/car_data.h"
+#include "game/data/cars_manager.h"
 #include "game/data/managers.h"
 #include "game/data/player_settings_manager.h"
 #include "game/race/car_helper.h"
@@ -139,13 +140,16 @@ void GameManager::Awake() {
   currentOpponent = mode.ChooseOpponent(race.opponent);
   lights = mode.Lights();
 
+  CarsManager* cars = carsManager;
   if (playerPanel && selectedCar && selectedCar->Value()) {
     CarData& car = *selectedCar->Value();
     playerPanel->SetPlayer("You", car.carAssetKey, car.GetScore());
+    if (cars && playerPanel->carPicture) cars->SetSpriteOnImage(playerPanel->carPicture.get(), car);
   }
   if (opponentPanel && currentOpponent) {
     std::shared_ptr<CarData> car = currentOpponent->GetCarData();
     opponentPanel->SetPlayer(currentOpponent->opponentName, car->carAssetKey, car->GetScore());
+    if (cars && opponentPanel->carPicture) cars->SetSpriteOnImage(opponentPanel->carPicture.get(), *car);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
 #include "game/race/ghost_car.h"
+#include "game/race/headlight_beams.h"
 #include "game/race/hud/race_progress_slider.h"
 #include "game/race/opponent.h"
 #include "game/race/race_flow_links.h"
@@ -54,6 +55,7 @@ Ref<CarController> GameManager::InstantiateCar(SpawnPoint& spawnPoint, const Car
   CarModel* model = BuildCarModel(carAsset, car->carSlot.get());
   // On the tarmac the car casts its soft shadow as it does in the garage.
   model->EnableFakeShadow();
+  HeadlightBeams::Fit(*carObject, *model);
   carModel = model;
   car->wheels = {model->wheelRL, model->wheelRR, model->wheelFL, model->wheelFR};
   car->collider = model->carCollider;

@@ -1,6 +1,6 @@
 #pragma once
-// One driver's card on the race's loading screen: name, car, car score and, in a tournament, how
-// the earlier races of the phase went.
+// One driver's card on the race's loading screen: name, car and its picture, car score and, in a
+// tournament, how the earlier races of the phase went.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@ class LoadingPlayerPanel : public Component {
   Ref<Label> nameLabel;
   Ref<Label> carLabel;
   Ref<Label> carScore;
+  Ref<Image> carPicture;  // the race flow puts the car's thumbnail here
   // One per race of a tournament phase, in order.
   std::vector<Ref<Image>> tournamentIndicators;
   Sprite wonTournament;

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "game/data/managers.h"
 #include "game/data/progress_manager.h"
+#include "game/modes/result/result_mode_links.h"
 #include "game/race/race_flow_links.h"
 
 namespace td {
@@ -53,6 +54,7 @@ void TutorialManager::Initialize() {
   links.ForceEndPart = [this](const std::string& partName) { ForceEndPart(partName); };
   links.tutorialCar = [this] { return tutorialCar; };
   links.SetQuickRaceAsistanceUsed = [this] { data.isQuickRaceAsistanceUsed = true; };
+  ResultModeLinks::Get().IntroduceOnce = [this](const std::string& introduction) { return IntroduceOnce(introduction); };
   if (data.isFinished) return;
   for (const auto& part : tutorialParts) part->Initialize(this, IsPartFinished(part->name));
   if (!partEndedSub.Active()) partEndedSub = TutorialPart::Ended().Subscribe([this](TutorialPart& part) { OnPartEnded(part); });
@@ -66,6 +68,22 @@ void TutorialManager::Deinitialize() {
   links.ForceEndPart = nullptr;
   links.tutorialCar = nullptr;
   links.SetQuickRaceAsistanceUsed = nullptr;
+  ResultModeLinks::Get().IntroduceOnce = nullptr;
+}
+
+bool TutorialManager::IntroduceOnce(const std::string& introduction) {
+  bool* introduced = introduction == "BetRaceResult"      ? &data.isBetRaceResultIntroduced
+                     : introduction == "TournamentResult" ? &data.isTournamentResultIntroduced
+                                                          : nullptr;
+  if (!introduced) {
+    Log::Warning(name + ": no introduction is named \"" + introduction + "\"");
+    return false;
+  }
+  if (*introduced) return false;
+  *introduced = true;
+  // Saved at once: a player who quits on the introduction does not get it again.
+  SaveData();
+  return true;
 }
 
 void TutorialManager::RepairRecord(TutorialManagerData& record, RecordRepairs& repairs) {
@@ -87,6 +105,8 @@ TutorialManagerData TutorialManager::NewDataConstructor() {
   const ProgressManager* progress = Managers::FindManager<ProgressManager>();
   if (!progress || (progress->Data().experience == 0 && progress->Data().opponentsDefeated == 0)) return fresh;
   fresh.isFinished = true;
+  // They have seen the result screens of bet races and tournaments before.
+  fresh.isBetRaceResultIntroduced = fresh.isTournamentResultIntroduced = true;
   for (const auto& part : tutorialParts) fresh.finishedParts.push_back(part->name);
   Log::Info(name + ": this profile raced before the tutorial came; it counts as done");
   return fresh;

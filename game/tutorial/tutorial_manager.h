@@ -60,6 +60,9 @@ class TutorialManager : public SOManager<TutorialManagerData>, public TutorialPr
   void EnablePartOrParts();
   bool IsPartFinished(const std::string& partName) const override { return data.IsPartFinished(partName); }
 
+  // True the first time ever the result screen asks for the named introduction ("BetRaceResult",
+  // "TournamentResult"); the flag is recorded and saved at once.
+  bool IntroduceOnce(const std::string& introduction);
   TutorialPart* FindPart(const std::string& partName) const;
   // Where the tutorial's real-time waits run: the manager registry, which survives every scene.
   static Component* RoutineHost();

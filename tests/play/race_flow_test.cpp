@@ -13,8 +13,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/live_list.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/messages.h"
+#include "game/car_models/car_image_renderer.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
 #include "game/race/chase_feel.h"
@@ -30,6 +33,7 @@
 #include "game/race/race_manager.h"
 #include "game/race/race_phase.h"
 #include "game/race/spawn_point.h"
+#include "game/shell/loading_view.h"
 #include "tests/support/race_harness.h"
 
 namespace td::test {
@@ -172,6 +176,34 @@ TEST(RaceStart, WithoutASpawnPointNoCarIsSpawned) {
                            "There are not spawn points in the scene. Set them in the [GameManager] script."));
   EXPECT_FALSE(h.race().playerController);
   EXPECT_FALSE(h.race().opponentController);
+}
+
+TEST(RaceStart, TheLoadingCardsShowBothCarsInTheirOwnPaint) {
+  RaceHarness h(Regular());
+  ASSERT_TRUE(h.ToGrid());
+  GameManager& race = h.race();
+  ASSERT_TRUE(race.hud.loadingView && race.selectedCar->Value() && race.currentOpponent);
+  struct Card {
+    const char* who;
+    LoadingPlayerPanel* panel;
+    std::shared_ptr<CarData> car;
+  };
+  for (const Card& c : {Card{"player", race.hud.loadingView->playerPanel.get(), race.selectedCar->Value()},
+                        Card{"rival", race.hud.loadingView->opponentPanel.get(), race.currentOpponent->GetCarData()}}) {
+    SCOPED_TRACE(c.who);
+    ASSERT_TRUE(c.panel && c.panel->carPicture);
+    // The thumbnails name their pictures by car and paint.
+    EXPECT_EQ(c.panel->carPicture->sprite.name, CarImageRenderer::GetImageKey(*c.car));
+  }
+  // The model the pictures were taken of stays at the rig, out of the race's own passes (the list
+  // holds the renderers that draw).
+  int drawnAtRig = 0;
+  for (MeshRenderer* r : LiveList<MeshRenderer>::All()) {
+    GameObject* root = r->gameObject();
+    while (root->parent()) root = root->parent();
+    if (root->name == "CarImageRenderer" && r->gameObject()->activeInHierarchy()) ++drawnAtRig;
+  }
+  EXPECT_EQ(drawnAtRig, 0);
 }
 
 TEST(RaceStart, TheWinKeyDoesNothingWithoutTheDevelopmentKeys) {

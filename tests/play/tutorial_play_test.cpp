@@ -93,8 +93,12 @@ class TutorialPlay {
     game.StepFrames(2);
   }
   // Boots again past the given lessons (and whatever else `before` sets), in the menus with a Pip.
+  // The consent question is answered along with the race tutorial.
   std::shared_ptr<CarData> PastLessons(std::initializer_list<const char*> parts, const std::function<void()>& before = {}) {
-    for (const char* part : parts) Tutorial().ForceEndPart(part);
+    for (const char* part : parts) {
+      Tutorial().ForceEndPart(part);
+      if (std::string(part) == TutorialManager::kGameplayPart) Tutorial().ForceEndPart("Consent");
+    }
     if (before) before();
     game.Reboot();
     EXPECT_TRUE(StepUntil([&] { return InMenus(); }, 3));
@@ -221,12 +225,17 @@ TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsThe
   EXPECT_TRUE(play.Tutorial().IsGameplayFinished());
   EXPECT_TRUE(play.RacePart().IsFinished);
 
-  // The next boot goes to the menus, where the first menu lesson is waiting for its screen.
+  // The next boot goes to the menus, where the consent question and then the first menu lesson
+  // are waiting for their screen.
   play.game.Reboot();
   ASSERT_TRUE(play.StepUntil([&] { return play.InMenus(); }, 3));
   EXPECT_EQ(GameManager::Instance(), nullptr);
   ASSERT_TRUE(play.StepUntil([&] { return !play.PopupText().empty(); }, 3));
-  EXPECT_NE(play.PopupText().find("Welcome to the garage"), std::string::npos) << play.PopupText();
+  EXPECT_EQ(UIPopup::LastShown()->popupName, "Tutorial_GDPR");
+  play.game.StepSeconds(0.5);
+  play.TapPopup();
+  ASSERT_TRUE(play.StepUntil([&] { return play.PopupText().find("Welcome to the garage") != std::string::npos; }, 3))
+      << play.PopupText();
   play.TapPopup();
   // Then the hand points at RACE, and only a tap on it ends the lesson.
   play.game.StepSeconds(1.0);

@@ -112,16 +112,16 @@ void RaceResultView::OnShowStarted() {
   ResultModeLinks& links = ResultModeLinks::Get();
   const char* introduction = nullptr;
   if (type == DefinedStrings::BettingRace && links.IntroduceOnce && links.IntroduceOnce("BetRaceResult"))
-    introduction = isLocalPlayerWinner ? "Awesome! You've made it. Challenge more drivers to get even more cash for "
-                                         "your upgrades and new cars."
-                                       : "Well, that was rough. Don't worry you will win next time!";
+    introduction = isLocalPlayerWinner ? "Nice win: your stake came back twice over! Challenge more drivers for cash "
+                                         "to spend on upgrades and new cars."
+                                       : "That one got away. Don't worry, you'll get them next time!";
   if (type == DefinedStrings::TournamentRace && isLastRace && links.IntroduceOnce &&
       links.IntroduceOnce("TournamentResult"))
     introduction = isTournamentWon
-                       ? "Great, that was a blast! <b>Keep on driving</b>. Two more Tournament Phases are up ahead "
-                         "in <b>Zodazizu</b>! Show your skills and win to get the main prize!"
-                       : "Oof, that was tough! <b>Keep on driving</b> and <b>upgrading your cars</b>. You'll "
-                         "<b>definitely get to the top</b>. Come back whenever you're ready!";
+                       ? "What a phase! <b>Keep on driving</b>: more phases are up ahead, and winning them all takes "
+                         "the big prize."
+                       : "Tough phase! <b>Upgrade your car</b> and come back when you're ready. The tournament will "
+                         "wait for you.";
   if (introduction) ShowIntroduction(introduction);
 }
 

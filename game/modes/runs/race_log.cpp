@@ -240,7 +240,9 @@ const LoggedRun& RaceLog::Add(LoggedRun run) {
   const int keptId = runs.back().id;
   while (static_cast<int>(runs.size()) > kMaxRuns) {
     auto out = std::find_if(runs.begin(), runs.end(), [this](const LoggedRun& r) { return !IsBest(r); });
-    runs.erase(out == runs.end() ? runs.begin() : out);
+    const auto at = out == runs.end() ? runs.begin() : out;
+    if (at - runs.begin() < static_cast<long>(runTexts.size())) runTexts.erase(runTexts.begin() + (at - runs.begin()));
+    runs.erase(at);
   }
   Write();
   const auto kept = std::find_if(runs.begin(), runs.end(), [keptId](const LoggedRun& r) { return r.id == keptId; });
@@ -249,9 +251,16 @@ const LoggedRun& RaceLog::Add(LoggedRun run) {
 
 void RaceLog::Write() {
   if (filePath.empty()) return;
-  nlohmann::json list = nlohmann::json::array();
-  for (const LoggedRun& run : runs) list.push_back(ToJson(run));
-  const std::string text = nlohmann::json({{"runs", list}}).dump();
+  // A run never changes once kept, so its text is made once; the document is the one dumping the
+  // whole log would give, without rebuilding a hundred ghosts' worth of JSON after every race.
+  runTexts.resize(runs.size());
+  std::string text = "{\"runs\":[";
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (runTexts[i].empty()) runTexts[i] = ToJson(runs[i]).dump();
+    if (i > 0) text += ',';
+    text += runTexts[i];
+  }
+  text += "]}";
   const std::string temporary = filePath + ".tmp";
   const auto fail = [&](const char* step) {
     Log::Error("RaceLog: cannot write " + filePath + " (" + step + ": " + std::strerror(errno) +

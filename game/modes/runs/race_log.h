@@ -86,6 +86,7 @@ class RaceLog {
   std::string filePath;
   FileOps* files;
   std::vector<LoggedRun> runs;
+  std::vector<std::string> runTexts;  // the JSON text of runs[i] as last written ("" not yet made)
   int nextId = 1;
 };
 

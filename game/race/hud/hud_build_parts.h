@@ -33,6 +33,10 @@ struct Parts {
   ShiftLight* shiftLight = nullptr;  // the dial's own, read by the lamps above the car
 };
 
+// How long the slowest HUD widgets (the dial, the gas pedal, the progress bar) take to come in; the
+// loading screen holds opaque over them that long.
+constexpr float kHudEntrance = 0.45f;
+
 // A view of the race's category on `go`.
 UIView* AddView(GameObject* go, const std::string& name, bool startHidden, UITransition show, UITransition hide);
 UITransition Fade(float seconds);

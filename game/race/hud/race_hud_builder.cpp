@@ -48,7 +48,7 @@ void BuildTachometer(Parts& parts) {
   RectTransform* node = Corner(parts.root, "Tachometer", {0, 0}, {kDial + 40, kDial + 40}, {30, 20});
   // A little smaller than drawn, so its top stays below the cars and the result banner.
   node->localScale = glm::vec2(0.85f);
-  AddView(node->gameObject(), "Tachometer", true, Slide({-1, 0}, 0.45f), Fade(0.25f));
+  AddView(node->gameObject(), "Tachometer", true, Slide({-1, 0}, kHudEntrance), Fade(0.25f));
   Tachometer* tach = node->gameObject()->AddComponent<Tachometer>();
   tach->arrowMinRotation = kNeedleMin;
   tach->arrowMaxRotation = kNeedleMax;
@@ -305,7 +305,7 @@ void BuildLaunchPrompt(Parts& parts, RectTransform* pedal) {
 
 void BuildGasPedal(Parts& parts) {
   RectTransform* node = Corner(parts.root, "GasPedal", {1, 0}, {250, 380}, {-50, 40});
-  AddView(node->gameObject(), "GasPedal", true, Slide({1, 0}, 0.45f), Fade(0.25f));
+  AddView(node->gameObject(), "GasPedal", true, Slide({1, 0}, kHudEntrance), Fade(0.25f));
   Shape* plate = node->gameObject()->AddComponent<Shape>();
   plate->kind = Shape::Kind::Rect;
   plate->cornerRadius = 46;
@@ -355,7 +355,7 @@ void BuildGasPedal(Parts& parts) {
 void BuildProgress(Parts& parts) {
   const ui::Theme& t = ui::theme();
   RectTransform* node = Corner(parts.root, "RaceProgress", {0.5f, 1}, {980, 130}, {0, -26});
-  AddView(node->gameObject(), "RaceProgress", true, Slide({0, 1}, 0.45f), Fade(0.25f));
+  AddView(node->gameObject(), "RaceProgress", true, Slide({0, 1}, kHudEntrance), Fade(0.25f));
   Shape* panel = node->gameObject()->AddComponent<Shape>();
   panel->cornerRadius = 36;
   panel->color = glm::vec4(0.05f, 0.07f, 0.12f, 0.72f);

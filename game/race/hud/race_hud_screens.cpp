@@ -34,6 +34,20 @@ Button* RoundButton(GameObject* parent, const std::string& name, hud_art::IconKi
   return b;
 }
 
+// A clear picture for a car image waiting for its thumbnail (an image without one is a solid box).
+Sprite NoPicture() {
+  static const Sprite clear = [] {
+    auto b = std::make_shared<Bitmap>();
+    b->width = b->height = 1;
+    b->pixels = {0, 0, 0, 0};
+    Sprite s;
+    s.bitmap = b;
+    s.name = "no car picture yet";
+    return s;
+  }();
+  return clear;
+}
+
 LoadingPlayerPanel* DriverCard(GameObject* parent, const std::string& name, glm::vec2 pos, glm::vec4 helmet,
                                glm::vec4 visor, glm::vec4 accent) {
   const ui::Theme& t = ui::theme();
@@ -41,13 +55,22 @@ LoadingPlayerPanel* DriverCard(GameObject* parent, const std::string& name, glm:
   GameObject* c = card->gameObject();
   Shape* band = ui::CreateShape(c, "Band", Shape::Kind::Rect, {620, 12}, accent, {0, 314});
   band->cornerRadius = 6;
-  Image* portrait = ui::CreateImage(c, "Portrait", {250, 250}, hud_art::Portrait(helmet, visor));
-  portrait->GetComponent<RectTransform>()->anchoredPosition = {0, 160};
+  // The car on a pool of light, the driver's helmet as a badge on its corner. The picture comes
+  // from the car thumbnails (at once when the garage drew it before); until then nothing shows.
+  Shape* pool = ui::CreateShape(c, "CarLight", Shape::Kind::Circle, {440, 90}, WithAlpha(accent, 0.3f), {0, 85});
+  pool->softness = 40;
+  Image* car = ui::CreateImage(c, "CarPicture", {580, 290}, NoPicture());
+  car->GetComponent<RectTransform>()->anchoredPosition = {0, 150};
+  car->preserveAspect = true;
+  car->raycastTarget = false;
+  Image* portrait = ui::CreateImage(c, "Portrait", {130, 130}, hud_art::Portrait(helmet, visor));
+  portrait->GetComponent<RectTransform>()->anchoredPosition = {-225, 235};
   portrait->raycastTarget = false;
-  Shape* ring = ui::CreateShape(c, "PortraitRing", Shape::Kind::Circle, {262, 262}, accent, {0, 160});
-  ring->thickness = 6;
+  Shape* ring = ui::CreateShape(c, "PortraitRing", Shape::Kind::Circle, {140, 140}, accent, {-225, 235});
+  ring->thickness = 5;
 
   LoadingPlayerPanel* panel = c->AddComponent<LoadingPlayerPanel>();
+  panel->carPicture = R(car);
   panel->nameLabel = R(Text(c, "Name", "", 60, {580, 76}, {0, -12}));
   panel->carLabel = R(Text(c, "Car", "", 38, {580, 50}, {0, -76}, t.textDim, false));
   Text(c, "ScoreCaption", "CAR SCORE", 24, {300, 30}, {0, -130}, t.textDim);
@@ -163,7 +186,11 @@ void BuildLoadingScreen(Parts& parts) {
   Canvas* canvas = ui::CreateCanvas("RaceLoading", 20);
   parts.hud.loadingCanvas = canvas;
   RectTransform* root = ui::CreateStretched(canvas->gameObject(), "LoadingScreen");
-  AddView(root->gameObject(), "LoadingScreen", false, Fade(0.2f), Fade(0.5f));
+  // It stays opaque while the HUD comes in under it, then lifts away whole: the HUD is never seen
+  // through a half-faded card.
+  UITransition lift = Slide({0, 1}, 0.3f);
+  lift.delay = kHudEntrance;
+  AddView(root->gameObject(), "LoadingScreen", false, Fade(0.2f), lift);
   LoadingView* view = root->gameObject()->AddComponent<LoadingView>();
 
   Image* background = ui::CreateImage(root->gameObject(), "Background", {100, 100},

@@ -1,5 +1,7 @@
 #include "game/scenes/scenery/city_blocks.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_builder.h"
@@ -36,6 +38,16 @@ struct City {
 // The u of a sign colour in the sign palette.
 float SignU(int colour) { return (static_cast<float>(colour) + 0.5f) / static_cast<float>(SceneryTextures::SignColourCount()); }
 
+// A lit sign's glow, the bloom it would leave in a camera: a card a little bigger than the sign just
+// in front of it, in the sign's colour. Night only.
+void Halo(City& c, glm::vec3 centre, glm::vec3 facing, glm::vec2 size, int colour) {
+  if (!c.m.signHalo) return;
+  const float count = static_cast<float>(SceneryTextures::SignColourCount());
+  const float margin = 1.0f + 0.35f * std::min(size.x, size.y);
+  geo::Sign(c.batch.At(c.m.signHalo, centre.z), centre + facing * 0.3f, facing, size + glm::vec2(2 * margin),
+            {static_cast<float>(colour) / count, 0, static_cast<float>(colour + 1) / count, 1});
+}
+
 void Mast(City& c, glm::vec3 base, float height) {
   geo::Box(c.batch.At(c.m.steel, base.z), base, {0.25f, height, 0.25f});
   geo::Box(c.batch.At(c.m.beacon, base.z), base + glm::vec3(0, height, 0), {0.5f, 0.5f, 0.5f});
@@ -64,8 +76,10 @@ void Rooftop(City& c, glm::vec3 top, glm::vec3 size, float facing) {
     // A roof sign facing the strip on a steel frame.
     const float width = std::min(size.z * 0.8f, r.Range(8, 14)), height = r.Range(2.5f, 4.0f);
     const glm::vec3 at = top + glm::vec3(facing * size.x * 0.25f, 1.4f + height * 0.5f, 0);
-    const float u = SignU(r.Index(SceneryTextures::SignColourCount()));
+    const int colour = r.Index(SceneryTextures::SignColourCount());
+    const float u = SignU(colour);
     geo::Sign(c.batch.At(c.m.signs, at.z), at + glm::vec3(facing * 0.15f, 0, 0), {facing, 0, 0}, {width, height}, {u, 0, u, 1});
+    Halo(c, at + glm::vec3(facing * 0.15f, 0, 0), {facing, 0, 0}, {width, height}, colour);
     geo::Box(c.batch.At(c.m.darkSteel, at.z), {at.x, top.y, at.z}, {0.25f, 1.4f + height, width});
   }
 }
@@ -74,18 +88,23 @@ void Rooftop(City& c, glm::vec3 top, glm::vec3 size, float facing) {
 void Signs(City& c, glm::vec3 front, float width, float height, float facing) {
   SceneryRandom& r = c.rng;
   if (r.Chance(0.55f)) {
-    const float u = SignU(r.Index(SceneryTextures::SignColourCount()));
+    const int colour = r.Index(SceneryTextures::SignColourCount());
+    const float u = SignU(colour);
     const float length = width * r.Range(0.35f, 0.8f);
-    geo::Sign(c.batch.At(c.m.signs, front.z), front + glm::vec3(facing * 0.12f, 4.2f, r.Range(-0.2f, 0.2f) * width),
-              {facing, 0, 0}, {length, 0.6f}, {u, 0, u, 1});
+    const glm::vec3 at = front + glm::vec3(facing * 0.12f, 4.2f, r.Range(-0.2f, 0.2f) * width);
+    geo::Sign(c.batch.At(c.m.signs, front.z), at, {facing, 0, 0}, {length, 0.6f}, {u, 0, u, 1});
+    Halo(c, at, {facing, 0, 0}, {length, 0.6f}, colour);
   }
   if (height > 12 && r.Chance(0.3f)) {
-    const float u = SignU(r.Index(SceneryTextures::SignColourCount()));
+    const int colour = r.Index(SceneryTextures::SignColourCount());
+    const float u = SignU(colour);
     const float tall = std::min(height - 6, r.Range(4, 9));
     const glm::vec3 at = front + glm::vec3(facing * 0.7f, 5.5f, (r.Chance(0.5f) ? -0.4f : 0.4f) * width);
     Mesh& blade = c.batch.At(c.m.signs, at.z);
-    for (float face : {-1.0f, 1.0f})
+    for (float face : {-1.0f, 1.0f}) {
       geo::Sign(blade, at + glm::vec3(0, tall * 0.5f, face * 0.12f), {0, 0, face}, {1.2f, tall}, {u, 0, u, 1});
+      Halo(c, at + glm::vec3(0, tall * 0.5f, face * 0.12f), {0, 0, face}, {1.2f, tall}, colour);
+    }
     geo::Box(c.batch.At(c.m.darkSteel, at.z), at, {1.25f, tall, 0.2f});
   }
 }

@@ -11,7 +11,7 @@ namespace td {
 namespace {
 
 // ---- Index ----
-// Barriers, grandstands, start gantry; the ground and the strip.
+// Barriers, near posts, grandstands, start gantry; the ground and the strip.
 
 using namespace strip_layout;
 namespace geo = SceneryGeometry;
@@ -57,6 +57,29 @@ void BuildBarriers(const SceneryMaterials& m, MeshBatch& batch) {
   geo::Box(batch.At(m.steel, kTarmacToZ), {0, kSurfaceY + 5.4f, kTarmacToZ}, {2 * kTarmacHalfWidth, 0.15f, 0.15f});
 }
 
+// ---- Near posts ----
+
+// Thin posts on both walls, close enough to the lanes that they flick past the chase camera and
+// make speed felt. Merged into the stretches with the walls (a draw or two per stretch), and kept
+// out of the finish camera's clearing.
+void BuildNearPosts(const SceneryMaterials& m, MeshBatch& batch) {
+  constexpr float spacing = 6, height = 1.5f, size = 0.09f, band = 0.22f;
+  constexpr float wallTop = kSurfaceY + 0.98f;
+  for (float side : {-1.0f, 1.0f}) {
+    int k = 0;
+    for (float z = kStartZ + 30; z > kTarmacToZ + 10; z -= spacing, ++k) {
+      const float x = side * kBarrierX;
+      if (InFinishClearing(x, z - 0.2f) || InFinishClearing(x, z + 0.2f)) continue;  // none of the post in it
+      geo::Box(batch.At(m.steel, z), {x, wallTop, z}, {size, height - band, size}, 1, geo::kSkipBottom);
+      // A tip in the cap's red or white, in turn, so the posts read against the city too.
+      Mesh& tip = batch.At(m.barrierCap, z);
+      const size_t first = tip.vertices.size();
+      geo::Box(tip, {x, wallTop + height - band, z}, {size + 0.02f, band, size + 0.02f});
+      for (size_t i = first; i < tip.vertices.size(); ++i) tip.vertices[i].uv = {k % 2 ? 0.75f : 0.25f, 0.5f};
+    }
+  }
+}
+
 // ---- Grandstands ----
 
 // Stepped seats full of spectators under a canopy, facing the strip.
@@ -78,7 +101,7 @@ void BuildStand(const SceneryMaterials& m, MeshBatch& batch, const StandZone& zo
       // The riser faces the strip and carries the row of people sitting in front of it.
       // Each row starts the crowd map elsewhere, so no spectator has a twin right behind.
       const float shift = 0.37f * static_cast<float>(k * k + 3 * k);
-      const float u0 = z0 / 2.7f + shift, u1 = z1 / 2.7f + shift;
+      const float u0 = z0 / 5.4f + shift, u1 = z1 / 5.4f + shift;
       if (s > 0)
         geo::Quad(crowd, {xIn, y0, z0}, {xIn, y0, z1}, {xIn, y1, z1}, {xIn, y1, z0}, {u0, 1}, {u1, 1}, {u1, 0}, {u0, 0});
       else
@@ -201,6 +224,7 @@ GameObject* BuildDragStrip(GameObject* parent, const SceneryMaterials& m, MeshBa
   }
 
   BuildBarriers(m, batch);
+  BuildNearPosts(m, batch);
   for (const StandZone& zone : kStands) BuildStand(m, batch, zone);
   DistanceBoards::Build(m, batch);
   return strip;

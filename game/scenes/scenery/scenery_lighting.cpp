@@ -1,5 +1,7 @@
 #include "game/scenes/scenery/scenery_lighting.h"
 
+#include "game/scenes/scenery/street_lights.h"
+
 namespace td {
 
 void SceneryLighting::OnEnable() { Apply(RenderSettings::Active(), look, sun.get()); }
@@ -13,6 +15,8 @@ void SceneryLighting::Apply(RenderSettings& rs, const SceneryLook& look, Light* 
   rs.ambientGroundColor = look.ambientGroundColor;
   rs.ambientIntensity = look.ambientIntensity;
   rs.sun = sun;
+  rs.lampRows = StreetLampRows(look.lampColor, look.lampIntensity, look.lampReach);
+  rs.paintAmbient = look.paintAmbientColor;
 }
 
 }  // namespace td

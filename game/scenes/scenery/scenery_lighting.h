@@ -19,7 +19,7 @@ class SceneryLighting : public Component {
   // into the active scene's settings.
   void OnEnable() override;
 
-  // Fog distances, ambient light and sun of `look` into `settings`.
+  // Fog distances, ambient light, sun, street lamps and paint light of `look` into `settings`.
   static void Apply(RenderSettings& settings, const SceneryLook& look, Light* sun);
 };
 

@@ -49,6 +49,10 @@ SceneryLook SceneryLook::Night() {
   l.skyGroundColor = {0.12f, 0.11f, 0.13f, 1};
   l.sunSize = 0.7f;
   l.horizonFog = 0.22f;
+  l.lampColor = {1.0f, 0.86f, 0.62f, 1};  // the lamp heads' glow
+  l.lampIntensity = 40;
+  l.lampReach = 30;
+  l.paintAmbientColor = {0.38f, 0.36f, 0.34f, 1};
   return l;
 }
 

@@ -22,6 +22,11 @@ struct SceneryLook {
   glm::vec4 skyTopColor{1.0f}, skyHorizonColor{1.0f}, skyGroundColor{1.0f};
   float sunSize = 1;
   float horizonFog = 0;
+  // The street lamps' light on the cars (0: unlit, by day), and the paint's own light in the dark.
+  glm::vec4 lampColor{1.0f};
+  float lampIntensity = 0;
+  float lampReach = 0;
+  glm::vec4 paintAmbientColor{0, 0, 0, 1};
 
   static SceneryLook Day();
   static SceneryLook Night();

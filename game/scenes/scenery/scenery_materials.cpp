@@ -117,7 +117,10 @@ SceneryMaterials::SceneryMaterials(const SceneryLook& look) : night(look.night) 
   if (!look.night) signs->SetTexture("_BASE_COLOR_MAP", SceneryTextures::SignColours());
   beacon = look.night ? Glowing("Beacon", {1.0f, 0.12f, 0.08f, 1}, 2.0f) : Lit("Beacon", {0.6f, 0.1f, 0.08f, 1}, 0, 0.5f);
   trunk = Lit("Trunk", {0.3f, 0.22f, 0.16f, 1}, 0, 0.1f);
-  leaves = Lit("Leaves", look.night ? glm::vec4(0.16f, 0.22f, 0.14f, 1) : glm::vec4(0.33f, 0.45f, 0.22f, 1), 0, 0.15f);
+  leaves = Lit("Leaves", {0.33f, 0.45f, 0.22f, 1}, 0, 0.15f);
+  // At night the crowns catch the street lamps beside them: a little warm light of their own keeps
+  // them green against the dark facades.
+  if (look.night) leaves->SetColor("_EMISSION_COLOR", {0.12f, 0.16f, 0.07f, 1});
   FacadeKind far = kFacades[2];
   far.name = "SkylineFacade";
   far.wall = look.night ? glm::vec4(0.3f, 0.3f, 0.36f, 1) : glm::vec4(0.55f, 0.58f, 0.64f, 1);
@@ -131,6 +134,9 @@ SceneryMaterials::SceneryMaterials(const SceneryLook& look) : night(look.night) 
     lampHalo = std::make_shared<Material>(SceneryShaders::Glow(), "LampHalo");
     lampHalo->SetColor("_BASE_COLOR", {1.0f, 0.82f, 0.55f, 0.6f});
     lampHalo->SetTexture("_BASE_COLOR_MAP", SceneryTextures::Glow());
+    signHalo = std::make_shared<Material>(SceneryShaders::Glow(), "SignHalo");
+    signHalo->SetColor("_BASE_COLOR", {1, 1, 1, 0.8f});
+    signHalo->SetTexture("_BASE_COLOR_MAP", SceneryTextures::SignHalos());
   } else {
     lampHead = Lit("LampHead", {0.85f, 0.85f, 0.82f, 1}, 0, 0.7f);
   }

@@ -21,6 +21,7 @@ struct SceneryMaterials {
   MaterialPtr roof, rooftop, signs, beacon, trunk, leaves, skyline;
   // Street lights
   MaterialPtr lampHead, lampPool, lampHalo;  // pool and halo: night only (else null)
+  MaterialPtr signHalo;                      // the glow round lit signs: night only (else null)
 };
 
 }  // namespace td

@@ -3,11 +3,13 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "game/scenes/scenery/city_blocks.h"
+#include "game/scenes/scenery/crowd_cheer.h"
 #include "game/scenes/scenery/drag_strip.h"
 #include "game/scenes/scenery/mesh_batch.h"
 #include "game/scenes/scenery/scenery_culler.h"
 #include "game/scenes/scenery/scenery_lighting.h"
 #include "game/scenes/scenery/scenery_materials.h"
+#include "game/scenes/scenery/scenery_textures.h"
 #include "game/scenes/scenery/skyline.h"
 #include "game/scenes/scenery/street_lights.h"
 #include "game/scenes/scenery/strip_layout.h"
@@ -31,6 +33,9 @@ void BuildScenery(Scene& scene, bool night) {
   Light* sun = sunObject->AddComponent<Light>();
   sun->color = look.sunColor;
   sun->intensity = look.sunIntensity;
+  auto* cheer = root->AddComponent<CrowdCheer>();
+  cheer->crowd = materials.crowd;
+  cheer->poses = {SceneryTextures::Crowd().map, SceneryTextures::CrowdCheering().map};
   auto* lighting = root->AddComponent<SceneryLighting>();
   lighting->look = look;
   lighting->sun = sun;

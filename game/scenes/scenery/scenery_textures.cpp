@@ -120,37 +120,95 @@ Tile MakePaving() {
   return MakeTile(c, size);
 }
 
-Tile MakeCrowd() {
-  // Six spectators across, one step high, over the seat row; some wave their arms.
-  const int w = 192, h = 64, people = 6, person = w / people;
+Tile MakeCrowd(int pose) {
+  // Twelve spectators across, seen from the waist up over the seat row: a round head on a neck, broad
+  // shoulders at once below it (a body that widens slowly reads as a bottle from the strip), arms at
+  // their sides in a darker shade. Some wear caps, some wave an arm or both, a few hold up a flag.
+  // The top rows stay seat colour: the treads sample them. Pose 1 is the same crowd a moment later:
+  // the raised arms half down, some heads bobbing.
+  const int w = 512, h = 64, people = 12, person = w / people;
   Canvas c(w, h, {0.0f, 0.0f, 0.0f, 1});
-  for (int y = 0; y < h; ++y) c.Fill(0, y, w, y + 1, {0.2f - 0.1f * y / h, 0.21f - 0.1f * y / h, 0.26f - 0.1f * y / h, 1});
-  c.Fill(0, 57, w, h, {0.45f, 0.45f, 0.48f, 1});
+  for (int y = 0; y < h; ++y) {
+    const float t = static_cast<float>(y) / h;
+    c.Fill(0, y, w, y + 1, {0.17f - 0.08f * t, 0.18f - 0.08f * t, 0.23f - 0.09f * t, 1});
+  }
+  c.Fill(0, 58, w, h, {0.42f, 0.43f, 0.47f, 1});
   SceneryRandom rng(31);
-  const glm::vec4 shirts[] = {{0.85f, 0.15f, 0.12f, 1}, {0.12f, 0.36f, 0.82f, 1}, {0.96f, 0.8f, 0.16f, 1},
-                              {0.92f, 0.92f, 0.9f, 1},  {0.16f, 0.62f, 0.32f, 1}, {0.96f, 0.46f, 0.1f, 1},
-                              {0.22f, 0.22f, 0.25f, 1}, {0.62f, 0.22f, 0.62f, 1}, {0.1f, 0.7f, 0.8f, 1}};
-  const glm::vec4 skins[] = {{0.9f, 0.72f, 0.58f, 1}, {0.74f, 0.53f, 0.38f, 1}, {0.46f, 0.31f, 0.21f, 1}};
-  const glm::vec4 hair[] = {{0.12f, 0.08f, 0.06f, 1}, {0.35f, 0.22f, 0.1f, 1}, {0.75f, 0.6f, 0.3f, 1}};
-  for (int p = 0; p < people; ++p) {
-    const int cx = p * person + person / 2 + rng.Index(7) - 3;
-    const int headY = 16 + rng.Index(9);
-    const glm::vec4 shirt = shirts[rng.Index(9)], skin = skins[rng.Index(3)], hairColour = hair[rng.Index(3)];
-    // Body: a rounded trapezoid from the shoulders down to the seat.
-    for (int y = headY + 5; y < 58; ++y) {
-      const int half = std::min(11, 6 + (y - headY - 5) / 2);
-      const float shade = 1.0f - 0.35f * static_cast<float>(y - headY) / 50.0f;
-      for (int x = cx - half; x <= cx + half; ++x) c.Over(x, y, {glm::vec3(shirt) * shade, 1});
-    }
-    if (rng.Chance(0.3f)) {
-      const int side = rng.Chance(0.5f) ? -1 : 1;
-      c.Fill(cx + side * 8, headY - 10, cx + side * 8 + 3, headY + 8, skin);
-    }
-    for (int y = headY - 6; y <= headY + 6; ++y)
-      for (int x = cx - 6; x <= cx + 6; ++x) {
-        const float dx = static_cast<float>(x - cx), dy = static_cast<float>(y - headY);
-        if (dx * dx + dy * dy <= 30) c.Over(x, y, dy < -2 ? hairColour : skin);
+  const glm::vec4 shirts[] = {{0.86f, 0.16f, 0.13f, 1}, {0.13f, 0.38f, 0.84f, 1}, {0.97f, 0.8f, 0.17f, 1},
+                              {0.93f, 0.93f, 0.91f, 1}, {0.17f, 0.63f, 0.33f, 1}, {0.97f, 0.47f, 0.11f, 1},
+                              {0.2f, 0.2f, 0.23f, 1},  {0.63f, 0.23f, 0.63f, 1}, {0.11f, 0.71f, 0.81f, 1},
+                              {0.55f, 0.36f, 0.2f, 1}};
+  const glm::vec4 skins[] = {{0.93f, 0.75f, 0.61f, 1}, {0.8f, 0.58f, 0.42f, 1}, {0.6f, 0.41f, 0.27f, 1},
+                             {0.4f, 0.26f, 0.17f, 1}};
+  const glm::vec4 hair[] = {{0.1f, 0.07f, 0.05f, 1}, {0.33f, 0.2f, 0.1f, 1}, {0.78f, 0.62f, 0.32f, 1},
+                            {0.55f, 0.55f, 0.55f, 1}};
+  auto disc = [&](float cx, float cy, float rx, float ry, glm::vec4 colour) {
+    for (int y = static_cast<int>(cy - ry) - 1; y <= static_cast<int>(cy + ry) + 1; ++y)
+      for (int x = static_cast<int>(cx - rx) - 1; x <= static_cast<int>(cx + rx) + 1; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f - cx) / rx, dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+        // A soft rim of half a texel, so the round shapes stay round when the map shrinks.
+        const float cover = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * std::min(rx, ry) * 2 + 0.5f, 0.0f, 1.0f);
+        if (cover > 0) c.Over(x, y, {glm::vec3(colour), cover});
       }
+  };
+  auto arm = [&](float x0, float y0, float x1, float y1, float thick, glm::vec4 colour) {
+    const int steps = static_cast<int>(std::hypot(x1 - x0, y1 - y0)) + 1;
+    for (int k = 0; k <= steps; ++k) {
+      const float t = static_cast<float>(k) / steps;
+      disc(glm::mix(x0, x1, t), glm::mix(y0, y1, t), thick, thick, colour);
+    }
+  };
+  for (int p = 0; p < people; ++p) {
+    const float cx = static_cast<float>(p * person + person / 2) + rng.Range(-4, 4);
+    const float headY = rng.Range(12, 20) + (pose == 1 && p % 3 == 0 ? 1.5f : 0.0f);  // the taller ones sit up
+    const float headR = rng.Range(6.0f, 7.5f);
+    const float shoulder = rng.Range(15, 19);  // half the shoulders' width
+    const glm::vec4 shirt = shirts[rng.Index(10)], skin = skins[rng.Index(4)], hairColour = hair[rng.Index(4)];
+    const glm::vec4 sleeve{glm::vec3(shirt) * 0.72f, 1};
+    const float neck = headY + headR * 0.8f, top = neck + 3;
+    // Shoulders rounded off at once, then a body that narrows a little to the seat.
+    for (int y = static_cast<int>(top); y < 58; ++y) {
+      const float down = static_cast<float>(y) - top;
+      const float round = down < 5 ? std::sqrt(std::max(0.0f, 1 - (5 - down) * (5 - down) / 25.0f)) : 1.0f;
+      const float half = (shoulder - 0.12f * std::max(0.0f, down - 5)) * (0.55f + 0.45f * round);
+      const float shade = 1.0f - 0.3f * down / 40.0f;
+      for (int x = static_cast<int>(cx - half); x <= static_cast<int>(cx + half); ++x) {
+        // The arms hang at the sides, a seam apart from the chest.
+        const float off = std::abs(static_cast<float>(x) + 0.5f - cx);
+        const bool armSide = off > half - 5.5f && down > 4;
+        const bool seam = armSide && off < half - 4.5f;
+        const glm::vec3 colour = seam ? glm::vec3(shirt) * 0.45f : armSide ? glm::vec3(sleeve) : glm::vec3(shirt);
+        c.Over(x, y, {colour * shade, 1});
+      }
+    }
+    c.Fill(static_cast<int>(cx - 2.5f), static_cast<int>(neck - 1), static_cast<int>(cx + 3.5f), static_cast<int>(top + 1),
+           {glm::vec3(skin) * 0.85f, 1});
+    // Arms up: a sleeve to the elbow, a bare forearm, a hand; never into the top rows.
+    const float waving = rng.Value();
+    for (int side : {-1, 1}) {
+      if (!(waving < 0.12f || (waving < 0.42f && side == (p % 2 ? 1 : -1)))) continue;
+      const float sx = cx + static_cast<float>(side) * (shoulder - 3), sy = top + 2;
+      const float drop = pose == 1 ? 4.0f : 0.0f;
+      const float ex = sx + static_cast<float>(side) * (rng.Range(3, 7) + drop), ey = sy - rng.Range(9, 12) + drop;
+      const float hx = ex + static_cast<float>(side) * (rng.Range(-2, 3) + drop),
+                  hy = std::max(4.5f, ey - rng.Range(8, 11) + drop * 0.5f);
+      arm(sx, sy, ex, ey, 2.6f, sleeve);
+      arm(ex, ey, hx, hy, 2.0f, skin);
+      disc(hx, hy, 2.6f, 2.6f, skin);
+      if (rng.Chance(0.25f)) c.Fill(static_cast<int>(hx), static_cast<int>(hy - 2), static_cast<int>(hx + side * 12),
+                                    static_cast<int>(hy + 6), shirts[rng.Index(10)]);
+    }
+    disc(cx, headY, headR * 0.9f, headR, skin);
+    // A shaded cheek towards one side, hair or a cap on top.
+    disc(cx + headR * 0.45f, headY + 1, headR * 0.4f, headR * 0.7f, {glm::vec3(skin) * 0.82f, 0.6f});
+    if (rng.Chance(0.3f)) {
+      const glm::vec4 cap = shirts[rng.Index(10)];
+      disc(cx, headY - headR * 0.45f, headR * 0.95f, headR * 0.6f, cap);
+      c.Fill(static_cast<int>(cx - headR), static_cast<int>(headY - headR * 0.2f), static_cast<int>(cx + headR * 1.5f),
+             static_cast<int>(headY - headR * 0.2f + 2), {glm::vec3(cap) * 0.7f, 1});
+    } else if (!rng.Chance(0.12f)) {
+      disc(cx, headY - headR * 0.5f, headR * 0.92f, headR * 0.55f, hairColour);
+    }
   }
   return MakeTile(c, h);
 }
@@ -341,7 +399,12 @@ const Tile& Paving() {
 }
 
 const Tile& Crowd() {
-  static const Tile tile = MakeCrowd();
+  static const Tile tile = MakeCrowd(0);
+  return tile;
+}
+
+const Tile& CrowdCheering() {
+  static const Tile tile = MakeCrowd(1);
   return tile;
 }
 
@@ -385,6 +448,27 @@ const Texture& SignColours() {
 }
 
 int SignColourCount() { return static_cast<int>(std::size(kSignColours)); }
+
+const Texture& SignHalos() {
+  static const Texture texture = [] {
+    constexpr int cell = 32;
+    Canvas c(cell * SignColourCount(), cell, {0, 0, 0, 0});
+    // Full over the middle, easing out to nothing at the rim: the sign itself sits in the middle.
+    auto falloff = [](int i) {
+      const float q = std::abs((static_cast<float>(i) + 0.5f) / cell * 2 - 1);
+      const float t = std::clamp((1 - q) / 0.85f, 0.0f, 1.0f);
+      return t * t * (3 - 2 * t);
+    };
+    for (int k = 0; k < SignColourCount(); ++k)
+      for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x) {
+          const glm::vec4 colour = kSignColours[k];
+          c.at(k * cell + x, y) = {colour.r, colour.g, colour.b, falloff(x) * falloff(y)};
+        }
+    return c.Bake();
+  }();
+  return texture;
+}
 
 Texture Panels(const std::vector<std::string>& labels, const std::vector<glm::u8vec4>& backgrounds, glm::u8vec4 ink,
                int width, int rowHeight, glm::u8vec4 border) {

@@ -21,6 +21,8 @@ const Tile& Asphalt();
 const Tile& Paving();
 // Spectators on one step of a stand: shirts and heads on dark seats.
 const Tile& Crowd();
+// The same spectators a moment later, raised arms half down: the stands cheer by swapping the two.
+const Tile& CrowdCheering();
 // Red then white, one texel each, sharp: the barriers' painted caps.
 const Tile& CapStripes();
 
@@ -35,6 +37,9 @@ Texture Chequer(int columns);
 // A short row of saturated sign colours, one texel each (pick one with its u).
 const Texture& SignColours();
 int SignColourCount();
+// A soft glow round a lit sign in each sign colour, side by side in the palette's order (the sign
+// colour i spans u from i / count to (i + 1) / count); clear at every column's rim.
+const Texture& SignHalos();
 
 // Sign faces stacked top to bottom, one per label, each `width` x `rowHeight`: the label centred in
 // bold on its background (the backgrounds taken in turn) inside a border. Row i spans v from i / n to

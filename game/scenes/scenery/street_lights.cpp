@@ -7,14 +7,39 @@
 
 namespace td {
 
+namespace {
+
+constexpr float kHeight = 8.5f, kArm = 2.6f;  // the post, and the arm reaching over the barrier
+constexpr float kGround = strip_layout::kSurfaceY + 0.12f;
+
+float FirstLightZ() {
+  using namespace strip_layout;
+  return kFirstStreetLightZ + kStreetLightSpacing * std::floor((kCityFromZ - kFirstStreetLightZ) / kStreetLightSpacing);
+}
+
+}  // namespace
+
+RenderSettings::LampRows StreetLampRows(glm::vec4 color, float intensity, float reach) {
+  RenderSettings::LampRows rows;
+  rows.intensity = intensity;
+  rows.color = color;
+  rows.x = strip_layout::kLampX - kArm;
+  rows.height = kGround + kHeight - 0.3f;
+  rows.firstZ = FirstLightZ();
+  rows.spacing = kStreetLightSpacing;
+  float last = rows.firstZ;
+  while (last - kStreetLightSpacing > strip_layout::kCityToZ) last -= kStreetLightSpacing;
+  rows.lastZ = last;
+  rows.reach = reach;
+  return rows;
+}
+
 void BuildStreetLights(const SceneryMaterials& m, MeshBatch& batch) {
   using namespace strip_layout;
   namespace geo = SceneryGeometry;
-  constexpr float height = 8.5f, reach = 2.6f;
-  const float ground = kSurfaceY + 0.12f;
-  const float first =
-      kFirstStreetLightZ + kStreetLightSpacing * std::floor((kCityFromZ - kFirstStreetLightZ) / kStreetLightSpacing);
-  for (float at = first; at > kCityToZ; at -= kStreetLightSpacing) {
+  constexpr float height = kHeight, reach = kArm;
+  const float ground = kGround;
+  for (float at = FirstLightZ(); at > kCityToZ; at -= kStreetLightSpacing) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side * kLampX;
       if (InFinishClearing(x, at)) continue;

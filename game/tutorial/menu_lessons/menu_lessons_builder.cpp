@@ -1,5 +1,6 @@
 #include "game/tutorial/menu_lessons/menu_lessons_builder.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -12,9 +13,13 @@
 #include "game/modes/tournament/tournament_manager.h"
 #include "game/modes/tournament/tournament_view.h"
 #include "game/race/opponent.h"
+#include "game/modes/career/career_view.h"
+#include "game/tutorial/menu_lessons/alex_won_lesson.h"
 #include "game/tutorial/menu_lessons/car_highlight_lesson.h"
+#include "game/tutorial/menu_lessons/career_intro_lesson.h"
 #include "game/tutorial/menu_lessons/draw_rival_lesson.h"
 #include "game/tutorial/menu_lessons/mode_intro_lessons.h"
+#include "game/tutorial/menu_lessons/opponent_details_lesson.h"
 #include "game/tutorial/menu_lessons/tap_lesson.h"
 #include "game/tutorial/menu_lessons/upgrade_lesson.h"
 #include "game/tutorial/menu_lessons/view_lesson.h"
@@ -55,6 +60,30 @@ std::shared_ptr<QuickRaceData> FirstQuickRaceRival() {
   auto rival = std::make_shared<QuickRaceData>(*slowest);
   rival->raceLength = 250;
   return rival;
+}
+
+// The career map's first page of drivers pops up one by one; only Alex is usable after it.
+TutorialComponentCareerIntro* AddCareerIntro(GameObject* holder) {
+  auto* intro = holder->AddComponent<TutorialComponentCareerIntro>();
+  if (const CareerView* career = FindObjectOfType<CareerView>(true)) {
+    const size_t page = career->careerManager ? static_cast<size_t>(std::max(1, career->careerManager->racesPerMap)) : 1;
+    for (size_t i = 0; i < career->careerRaceButtons.size() && i < page; ++i)
+      if (const DriverMapButton* marker = career->careerRaceButtons[i].get()) intro->opponents.emplace_back(marker->gameObject());
+    if (!career->careerRaceButtons.empty() && career->careerRaceButtons.front())
+      intro->alexButton = career->careerRaceButtons.front()->uiButton;
+  }
+  return intro;
+}
+
+// Alex up close: his details lit one by one, the hand on RACE until it is tapped.
+void AddOpponentDetailsLesson(GameObject* holder, TutorialPart& part) {
+  TutorialStep* step = part.FindStep("AlexDetails");
+  if (!step) return;
+  auto* details = holder->AddComponent<TutorialComponentOpponentDetails>();
+  details->tutorialStep = step;
+  details->viewName = "CareerDetails";
+  details->targetName = "StartButton";
+  details->detailNames = {"Frame", "CarName", "CarScore", "Reward1"};
 }
 
 void AddDrawLesson(GameObject* root, TutorialPart& part) {
@@ -99,6 +128,7 @@ void BuildMenuLessons() {
   TutorialManager* manager = Managers::FindManager<TutorialManager>();
   if (!manager || manager->IsFinished()) return;
   const MenuLesson lessons[] = {
+      {"Consent", "MainMenu", nullptr},
       {"2_MainMenu", "MainMenu", nullptr, "RaceButton"},
       {"3_QuickRace", "QuickRace", nullptr},
       {"4_Career_A", "Career", nullptr, "Driver1"},
@@ -110,15 +140,33 @@ void BuildMenuLessons() {
   for (const MenuLesson& lesson : lessons) {
     TutorialPart* part = manager->FindPart(lesson.part);
     if (!part || part->IsFinished || part->steps.empty()) continue;
-    auto* intro = GameObject::Create(std::string("Lesson") + lesson.part, root)->AddComponent<TutorialComponentViewIntro>();
+    GameObject* holder = GameObject::Create(std::string("Lesson") + lesson.part, root);
+    const std::string partName = lesson.part;
+    TutorialComponent* intro = nullptr;
+    TutorialComponentCareerIntro* careerIntro = nullptr;
+    if (partName == "4_Career_A") {
+      intro = careerIntro = AddCareerIntro(holder);
+    } else if (partName == "5_Upgrades") {
+      auto* alexWon = holder->AddComponent<TutorialComponentAlexWon>();
+      alexWon->alexBeaten = lesson.ready;
+      intro = alexWon;
+    } else {
+      auto* viewIntro = holder->AddComponent<TutorialComponentViewIntro>();
+      viewIntro->viewName = lesson.view;
+      viewIntro->ready = lesson.ready;
+      intro = viewIntro;
+    }
     intro->tutorialStep = part->steps.front().get();
-    intro->viewName = lesson.view;
-    intro->ready = lesson.ready;
     if (!lesson.tapTarget || part->steps.size() < 2) continue;
     auto* tap = intro->gameObject()->AddComponent<TutorialComponentTapTarget>();
     tap->tutorialStep = part->steps[1].get();
     tap->viewName = lesson.tapView ? lesson.tapView : lesson.view;
     tap->targetName = lesson.tapTarget;
+    if (careerIntro) {
+      // Picking Alex gives the other buttons back; his details are next.
+      tap->eventsOnStepEnd.push_back([careerIntro] { careerIntro->ReleaseButtons(); });
+      AddOpponentDetailsLesson(holder, *part);
+    }
   }
   if (TutorialPart* quickRace = manager->FindPart("3_QuickRace"); quickRace && !quickRace->IsFinished)
     AddDrawLesson(root, *quickRace);

@@ -109,6 +109,66 @@ TEST_F(Lifecycle, DeactivatingDisablesChildrenAndInactiveAwakesLater) {
   EXPECT_EQ(child->Path(), "Root/Child");
 }
 
+// Switched off and on again before the next pass, by either switch: one entry, so one Update a
+// frame, and it runs after the others as a newly enabled component does. Destroying a whole tree
+// in between leaves the rest running.
+TEST_F(Lifecycle, SwitchedOffAndOnBetweenPassesRunsOnceAtTheBack) {
+  const std::pair<const char*, void (*)(Probe&, bool)> switches[] = {
+      {"object", [](Probe& p, bool on) { p.gameObject()->SetActive(on); }},
+      {"component", [](Probe& p, bool on) { p.SetEnabled(on); }},
+  };
+  for (const auto& [name, flip] : switches) {
+    SCOPED_TRACE(name);
+    std::vector<Probe*> probes;
+    for (const char* tag : {"a", "b", "c"}) {
+      probes.push_back(GameObject::Create(tag)->AddComponent<Probe>());
+      probes.back()->tagName = tag;
+    }
+    GameObject* doomed = GameObject::Create("Doomed");
+    for (int i = 0; i < 3; ++i) GameObject::Create("Leaf", doomed)->AddComponent<Probe>()->tagName = "x";
+    Frame(0.0);
+    flip(*probes[1], false);
+    flip(*probes[1], true);
+    Destroy(doomed);
+    Frame(0.0);
+    calls.clear();
+    Frame(0.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "c.Update", "b.Update", "a.LateUpdate", "c.LateUpdate",
+                                               "b.LateUpdate"}));
+    for (Probe* p : probes) Destroy(p->gameObject());
+    Frame(0.0);
+  }
+}
+
+// Components with one step each: every frame reaches each of them in its own step, however long
+// the others have been passed by.
+struct OnlyFixed : Component {
+  void FixedUpdate() override { calls.push_back("fixed"); }
+};
+struct OnlyUpdate : Component {
+  void Update() override { calls.push_back("update"); }
+};
+struct OnlyLate : Component {
+  void LateUpdate() override { calls.push_back("late"); }
+};
+
+TEST_F(Lifecycle, EachStepReachesTheComponentsThatHaveIt) {
+  GameObject* g = GameObject::Create("Steps");
+  g->AddComponent<OnlyLate>();
+  g->AddComponent<OnlyUpdate>();
+  g->AddComponent<OnlyFixed>();
+  for (int frame = 0; frame < 3; ++frame) {
+    calls.clear();
+    Frame(0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "update", "late"})) << "frame " << frame;
+  }
+  g->SetActive(false);
+  g->SetActive(true);
+  calls.clear();
+  Frame(0.02);
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "update", "late"})) << "after switching the object off and on";
+}
+
 TEST_F(Lifecycle, TimeScaleZeroStopsPhysicsStepsNotFrames) {
   auto* p = GameObject::Create("A")->AddComponent<Probe>();
   (void)p;

@@ -105,5 +105,74 @@ TEST_F(LightingTest, FogTurnsFarSurfacesToTheFogColour) {
   }
 }
 
+// Street lamps light clear-coated paint near them, and only there: the lamp rows end where they are
+// told to and reach no further than their reach; the paint's own light brightens it too. A yellow
+// car stays yellow under the warm lamps.
+TEST_F(LightingTest, LampRowsAndPaintLightBrightenClearCoatOnlyWhereTheLampsAre) {
+  RenderSettings& settings = RenderSettings::Of(*scene);
+  settings.ambientIntensity = 0.15f;
+  GameObject* camObj = GameObject::Create("Camera");
+  Camera* cam = camObj->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = {0, 0, 0, 1};
+  cam->targetTexture = std::make_shared<RenderTexture>(64, 64);
+  camObj->transform.localPosition = {0, 0.5f, -5};
+  auto paint = Material::Create("Lit");
+  paint->SetColor("_BASE_COLOR", {1.0f, 0.8f, 0.1f, 1});
+  paint->SetFloat("_Smoothness", 0.6f);
+  paint->SetFloat("_ClearCoat", 0.5f);
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<MeshFilter>(MeshBuilder::Box({1.5f, 1.5f, 1.5f}));
+  box->AddComponent<MeshRenderer>(paint);
+  box->transform.localPosition = {0, 0.5f, 0};
+
+  auto draw = [&](const RenderSettings::LampRows& lamps, glm::vec4 paintLight) {
+    settings.lampRows = lamps;
+    settings.paintAmbient = paintLight;
+    renderer->RenderCamera(*cam);
+    return renderer->ReadPixels(cam->targetTexture)->At(32, 32);
+  };
+  auto rows = [](float firstZ, float lastZ, float reach) {
+    RenderSettings::LampRows r;
+    r.intensity = 40;
+    r.color = {1.0f, 0.86f, 0.62f, 1};
+    r.x = 3;
+    r.height = 4;
+    r.spacing = 10;
+    r.firstZ = firstZ;
+    r.lastZ = lastZ;
+    r.reach = reach;
+    return r;
+  };
+  const glm::vec4 black{0, 0, 0, 1};
+  const glm::u8vec4 dark = draw({}, black);
+  struct Case {
+    const char* name;
+    RenderSettings::LampRows lamps;
+    glm::vec4 paintLight;
+    bool lit;
+  };
+  const Case cases[] = {
+      {"a lamp just before the face", rows(7, -13, 24), black, true},
+      {"the rows end before the car", rows(107, 57, 24), black, false},
+      {"the rows begin past the car", rows(-23, -63, 24), black, false},
+      {"the lamps reach too short", rows(7, -13, 3), black, false},
+      {"the paint's own light", {}, {0.4f, 0.4f, 0.4f, 1}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const glm::u8vec4 p = draw(c.lamps, c.paintLight);
+    if (c.lit) {
+      EXPECT_GT(p.r + p.g, dark.r + dark.g + 60);
+      EXPECT_GT(p.r, p.b + 80) << "the paint reads yellow";
+      EXPECT_GT(p.g, p.b + 50) << "the paint reads yellow";
+    } else {
+      EXPECT_NEAR(p.r, dark.r, 1);
+      EXPECT_NEAR(p.g, dark.g, 1);
+      EXPECT_NEAR(p.b, dark.b, 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace td::test

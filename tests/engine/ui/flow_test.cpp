@@ -74,6 +74,27 @@ TEST_F(Views, NotificationsComeInOrderWithTheStatesBetweenThem) {
                                            "Store show finished visible"}));
 }
 
+TEST_F(Views, ADelayHoldsATransitionStillFromRestButNotWhenItTurnsRound) {
+  UIView* v = MakeView("General", "Card", false);
+  v->hideTransition = {UITransition::Kind::Slide, 0.2f, {0, 1}, 0.85f, 0.3f};
+  v->showTransition = {UITransition::Kind::Fade, 0.2f, {0, -1}, 0.85f, 0.3f};
+  Frame();
+  v->Hide();
+  Seconds(0.25);
+  EXPECT_TRUE(v->IsHiding());
+  EXPECT_EQ(v->visibility(), 1.0f) << "moved during its delay";
+  EXPECT_EQ(v->TransitionMatrix({100, 100}), glm::mat3(1.0f));
+  Seconds(0.1);
+  EXPECT_LT(v->visibility(), 1.0f);
+  // Turned round on its way out, it comes back at once, without the show's delay.
+  const float left = v->visibility();
+  v->Show();
+  Seconds(0.05);
+  EXPECT_GT(v->visibility(), left);
+  Seconds(0.3);
+  EXPECT_TRUE(v->IsVisible());
+}
+
 TEST_F(Views, TransitionsRunWhileTheGameIsPaused) {
   UIView* v = MakeView("General", "Pause");
   Frame();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/layout_group.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -110,6 +113,62 @@ TEST_F(Layout, VerticalGroupStacksActiveChildrenAndRebuildsAtOnce) {
   EXPECT_EQ(x->rect().size, glm::vec2(100, 120));
   EXPECT_NEAR(y->canvasPosition().x, row->canvasPosition().x + 250 - 50, 1e-3f);
   EXPECT_NEAR(x->canvasPosition().x, row->canvasPosition().x + 250 - 150 - 10, 1e-3f);
+}
+
+// The frame's layout leaves a group alone when nothing it reads changed; after each of these
+// changes the children must stand where placing them afresh puts them, drawn or headless.
+struct GroupChange {
+  const char* what;
+  void (*change)(RectTransform& holder, LayoutGroup& group, std::vector<RectTransform*>& items);
+};
+
+TEST(LayoutGroupChanges, GroupFollowsEveryChangeItReadsDrawnOrHeadless) {
+  const GroupChange changes[] = {
+      {"a child resized", [](RectTransform&, LayoutGroup&, auto& items) { items[0]->sizeDelta = {260, 140}; }},
+      {"a child hidden", [](RectTransform&, LayoutGroup&, auto& items) { items[1]->gameObject()->SetActive(false); }},
+      {"a child added",
+       [](RectTransform&, LayoutGroup& group, auto&) { ui::CreateNode(group.gameObject(), "D", {90, 30}); }},
+      {"a child's pivot", [](RectTransform&, LayoutGroup&, auto& items) { items[2]->pivot = {0, 0}; }},
+      {"a child moved by hand", [](RectTransform&, LayoutGroup&, auto& items) { items[1]->anchoredPosition += 40.0f; }},
+      {"padding", [](RectTransform&, LayoutGroup& group, auto&) { group.padding.top = 70; }},
+      {"spacing", [](RectTransform&, LayoutGroup& group, auto&) { group.spacing = 3; }},
+      {"alignment", [](RectTransform&, LayoutGroup& group, auto&) { group.childAlignment = ChildAlignment::LowerRight; }},
+      {"the box, through its parent", [](RectTransform& holder, LayoutGroup&, auto&) { holder.sizeDelta = {900, 300}; }},
+  };
+  for (const bool drawn : {false, true}) {
+    for (const GroupChange& c : changes) {
+      SCOPED_TRACE(std::string(c.what) + (drawn ? ", drawn" : ", headless"));
+      Engine fresh{std::make_unique<ManualClock>()};
+      fresh.scenes.CreateScene("Test");
+      UISystem& freshUi = UISystem::Get();
+      DrawList seen;
+      if (drawn) freshUi.SetOverlaySink([&seen](const DrawList& l) { seen = l; });
+      Canvas* canvas = ui::CreateCanvas();
+      RectTransform* holder = ui::CreateNode(canvas->gameObject(), "Holder", {600, 500});
+      RectTransform* column = ui::CreateNode(holder->gameObject(), "Column");
+      column->Stretch({10, 10, 10, 10});
+      auto* group = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+      group->spacing = 12;
+      group->childAlignment = ChildAlignment::MiddleCenter;
+      group->childControlCrossSize = true;
+      std::vector<RectTransform*> items;
+      for (const char* name : {"A", "B", "C"}) items.push_back(ui::CreateNode(column->gameObject(), name, {120, 60}));
+      const auto step = [&fresh] {
+        fresh.manualClock()->Advance(1.0 / 60.0);
+        fresh.Step();
+      };
+      step();
+      c.change(*holder, *group, items);
+      step();
+      std::vector<glm::vec2> framed;
+      for (const auto& child : column->gameObject()->children()) framed.push_back(RectTransform::Of(child.get())->canvasPosition());
+      group->RebuildImmediate();
+      for (size_t i = 0; i < framed.size(); ++i) {
+        const glm::vec2 placed = RectTransform::Of(column->gameObject()->children()[i].get())->canvasPosition();
+        EXPECT_EQ(framed[i], placed) << "child " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/car_models/car_model.h"
 #include "game/car_models/car_model_builder.h"
 #include "game/car_models/colorable_element.h"
+#include "game/car_models/car_rear.h"
 #include "tests/support/source_content.h"
 
 namespace td {
@@ -44,6 +45,59 @@ TEST_F(CarModels, EveryCarHasItsWheelsNitroColliderAndShadowWhereTheDrivingModel
     ASSERT_FALSE(model->colorableElements.empty()) << car->carName;
     EXPECT_EQ(PaintOf(*model->colorableElements[0].get())->GetColor("_BASE_COLOR"), car->initialCarPaint->color)
         << car->carName;
+  }
+}
+
+// Every tail of the catalogue, from the low wedge to the tall wagon, stacks its pieces without one
+// running into the next, and every fender covers its tyre (narrow cars have the widest flares).
+TEST_F(CarModels, EveryTailStacksDiffuserBumperPlateAndLampsAndEveryFenderCoversItsTyre) {
+  for (const CarAsset* car : catalogue->availableCars) {
+    SCOPED_TRACE(car->carName);
+    CarModel* model = BuildCarModel(*car);
+    const CarModelDescription& d = car->modelTemplate;
+    const Mesh& body = *model->gameObject()->Find("Body")->GetComponent<MeshFilter>()->mesh;
+    const SubMesh paint = body.GetSubMesh(0);
+    const float tyreOuter = d.track * 0.5f + d.wheelWidth * 0.5f;
+    for (float axle : {d.rearAxle, d.frontAxle}) {
+      float reach = 0;
+      for (uint32_t i = paint.indexStart; i < paint.indexStart + paint.indexCount; ++i) {
+        const glm::vec3 p = body.vertices[body.indices[i]].position;
+        if (std::abs(p.z - axle) < 0.12f && p.y > d.wheelRadius) reach = std::max(reach, std::abs(p.x));
+      }
+      EXPECT_GE(reach, tyreOuter) << "the tyre at z = " << axle << " pokes out of its fender";
+    }
+
+    // The tail's pieces from the ground up, each clear of the next and all under the deck.
+    const BodyProfile profile = CarBodyProfile(*car);
+    const RearLayout l = RearLayout::Of(d, profile);
+    float zMin = 0;
+    for (const glm::vec2& q : d.profile) zMin = std::min(zMin, q.x);
+    const float deck = ProfileTopAt(profile.outline, zMin + 0.3f);
+    EXPECT_LT(l.diffuserBottom, l.diffuserTop);
+    EXPECT_LE(l.diffuserTop, l.bumperBottom);
+    EXPECT_LT(l.bumperBottom, l.bumperTop);
+    EXPECT_LE(l.bumperTop, l.lampY - RearLayout::kLampHalfHeight) << "the lamps sit on the bumper";
+    EXPECT_LE(l.lampY + RearLayout::kLampHalfHeight, deck) << "the lamps stand above the deck";
+    const float plateLow = l.plateY - RearLayout::kPlateHalfHeight, plateHigh = l.plateY + RearLayout::kPlateHalfHeight;
+    if (l.plateOnBumper) {
+      EXPECT_GE(plateLow, l.bumperBottom);
+      EXPECT_LE(plateHigh, l.bumperTop);
+    } else {
+      EXPECT_GE(plateLow, l.bumperTop);
+      EXPECT_LE(plateHigh, l.lampY - RearLayout::kLampHalfHeight);
+    }
+    float bodyHalf = 0;
+    for (const Vertex& v : body.vertices) bodyHalf = std::max(bodyHalf, std::abs(v.position.x));
+    for (const char* part : {"RearTrim", "TailLight", "Exhaust"}) {
+      GameObject* g = model->gameObject()->Find(part);
+      ASSERT_NE(g, nullptr) << part;
+      for (const Vertex& v : g->GetComponent<MeshFilter>()->mesh->vertices) {
+        ASSERT_LE(std::abs(v.position.x), bodyHalf) << part << " sticks out of the car's sides";
+        ASSERT_LT(v.position.z, d.rearAxle) << part << " is not on the tail";
+        ASSERT_GT(v.position.y, 0.0f) << part << " is under the ground";
+        ASSERT_LT(v.position.y, deck) << part << " stands above the deck";
+      }
+    }
   }
 }
 

@@ -72,8 +72,14 @@ TEST(RaceLog, TheBoundKeepsEveryBestAndDropsTheOldestOthers) {
   // The 23 runs too many were the oldest of the slower ones.
   EXPECT_EQ(log.Runs()[3].id, 27);
   EXPECT_EQ(log.Bests().size(), 3u);
-  // A reload reads the same bounded log.
-  EXPECT_EQ(static_cast<int>(RaceLog(dir.File("race_log.json")).Runs().size()), RaceLog::kMaxRuns);
+  // A reload reads the same bounded log, run for run, after the runs pushed out along the way.
+  const RaceLog reloaded(dir.File("race_log.json"));
+  ASSERT_EQ(reloaded.Runs().size(), log.Runs().size());
+  for (size_t i = 0; i < log.Runs().size(); ++i) {
+    EXPECT_EQ(reloaded.Runs()[i].id, log.Runs()[i].id) << i;
+    EXPECT_EQ(reloaded.Runs()[i].car, log.Runs()[i].car) << i;
+    EXPECT_EQ(reloaded.Runs()[i].elapsedTime, log.Runs()[i].elapsedTime) << i;
+  }
 }
 
 TEST(RaceLog, BestAndLastRunsCountOnlyCleanRunsOfThatCarAndLength) {

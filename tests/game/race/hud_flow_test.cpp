@@ -44,6 +44,31 @@ TEST_F(HudFlow, TheRaceMessagesMoveTheScreenFromLoadingToRacePauseAndFinish) {
   EXPECT_TRUE(Shown(hud.tachometer.get()));
 }
 
+// The HUD is never seen through a half-faded loading screen: the screen keeps covering the whole
+// canvas while any widget is still coming in, then lifts away.
+TEST_F(HudFlow, TheLoadingScreenStaysOpaqueAndInPlaceUntilTheHudHasComeIn) {
+  BuildHud();
+  game->StepFrames(2);
+  UIView* loading = hud.loadingView->GetComponent<UIView>();
+  const std::vector<UIView*> widgets = {
+      hud.tachometer->GetComponent<UIView>(), hud.gasPedal->GetComponent<UIView>(),
+      hud.nitroBar->GetComponent<UIView>(), hud.pauseButton->GetComponent<UIView>()};
+  Messages::SendGameEvent("ShowHUD");
+  int comingIn = 0;
+  for (int frame = 0; frame < 120 && !loading->IsHidden(); ++frame) {
+    game->StepFrames(1);
+    bool anyShowing = false;
+    for (UIView* w : widgets) anyShowing = anyShowing || w->IsShowing();
+    if (!anyShowing) continue;
+    ++comingIn;
+    ASSERT_EQ(loading->TransitionAlpha(), 1.0f) << "frame " << frame;
+    ASSERT_EQ(loading->TransitionMatrix({1920, 1080}), glm::mat3(1.0f)) << "frame " << frame;
+  }
+  EXPECT_GT(comingIn, 10) << "the widgets came in at once: nothing was checked";
+  EXPECT_TRUE(loading->IsHidden());
+  for (UIView* w : widgets) EXPECT_TRUE(w->IsVisible()) << w->viewName;
+}
+
 TEST_F(HudFlow, ANitroButtonTakenAwayWhenSpentStaysAwayThroughAPause) {
   BuildAndShowHud();
   hud.nitroPedal->Hide();

@@ -2,6 +2,9 @@
 // where the strip lies against the race's numbers, what they light, and what they leave out of view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
@@ -168,6 +171,29 @@ TEST_F(SceneryTest, OnlyStretchesTheCameraCanSeeAreDrawn) {
     EXPECT_FALSE(shown(c.unseen));
     // Merged by material and stretch, the whole city stays a few batches wherever the camera is.
     EXPECT_LT(drawCalls(), 250);
+  }
+}
+
+// Posts on both walls flick past the chase camera the whole way down the strip, but stay out of the
+// clearing the finish camera films from.
+TEST_F(SceneryTest, NearPostsLineBothWallsAllTheWayButLeaveTheFinishCameraClear) {
+  Scene& scenery = Load(kDay);
+  std::map<float, std::vector<float>> posts;  // by side: the z of every post-top vertex
+  for (MeshFilter* f : Root(scenery, kDay)->GetComponentsInChildren<MeshFilter>(true))
+    for (const Vertex& v : f->mesh->vertices) {
+      const glm::vec3 p = f->transform().localToWorldMatrix() * glm::vec4(v.position, 1);
+      if (std::abs(std::abs(p.x) - kBarrierX) < 0.1f && p.y > kSurfaceY + 2) posts[p.x > 0 ? 1 : -1].push_back(p.z);
+    }
+  for (float side : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(side > 0 ? "left wall" : "right wall");
+    const std::vector<float>& zs = posts[side];
+    ASSERT_FALSE(zs.empty());
+    for (float z : zs) EXPECT_FALSE(InFinishClearing(side * kBarrierX, z)) << "a post in the finish clearing at " << z;
+    for (float z = kStartZ; z > FinishZ(1000) - 20; z -= 1) {
+      if (InFinishClearing(side * kBarrierX, z + 8) || InFinishClearing(side * kBarrierX, z - 8)) continue;
+      const bool near = std::any_of(zs.begin(), zs.end(), [z](float p) { return std::abs(p - z) < 7; });
+      ASSERT_TRUE(near) << "no post near z = " << z;
+    }
   }
 }
 
