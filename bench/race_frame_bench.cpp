@@ -82,10 +82,13 @@ void RaceFrames(benchmark::State& state, bool measurePasses, PerFrame frame) {
 
 void BM_RaceFrame(benchmark::State& state) {
   std::vector<double> ms, cpu;
+  double overlayPixels = 0, overlayDraws = 0;
   RenderStats last;
   RaceFrames(state, false, [&](double frameMs, double cpuMs, const RenderStats& stats) {
     ms.push_back(frameMs);
     cpu.push_back(cpuMs);
+    overlayPixels += static_cast<double>(stats.overlayPixels);
+    overlayDraws += stats.overlayDrawCalls;
     last = stats;
   });
   if (ms.empty()) return;
@@ -96,6 +99,13 @@ void BM_RaceFrame(benchmark::State& state) {
   state.counters["max_ms"] = ms.back();
   state.counters["drawCalls"] = last.drawCalls;
   state.counters["triangles"] = last.triangles;
+  // Load-independent figures of the overlay, per frame on average: the pixels its quads cover, in
+  // screens, and its draw calls.
+  const double frames = static_cast<double>(ms.size());
+  state.counters["overlayScreens"] =
+      overlayPixels / frames / (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
+  state.counters["overlayDraws"] = overlayDraws / frames;
+  state.counters["overlayCommands"] = last.overlayCommands;
 }
 
 // Where a frame's time goes: medians of the 3D scene's and the overlay's time, each finished on the

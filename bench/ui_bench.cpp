@@ -2,7 +2,12 @@
 // 1280 x 720: layout alone, layout with the draw list, and a whole engine frame.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
 #include "game/scenes/gallery_ui.h"
 
@@ -55,6 +60,31 @@ void BM_GalleryFrame(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(w.list.commands.size());
 }
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMicrosecond);
+
+// One label whose text changes every frame, as the speedometer's does: the label's own draw, its
+// text laid out and turned into a glyph run again (the digits are in the atlas after the first lap).
+void BM_LabelChangingEveryFrame(benchmark::State& state) {
+  Engine engine{std::make_unique<ManualClock>()};
+  UISystem::Get().SetScreen({1280, 720});
+  engine.scenes.CreateScene("Bench");
+  Canvas* canvas = ui::CreateCanvas("Canvas");
+  Label* speed = ui::CreateLabel(canvas->gameObject(), "Speed", "0", 72, {300, 100}, true);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 400; ++i) texts.push_back(std::to_string(i));
+  DrawList list;
+  DrawContext ctx;
+  ctx.list = &list;
+  ctx.pixelScale = 720.0f / 1080.0f;
+  ctx.rect = {{-150, -50}, {300, 100}};
+  size_t frame = 0;
+  for (auto _ : state) {
+    speed->text = texts[frame++ % texts.size()];
+    list.Clear();
+    speed->Draw(ctx);
+    benchmark::DoNotOptimize(list.commands.data());
+  }
+}
+BENCHMARK(BM_LabelChangingEveryFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace td

@@ -1,6 +1,6 @@
 #pragma once
 // The 2D overlay the UI hands to the renderer each frame: shapes drawn with a signed-distance shader
-// and images (text arrives as images: the UI rasterises it). Positions are window pixels, origin at
+// and images (labels arrive as glyph runs over the shared glyph atlas). Positions are window pixels, origin at
 // the top left, y down. Commands draw in order, later ones on top.
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -22,6 +22,17 @@ struct Bitmap {
     const size_t i = (static_cast<size_t>(y) * width + x) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
   }
+};
+
+// A label's text as quads over the glyph atlas, in the text's own pixels (0..size, y down); a command
+// drawing it scales them to its size.
+struct GlyphRun {
+  glm::vec2 size{0.0f};
+  struct Quad {
+    glm::vec4 rect;  // x0, y0, x1, y1 in the text's pixels
+    glm::vec4 cell;  // x0, y0, x1, y1 in atlas texels
+  };
+  std::vector<Quad> quads;
 };
 
 struct DrawCommand {
@@ -51,6 +62,9 @@ struct DrawCommand {
   // Image
   std::shared_ptr<const Bitmap> bitmap;
   glm::vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 (v down)
+  // Set: `bitmap` is the glyph atlas and the command draws these glyphs, tinted by color, without
+  // rounded corners or fill (which ignore it).
+  std::shared_ptr<const GlyphRun> glyphs;
   enum class Fill { None, Horizontal, Vertical, Radial360 };
   Fill fillMethod = Fill::None;
   float fillAmount = 1;      // 0..1 of the image shown by fillMethod (left to right, bottom to top,

@@ -1,6 +1,8 @@
 #pragma once
-// Draws a DrawList over the window with the signed-distance shader: consecutive commands that share
-// texture, blending and clip go out in one draw call. Internal to the renderer.
+// Draws a DrawList over the window with the signed-distance shader (and labels' glyphs straight from
+// the atlas): consecutive commands that share shader variant, texture, blending and clip go out in
+// one draw call, so a run of labels is one draw. Internal to the renderer.
+#include <array>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -20,6 +22,9 @@ class OverlayPass {
   struct V {
     glm::vec4 posLocal, sizeRadius, color, colorBottom, borderColor, shape, arc, uvRect;
   };
+  // Append the quad of a command's local rectangle lo..hi and count the pixels it covers inside `view`.
+  void AddRect(const DrawCommand& c, glm::vec2 lo, glm::vec2 hi, glm::vec2 toPixels, glm::vec4 view, RenderStats& stats);
+  void AddGlyphs(const DrawCommand& c, glm::vec2 toPixels, glm::vec4 view, RenderStats& stats);
   GpuResources& gpu;
   GLuint vao = 0, vbo = 0, ibo = 0;
   std::vector<V> vertices;

@@ -12,6 +12,7 @@
 // size; everything else (components, particles, cameras) runs the same.
 //
 // Frame order: the UI fills its DrawList during LateFrame and calls SubmitOverlay; Render draws.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ struct RenderStats {
   int triangles = 0;
   int cameras = 0;
   int overlayCommands = 0;
+  int overlayDrawCalls = 0;   // of drawCalls, the overlay's
+  int64_t overlayPixels = 0;  // window pixels the overlay's quads cover (each layer counted), after skips and clips
   int textureUploads = 0;  // bitmaps sent to the GPU (new, or a new version)
   // Filled only while the renderer measures its passes (desktop GL; -1 where unknown): the wall time
   // from the start of the 3D pass to the end of its present, then the overlay's, each finished on the

@@ -395,7 +395,7 @@ void main() {
 }
 )";
 
-// One variant per shape (RECT, ELLIPSE, ARC, IMAGE, IMAGE with RADIAL_FILL): software GL pays for
+// One variant per shape (RECT, ELLIPSE, ARC, IMAGE, IMAGE with RADIAL_FILL, GLYPHS): software GL pays for
 // every branch of a shader, so each shape only carries its own distance function.
 const char* const kOverlayFragment = R"(
 in vec2 vLocal;
@@ -418,6 +418,10 @@ float RoundedRect(vec2 p, vec2 halfSize, float r) {
 }
 
 void main() {
+#ifdef GLYPHS
+  vec2 g = clamp(vLocal / max(vSizeRadius.xy, vec2(1e-3)), 0.0, 1.0);
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, mix(vUvRect.xy, vUvRect.zw, g)).a);
+#else
   vec2 size = vSizeRadius.xy;
   float softness = max(vSizeRadius.w, 1e-3);
   float thickness = vShape.y;
@@ -466,6 +470,7 @@ void main() {
     color = mix(vBorderColor, color, inner);
   }
   fragColor = vec4(color.rgb, color.a * coverage);
+#endif
 }
 )";
 

@@ -41,12 +41,13 @@ void Label::Draw(DrawContext& ctx) {
   TextRenderer& tr = TextRenderer::Get();
   if (!tr.available()) return;
   const TextStyle style = StyleAt(ctx.pixelScale, ctx.rect.size.x);
-  if (!cache.bitmap || cache.text != text || !SameStyle(cache.style, style)) {
+  if (!cache.glyphs || cache.text != text || !SameStyle(cache.style, style) || cache.atlas != tr.glyphAtlas()) {
     cache.text = text;
     cache.style = style;
-    cache.bitmap = tr.Rasterize(tr.Layout(text, style), style);
+    cache.glyphs = tr.Glyphs(tr.Layout(text, style), style);
+    cache.atlas = tr.glyphAtlas();
   }
-  const glm::vec2 size = glm::vec2(cache.bitmap->width, cache.bitmap->height) / ctx.pixelScale;
+  const glm::vec2 size = cache.glyphs->size / ctx.pixelScale;
   UIRect box;
   box.size = size;
   const UIRect& r = ctx.rect;
@@ -57,7 +58,8 @@ void Label::Draw(DrawContext& ctx) {
                                                        : r.center().y - size.y * 0.5f;
   DrawCommand c;
   c.type = DrawCommand::Type::Image;
-  c.bitmap = cache.bitmap;
+  c.bitmap = cache.atlas;
+  c.glyphs = cache.glyphs;
   c.color = ctx.Color(color);
   DrawCommand& added = ctx.Add(std::move(c), box);
   // Unrotated text lands on whole pixels so that it stays crisp.

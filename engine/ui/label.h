@@ -37,7 +37,8 @@ class Label : public Graphic {
   struct Cache {
     std::string text;
     TextStyle style;
-    std::shared_ptr<Bitmap> bitmap;
+    std::shared_ptr<const GlyphRun> glyphs;
+    std::shared_ptr<Bitmap> atlas;  // the page the glyphs are on
   };
   Cache cache;
 };

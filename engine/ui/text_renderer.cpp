@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +83,8 @@ TextRenderer& TextRenderer::Get() {
 TextRenderer::TextRenderer() = default;
 
 TextRenderer::~TextRenderer() {
+  faces.clear();
+  if (freetype) FT_Done_FreeType(freetype);
   for (auto& [key, font] : fonts) TTF_CloseFont(font);
   if (initialised) TTF_Quit();
 }
@@ -136,12 +140,33 @@ const std::vector<unsigned char>* TextRenderer::FontFile(bool bold) {
   return bytes.empty() ? nullptr : &bytes;
 }
 
+GlyphFace* TextRenderer::Face(int pixelSize, bool bold) {
+  // Opened alongside the SDL2_ttf font, so a font that cannot open leaves both out.
+  if (!Font(pixelSize, bold)) return nullptr;
+  pixelSize = std::clamp(pixelSize, 4, 512);
+  auto key = std::make_pair(pixelSize, bold);
+  auto it = faces.find(key);
+  if (it != faces.end()) return it->second.get();
+  if (!freetype && FT_Init_FreeType(&freetype) != 0) {
+    Log::Error("Text: FreeType did not start");
+    freetype = nullptr;
+  }
+  auto face = std::make_unique<GlyphFace>(freetype, *FontFile(bold), pixelSize);
+  if (!face->ok()) {
+    Log::Error(std::string("Text: cannot shape with ") + (bold ? kBoldFont : kRegularFont));
+    face.reset();
+  } else {
+    face->SetAtlas(&atlas);
+  }
+  return (faces[key] = std::move(face)).get();
+}
+
 float TextRenderer::MeasureWidth(std::string_view text, int pixelSize, bool bold) {
-  TTF_Font* f = Font(pixelSize, bold);
-  if (!f || text.empty()) return 0;
-  int w = 0, h = 0;
-  TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
-  return static_cast<float>(w);
+  if (text.empty()) return 0;
+  GlyphFace* face = Face(pixelSize, bold);
+  if (!face) return 0;
+  face->Shape(text, shaped);
+  return static_cast<float>(shaped.maxX - shaped.minX);
 }
 
 TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style) {
@@ -246,6 +271,46 @@ std::shared_ptr<Bitmap> TextRenderer::Rasterize(const TextLayout& layout, const 
   }
   bmp->version = 1;
   return bmp;
+}
+
+std::shared_ptr<const GlyphRun> TextRenderer::Glyphs(const TextLayout& layout, const TextStyle& style) {
+  const int restartsBefore = atlas.restarts();
+  auto run = GlyphsOnce(layout, style);
+  // A page started afresh half way leaves the first glyphs on the old one: once more, all on the new
+  // (a text too large for a whole page keeps what the second try gives).
+  if (atlas.restarts() != restartsBefore) run = GlyphsOnce(layout, style);
+  return run;
+}
+
+std::shared_ptr<const GlyphRun> TextRenderer::GlyphsOnce(const TextLayout& layout, const TextStyle& style) {
+  // Where Rasterize puts each run's image: the run's ink from its leftmost pixel (or its origin),
+  // one pixel of margin around the text.
+  auto run = std::make_shared<GlyphRun>();
+  run->size = {std::max(1, static_cast<int>(std::ceil(layout.width)) + 2),
+               std::max(1, static_cast<int>(std::ceil(layout.height)) + 2)};
+  for (size_t li = 0; li < layout.lines.size(); ++li) {
+    const TextLine& line = layout.lines[li];
+    float offset = 1;
+    if (style.align == TextAlign::Center) offset += (layout.width - line.width) * 0.5f;
+    if (style.align == TextAlign::Right) offset += layout.width - line.width;
+    const int y0 = 1 + static_cast<int>(std::round(layout.lineHeight * static_cast<float>(li)));
+    for (const TextRun& r : line.runs) {
+      GlyphFace* face = Face(style.pixelSize, r.bold);
+      if (!face || r.text.empty()) continue;
+      face->Shape(r.text, shaped);
+      const int x0 = static_cast<int>(std::round(offset + r.x)) - shaped.minX;
+      const int baseline = y0 + face->ascent();
+      for (const GlyphFace::Placed& p : shaped.glyphs) {
+        const GlyphFace::Glyph& g = *p.glyph;
+        if (g.cell.z == 0) continue;
+        // The cell's margin comes along, so a scaled label fades out at its glyphs' edges.
+        const glm::vec2 at(x0 + p.x - 1, baseline - g.top - 1);
+        run->quads.push_back({glm::vec4(at, at + glm::vec2(g.cell.z, g.cell.w)),
+                              glm::vec4(g.cell.x, g.cell.y, g.cell.x + g.cell.z, g.cell.y + g.cell.w)});
+      }
+    }
+  }
+  return run;
 }
 
 }  // namespace td

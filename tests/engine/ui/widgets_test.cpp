@@ -124,22 +124,27 @@ TEST_F(Widgets, DrawListPlacesShapesAndTextInWindowPixels) {
 
   const DrawCommand& text = list.commands[2];
   ASSERT_EQ(text.type, DrawCommand::Type::Image);
-  ASSERT_TRUE(text.bitmap);
-  // Rasterised at the window's scale: 60 units are 40 px, so the glyphs are about 40 px high.
-  EXPECT_GT(text.bitmap->height, 40);
-  EXPECT_LT(text.bitmap->height, 60);
-  EXPECT_EQ(text.bitmap->At(0, 0).a, 0);
+  ASSERT_TRUE(text.glyphs);
+  EXPECT_EQ(text.bitmap, TextRenderer::Get().glyphAtlas()) << "drawn from the glyph atlas";
+  // Laid out at the window's scale: 60 units are 40 px, so the glyphs are about 40 px high.
+  EXPECT_GT(text.glyphs->size.y, 40);
+  EXPECT_LT(text.glyphs->size.y, 60);
+  ASSERT_EQ(text.glyphs->quads.size(), 6u) << "one quad per letter of GARAGE";
   int inked = 0;
-  for (int y = 0; y < text.bitmap->height; ++y)
-    for (int x = 0; x < text.bitmap->width; ++x) inked += text.bitmap->At(x, y).a > 128;
+  for (const GlyphRun::Quad& q : text.glyphs->quads) {
+    EXPECT_GE(q.rect.x, 0);
+    EXPECT_LE(q.rect.z, text.glyphs->size.x);
+    for (int y = static_cast<int>(q.cell.y); y < q.cell.w; ++y)
+      for (int x = static_cast<int>(q.cell.x); x < q.cell.z; ++x) inked += text.bitmap->At(x, y).a > 128;
+  }
   EXPECT_GT(inked, 500);
-  // The same text is not rasterised again while nothing changes.
+  // The same text is not laid out again while nothing changes.
   DrawList again;
   ui.BuildDrawList(again);
-  EXPECT_EQ(again.commands[2].bitmap, text.bitmap);
+  EXPECT_EQ(again.commands[2].glyphs, text.glyphs);
   title->text = "HANGAR";
   ui.BuildDrawList(again);
-  EXPECT_NE(again.commands[2].bitmap, text.bitmap);
+  EXPECT_NE(again.commands[2].glyphs, text.glyphs);
 
   // A hidden subtree draws nothing.
   panel->gameObject()->SetActive(false);
