@@ -13,6 +13,9 @@ class Button : public Selectable, public IPointerClickHandler {
   // A sound of the UI sound database; empty names play nothing.
   std::string clickSoundGroup = "General";
   std::string clickSoundName = "click";
+  // False for a button that only stands for a control (a drawn demonstration of one): the keyboard's
+  // and the gamepad's focus passes it by.
+  bool takesFocus = true;
 
   void OnPointerClick(PointerEventData& e) override;
   // What a click does, without the pointer (keyboard shortcuts).

@@ -67,7 +67,7 @@ FocusNavigation& FocusNavigation::Get() {
 }
 
 bool FocusNavigation::CanFocus(const Button& button) {
-  if (button.destroyed() || !button.isActiveAndEnabled() || !button.IsInteractable()) return false;
+  if (button.destroyed() || !button.takesFocus || !button.isActiveAndEnabled() || !button.IsInteractable()) return false;
   const GameObject* hit = UISystem::Get().Raycast(ui::ScreenCenter(button.gameObject()));
   // The hit may be a child of the button (its label or icon when they take hits).
   for (const GameObject* g = hit; g; g = g->parent()) {

@@ -77,6 +77,11 @@ UIPopup* UIPopup::GetPopup(const std::string& name) {
   return popup;
 }
 
+void UIPopup::SetBlocksPointer(bool blocks) {
+  if (GameObject* dim = overlayObject.get())
+    if (Graphic* graphic = dim->GetComponent<Graphic>()) graphic->raycastTarget = blocks;
+}
+
 void UIPopup::SetLabelsTexts(const std::vector<std::string>& texts) {
   for (size_t i = 0; i < texts.size() && i < labels.size(); ++i)
     if (Label* l = labels[i].get()) l->SetText(texts[i]);

@@ -47,6 +47,9 @@ class UIPopup : public UIShowHide {
   void SetImagesSprites(const std::vector<Sprite>& sprites);
   void SetButtonsLabels(const std::vector<std::string>& texts);
   void SetButtonsCallbacks(std::vector<std::function<void()>> callbacks);
+  // False: the dimmed background lets taps through to what is under it, for a popup that is a caption
+  // over live play (the pedals under a driving lesson); the popup's own controls still take theirs.
+  void SetBlocksPointer(bool blocks);
 
   // The node the template builds into (centred, in front of the dimmed background).
   RectTransform* container() const { return containerRect.get(); }

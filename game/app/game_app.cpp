@@ -73,8 +73,9 @@ bool GameApp::Boot() {
   }
   PreferenceStore::SetCurrent(prefs.get());
   if (opts.audio) {
-    const AudioOutput output =
-        opts.offlineAudio ? AudioOutput::Offline : opts.headless ? AudioOutput::Silent : AudioOutput::Device;
+    const AudioOutput output = opts.offlineAudio                          ? AudioOutput::Offline
+                               : opts.headless && !opts.headlessSoundDevice ? AudioOutput::Silent
+                                                                           : AudioOutput::Device;
     eng->AddSystem(std::make_unique<AudioSystem>(output, 2));
   }
   RegisterBuiltInSounds();

@@ -29,6 +29,9 @@ struct GameOptions {
   // Keep the mixed output (stereo) instead of playing it: tests and the race audio render listen to
   // exactly what a player would hear.
   bool offlineAudio = false;
+  // Headless, but the mix plays on the sound device: a run heard (or written to a file by the
+  // device's driver, as OpenAL Soft's wave writer does) as a player's machine plays it.
+  bool headlessSoundDevice = false;
   float fixedFrameTime = 1.0f / 60.0f;  // frame length with the manual clock
   // Window and screen
   int windowWidth = 1280;

@@ -230,6 +230,9 @@ void TutorialComponentSteeringIntroduction::RegisterPopup() {
     Place(pedalButton, {0.5f, 0.5f}, {360, -150});
     film->gasPedalTransform = pedalButton->GetComponent<RectTransform>();
     film->gasIcon = pedalButton->GetComponent<Graphic>();
+    // It is part of the picture, not a control: the keyboard's first focus goes to the film's own
+    // buttons (LET'S GO! or CLOSE) instead.
+    pedalButton->takesFocus = false;
     pedalButton->onClick.Subscribe(pedalButton->SharedFromThis<Button>(), [film = Ref(film)] {
       if (auto* f = film.get()) f->SendFakeButtonEvent();
     });

@@ -69,6 +69,12 @@ void TutorialHand::SetPosition(const RectTransform* to, bool isHorizontalMove) {
   node->gameObject()->SetActive(true);
 }
 
+glm::vec2 TutorialHand::PointsAt() const {
+  const RectTransform* node = hand.get();
+  const Canvas* own = node ? node->canvas() : nullptr;
+  return own ? own->CanvasToScreen(rest) : rest;
+}
+
 void TutorialHand::HideHand() {
   if (RectTransform* node = hand.get()) node->gameObject()->SetActive(false);
 }

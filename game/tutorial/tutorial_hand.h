@@ -29,6 +29,8 @@ class TutorialHand : public Component {
   void HideHand();
   const std::string& animation() const { return trigger; }
   bool shown() const;
+  // Where the finger points, in window pixels: the control a player is asked to tap.
+  glm::vec2 PointsAt() const;
 
   void Update() override;
 

@@ -66,6 +66,7 @@ void TutorialStep::Initialize(int stepIndex, TutorialPart* ownPart, TutorialMana
   state = State::NotReady;
   isActive = false;
   isWaitingForExecution = false;
+  buttonsBlocked = false;
 }
 
 void TutorialStep::Prepare() {
@@ -188,6 +189,7 @@ void TutorialStep::ClosePopup() {
 }
 
 void TutorialStep::BlockAllButtons(bool block) {
+  buttonsBlocked = block;
   std::vector<Ref<Button>>& blocked = BlockedButtons();
   if (!block) {
     for (const Ref<Button>& button : blocked)

@@ -82,6 +82,9 @@ class TutorialStep {
   // Every active button of the loaded scenes made non-interactive; buttons that are inactive at that
   // moment keep their state. Unblocking makes interactive again exactly the buttons blocks turned off.
   virtual void BlockAllButtons(bool block);
+  // Whether this step has blocked the buttons and not let them go again: a lesson that keeps only
+  // the one control it is about usable.
+  bool BlocksButtons() const { return buttonsBlocked; }
 
   // Idle, waiting for its entry trigger when it has one.
   void Prepare();
@@ -106,6 +109,7 @@ class TutorialStep {
   TutorialPart* part = nullptr;
   TutorialManager* manager = nullptr;
   Ref<UIPopup> uiPopup;
+  bool buttonsBlocked = false;
 
  private:
   void ClosePopup();

@@ -1,9 +1,10 @@
 // The balance tools on the real binary: `sim --career N` races the rung the city map numbers N (and
 // `--bet SLOT --rung N` a bet driver, `--tournament T --phase P --race R` a tournament race) with the
-// garage its earnings buy, and `journey` plays a new profile from the menus, prints what it went
-// through and leaves in the save exactly what it reports.
+// garage its earnings buy, and `journey` plays a new profile through the tutorial and the menus,
+// prints what it went through and leaves in the save exactly what it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -91,8 +92,8 @@ TEST(SimCareer, ARungOrSlotOutsideTheContentOrBesideANamedRivalIsAUsageError) {
       {{"sim", "--bet", "1", "--rung", "1", "--career", "2"}, "excludes"},
       {{"sim", "--tournament", "1", "--phase", "4", "--race", "1"}, "--phase: the phases are 1 to 3, not 4"},
       {{"sim", "--tournament", "1", "--phase", "1"}, "--tournament requires --race"},
-      {{"journey", "--until", "days=2"}, "--until: expected career-end or hours=N"},
-      {{"journey", "--until", "hours=0"}, "--until: expected career-end or hours=N"},
+      {{"journey", "--until", "days=2"}, "--until: expected career-end, tutorial-race or hours=N"},
+      {{"journey", "--until", "hours=0"}, "--until: expected career-end, tutorial-race or hours=N"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -122,7 +123,19 @@ TEST(Journey, AnHourOfPlayGoesThroughTheGameAndSavesWhatItReports) {
   EXPECT_LE(waited, played);
   EXPECT_LE(j["longestWaitMinutes"]["firstHour"].get<double>(), j["longestWaitMinutes"]["any"].get<double>());
 
-  // The tutorial skipped, the career's open rung is raced first.
+  // A new player's tutorial, played: the tutorial race driven by the bot, then every menu lesson in
+  // the order it came, all of it within the hour, and the career goes on after it.
+  const nlohmann::json& tutorial = j["tutorial"];
+  EXPECT_EQ(tutorial["raceTries"], 1);
+  EXPECT_GT(tutorial["raceSeconds"].get<double>(), 20) << "a race with its lessons, not a skip";
+  EXPECT_GE(tutorial["popupsAnswered"].get<int>(), 4);
+  EXPECT_TRUE(tutorial["done"]) << tutorial["unfinished"];
+  const nlohmann::json parts =
+      nlohmann::json::parse(ReadText(SourceContentDir() + "/tutorial/tutorial.json"))["tutorialParts"];
+  ASSERT_EQ(tutorial["finished"].size(), parts.size());
+  EXPECT_EQ(tutorial["finished"][0]["part"], parts[0]["name"]);
+  for (size_t i = 1; i < tutorial["finished"].size(); ++i)
+    EXPECT_GE(tutorial["finished"][i]["hours"].get<double>(), tutorial["finished"][i - 1]["hours"].get<double>());
   int races = 0;
   for (const auto& [mode, tally] : j["races"]["byMode"].items()) {
     races += tally["races"].get<int>();
@@ -172,7 +185,12 @@ TEST(Journey, AnHourOfPlayGoesThroughTheGameAndSavesWhatItReports) {
   EXPECT_EQ(record("Wallet")["premiumCurrencyValue"], timeline.back()["gems"]);
   EXPECT_EQ(record("CarMarket")["carsSold"][0], "Pip");
   EXPECT_TRUE(record("ProgressManager")["careerUnlocked"]);
-  EXPECT_TRUE(nlohmann::json::parse(save["TutorialManager"].get<std::string>())["isFinished"]) << "skipped";
+  const nlohmann::json tutorialRecord = record("TutorialManager");
+  EXPECT_TRUE(tutorialRecord["isFinished"]);
+  for (const nlohmann::json& part : parts)
+    EXPECT_NE(std::find(tutorialRecord["finishedParts"].begin(), tutorialRecord["finishedParts"].end(), part["name"]),
+              tutorialRecord["finishedParts"].end())
+        << part["name"];
 
   // Simulating a rung in this profile races its own car and leaves its career and wallet alone.
   const nlohmann::json career = record("CareerManager"), wallet = record("Wallet");

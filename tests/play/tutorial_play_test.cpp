@@ -20,6 +20,7 @@
 #include "game/data/managers.h"
 #include "game/data/player_inventory.h"
 #include "game/data/progress_manager.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/ui/navigation_graph.h"
 #include "game/menus/race_type_selection_view.h"
 #include "engine/ui/messages.h"
@@ -84,6 +85,19 @@ class TutorialPlay {
     ASSERT_NE(popup, nullptr);
     ASSERT_FALSE(popup->buttons.empty());
     popup->buttons[0]->onClick.Invoke();
+  }
+  void Key(td::Key key) {
+    Input::Get().PressKey(key);
+    game.StepFrames(1);
+    Input::Get().ReleaseKey(key);
+    game.StepFrames(1);
+  }
+  // A finger on the race's gas pedal, as on a phone.
+  void Touch(bool down) {
+    GameObject* pedal = Race() && Race()->hud.gasPedal ? Race()->hud.gasPedal->gameObject() : nullptr;
+    ASSERT_NE(pedal, nullptr);
+    Input::Get().Pointer({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, 7, ui::ScreenCenter(pedal)});
+    game.StepFrames(2);
   }
   void Gas(bool down) {
     if (down)
@@ -174,10 +188,18 @@ TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsThe
   play.game.StepSeconds(0.6);
   EXPECT_FALSE(film->continueButton->activeSelf());
   EXPECT_EQ(film->rightButtonText->text, "LET'S GO!");
+  // A keyboard player: the film's drawn pedal is no control, so the ring waits for the film's button
+  // and lands on it, and Enter then goes on.
+  play.Key(Key::Enter);
+  EXPECT_EQ(FocusNavigation::Get().focused(), nullptr);
   ASSERT_TRUE(play.StepUntil([&] { return !film->playing(); }, 12));
   EXPECT_TRUE(film->continueButton->activeSelf());
   EXPECT_EQ(film->gearText->text, "1");
-  play.TapPopup();
+  play.Key(Key::Enter);
+  ASSERT_NE(FocusNavigation::Get().focused(), nullptr);
+  EXPECT_EQ(FocusNavigation::Get().focused()->gameObject(), film->continueButton.get())
+      << FocusNavigation::Get().focused()->gameObject()->name;
+  play.Key(Key::Enter);
   ASSERT_TRUE(play.StepUntil([&] { return play.Step("WaitForGas").CurrentState() == State::Entered; }, 2));
   EXPECT_EQ(Time::timeScale(), 1);
 
@@ -206,13 +228,17 @@ TEST(TutorialPlay, ANewPlayerLearnsToLaunchAndShiftInTheTutorialRaceThenMeetsThe
   EXPECT_NE(play.PopupText().find("let go of the gas"), std::string::npos) << play.PopupText();
   EXPECT_EQ(play.Race()->playerController->currentTransmission, 1);
 
-  // Letting go changes gear; then "hold it again" waits for the pedal.
+  // Letting go changes gear; then "hold it again" waits for the pedal, which a finger reaches
+  // through the lesson's popup.
   play.Gas(false);
   EXPECT_EQ(play.Step("ShiftIntro").CurrentState(), State::Finished);
   ASSERT_TRUE(play.StepUntil([&] { return play.Step("HoldGasAgain").CurrentState() == State::Executed; }, 2));
-  play.Gas(true);
+  ASSERT_TRUE(play.StepUntil([&] { return UIPopup::LastShown() && UIPopup::LastShown()->IsVisible(); }, 2));
+  play.Touch(true);
+  EXPECT_TRUE(play.Race()->pressGas);
   EXPECT_EQ(play.Step("HoldGasAgain").CurrentState(), State::Finished);
   EXPECT_EQ(Time::timeScale(), 1);
+  play.Touch(false);
 
   // At the line the result makes way for Kim's last words; leaving them goes to the menus.
   ASSERT_TRUE(play.DriveToTheLine());
@@ -374,6 +400,14 @@ TEST(TutorialPlay, TheFilmFromTheMainMenuOffersCloseAndRepeatFromTheFirstFrameAn
   EXPECT_FALSE(film->playing());
   EXPECT_EQ(film->gearText->text, "1");
   EXPECT_NEAR(film->arrowTransform->localRotation, TutorialComponentSteeringIntroduction::kNeedleRest, 0.01f);
+  // The keyboard's first focus is CLOSE, not the drawn pedal.
+  Input::Get().PressKey(Key::Enter);
+  game.StepFrames(1);
+  Input::Get().ReleaseKey(Key::Enter);
+  game.StepFrames(1);
+  ASSERT_NE(FocusNavigation::Get().focused(), nullptr);
+  EXPECT_EQ(FocusNavigation::Get().focused()->gameObject(), film->continueButton.get())
+      << FocusNavigation::Get().focused()->gameObject()->name;
   game.Quit();
 }
 

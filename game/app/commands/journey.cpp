@@ -1,20 +1,24 @@
 #include "game/app/commands/journey.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/messages.h"
 #include "engine/ui/ui_popup.h"
+#include "engine/ui/ui_tap.h"
+#include "engine/ui/ui_view.h"
 #include "game/app/commands/command_support.h"
 #include "game/app/game_app.h"
 #include "game/data/car_data.h"
 #include "game/data/car_variables.h"
 #include "game/data/energy_manager.h"
 #include "game/data/managers.h"
+#include "game/data/player_inventory.h"
 #include "game/data/progress_manager.h"
-#include "game/data/tutorial_progress.h"
 #include "game/data/wallet.h"
 #include "game/modes/bets/betting_manager.h"
 #include "game/modes/bets/driver_panel.h"
@@ -29,6 +33,8 @@
 #include "game/race/defined_strings.h"
 #include "game/race/game_manager.h"
 #include "game/race/race_manager.h"
+#include "game/tutorial/menu_lessons/tap_lesson.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace td {
 
@@ -37,6 +43,22 @@ namespace {
 constexpr int kMenuFrames = 60 * 10;      // a view to show, a popup to go
 constexpr int kRaceFrames = 60 * 60 * 5;  // the longest race with its loading and result
 constexpr double kSampleHours = 0.5;
+constexpr int kTutorialRaceFrames = 60 * 60 * 15;  // the tutorial race, crashes and starts over included
+constexpr int kQuietFrames = 90;  // a lesson begins up to a second after its screen is up
+
+// From the tap that starts a race until its result is collected (the tutorial race's start-up aside).
+bool RaceUnderWay() {
+  return GameManager::Instance() || (RaceManager::raceStarted && RaceManager::raceType != DefinedStrings::Tutorial);
+}
+
+bool RaceButtonReady(const QuickRaceView& view) {
+  return view.opponentFound && view.raceButton && view.raceButton->IsInteractable();
+}
+
+bool ViewUp(const char* name) {
+  const UIView* view = UIView::FindViewByName(name);
+  return view && view->IsVisible();
+}
 
 template <class T>
 T* Shown() {
@@ -56,6 +78,11 @@ bool ParseJourneyUntil(const std::string& text, JourneySettings& settings, std::
     settings.untilCareerEnd = true;
     return true;
   }
+  if (text == "tutorial-race") {
+    settings.untilCareerEnd = false;
+    settings.untilTutorialRace = true;
+    return true;
+  }
   const std::string prefix = "hours=";
   double hours = 0;
   size_t used = 0;
@@ -67,7 +94,8 @@ bool ParseJourneyUntil(const std::string& text, JourneySettings& settings, std::
     }
   }
   if (used == 0 || used != text.size() - prefix.size() || !(hours > 0) || hours > 1000) {
-    error = "--until: expected career-end or hours=N with N above 0 and at most 1000, got \"" + text + "\"";
+    error = "--until: expected career-end, tutorial-race or hours=N with N above 0 and at most 1000, got \"" + text +
+            "\"";
     return false;
   }
   settings.untilCareerEnd = false;
@@ -79,7 +107,33 @@ int JourneyRecord::rungsBeaten() const {
   return static_cast<int>(std::count_if(rungs.begin(), rungs.end(), [](const JourneyRung& r) { return r.wins > 0; }));
 }
 
-bool Journey::Step() { return game.RunFrame(); }
+bool Journey::Step() {
+  follower.Act();
+  NotePopup();
+  if (settings.realTime) {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (wallStart < 0) wallStart = now - Hours() * 3600;
+    const double ahead = wallStart + Hours() * 3600 - now;
+    if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+  }
+  return game.RunFrame();
+}
+
+// The popups that come up while the tutorial runs, and whether they play their alert: a step's by
+// the step's name, the others (the rear-up warning, the announcements) by their first words.
+void Journey::NotePopup() {
+  const TutorialManager* tutorial = Managers::FindManager<TutorialManager>();
+  const UIPopup* popup = UIPopup::LastShown();
+  if (!tutorial || tutorial->IsFinished() || !popup || popup == lastPopup || popup->state() != VisibilityState::Showing)
+    return;
+  lastPopup = popup;
+  std::string what;
+  for (const auto& part : tutorial->tutorialParts)
+    for (const auto& step : part->steps)
+      if (step->Popup() == popup) what = step->name;
+  if (what.empty()) what = popup->labels.empty() || !popup->labels[0] ? popup->popupName : popup->labels[0]->text.substr(0, 24);
+  record.tutorial.popups.push_back({what, Hours() * 3600, !popup->showSound.name.empty()});
+}
 
 bool Journey::StepUntil(const std::function<bool()>& done, int maxFrames) {
   for (int frame = 0; frame < maxFrames; ++frame) {
@@ -87,6 +141,62 @@ bool Journey::StepUntil(const std::function<bool()>& done, int maxFrames) {
     if (!Step()) return false;
   }
   return done();
+}
+
+bool Journey::TutorialRunning() const {
+  const TutorialManager* tutorial = Managers::FindManager<TutorialManager>();
+  return tutorial && !tutorial->IsFinished();
+}
+
+// From the boot to the menus: a new profile's start-up goes into the tutorial race (again after a
+// crash), where the pedal bot drives and the follower reads; a profile past it goes to the menus.
+bool Journey::PlayTutorialRace() {
+  SceneManager& scenes = game.engine().scenes;
+  bool racing = false;
+  const bool ok = StepUntil(
+      [&] {
+        const bool tutorialRace = GameManager::Instance() && RaceManager::raceType == DefinedStrings::Tutorial;
+        if (tutorialRace && !racing) record.tutorial.raceTries += 1;
+        racing = tutorialRace;
+        const Scene* active = scenes.GetActiveScene();
+        return !GameManager::Instance() && active && active->buildIndex == 1;
+      },
+      kTutorialRaceFrames);
+  record.tutorial.raceSeconds = Hours() * 3600;
+  return ok;
+}
+
+bool Journey::Settle() {
+  if (!TutorialRunning()) return true;
+  int quiet = 0;
+  for (int frame = 0; frame < kMenuFrames * 3; ++frame) {
+    // A lesson that started a race has been followed; the race's own lessons are the pedal bot's.
+    if (RaceUnderWay()) return true;
+    if (follower.Act()) {
+      quiet = 0;
+    } else if (UIPopup::AnyPopupVisible() && !ResultOnScreen()) {
+      // Not a lesson's: an announcement (a mode opened), read and closed.
+      if (UIPopup* popup = UIPopup::LastShown(); popup && popup->IsVisible()) UIPopup::HideLastShown(true);
+      quiet = 0;
+    } else if (++quiet >= kQuietFrames) {
+      return true;
+    }
+    if (!game.RunFrame()) return false;
+  }
+  return false;
+}
+
+void Journey::VisitTheLessons() {
+  // A lesson may take the player elsewhere (the upgrade screen, the market, a mode): back to the main
+  // menu each time, until it has nothing left to ask there.
+  for (int round = 0; round < 6 && TutorialRunning(); ++round) {
+    Messages::SendGameEvent("ShowMainMenu");
+    if (!StepUntil([] { return ViewUp("MainMenu"); }, kMenuFrames) || !Settle() || RaceUnderWay()) return;
+    if (!ViewUp("MainMenu")) continue;
+    if (!ui::ClickNode(FindUnderView("MainMenu", "RaceButton"))) return;
+    if (!StepUntil([] { return ViewUp("RaceTypeSelection"); }, kMenuFrames) || !Settle() || RaceUnderWay()) return;
+    if (ViewUp("RaceTypeSelection")) return;
+  }
 }
 
 double Journey::Hours() { return game.engine().manualClock()->RealSeconds() / 3600.0; }
@@ -122,16 +232,27 @@ bool Journey::WaitForEnergy(int cost) {
 // The open rung from the city map, its details, and the start button.
 bool Journey::RaceCareer() {
   CareerManager* career = Managers::FindManager<CareerManager>();
-  if (!career || !WaitForEnergy(career->raceEnergyCost)) return false;
-  Messages::SendGameEvent("ShowCareer");
-  if (!StepUntil([] { return Shown<CareerView>() != nullptr; }, kMenuFrames)) return false;
+  if (!career) return false;
   const int open = career->Data().unlockedRaceIndex;
-  CareerView* map = Shown<CareerView>();
-  if (open >= static_cast<int>(map->careerRaceButtons.size()) || !map->careerRaceButtons[static_cast<size_t>(open)])
-    return false;
-  map->careerRaceButtons[static_cast<size_t>(open)]->OnClick();
-  if (!StepUntil([] { return Shown<CareerRaceDetailsView>() != nullptr; }, kMenuFrames)) return false;
-  Shown<CareerRaceDetailsView>()->StartRace();
+  // A lesson's hand may have started the race already (on the way to the map, or on it), or opened
+  // the driver's details.
+  if (!RaceUnderWay()) {
+    if (!WaitForEnergy(career->raceEnergyCost)) return false;
+    Messages::SendGameEvent("ShowCareer");
+    if (!StepUntil([] { return Shown<CareerView>() != nullptr; }, kMenuFrames) || !Settle()) return false;
+  }
+  if (!RaceUnderWay()) {
+    if (!Shown<CareerRaceDetailsView>()) {
+      CareerView* map = Shown<CareerView>();
+      if (!map || open >= static_cast<int>(map->careerRaceButtons.size()) ||
+          !map->careerRaceButtons[static_cast<size_t>(open)])
+        return false;
+      map->careerRaceButtons[static_cast<size_t>(open)]->OnClick();
+    }
+    if (!StepUntil([] { return Shown<CareerRaceDetailsView>() != nullptr; }, kMenuFrames) || !Settle()) return false;
+    if (CareerRaceDetailsView* details = Shown<CareerRaceDetailsView>(); details && !RaceUnderWay())
+      details->StartRace();
+  }
   JourneyRung& rung = record.rungs[static_cast<size_t>(open)];
   rung.attempts += 1;
   if (!RaceToResult()) return false;
@@ -155,11 +276,19 @@ bool Journey::RaceQuick() {
   QuickRaceManager* quick = Managers::FindManager<QuickRaceManager>();
   if (!quick || !WaitForEnergy(quick->raceEnergyCost)) return false;
   Messages::SendGameEvent("ShowRaceMenu");
-  if (!StepUntil([] { return Shown<QuickRaceView>() != nullptr; }, kMenuFrames)) return false;
-  Shown<QuickRaceView>()->DrawButton();
-  if (!StepUntil([] { return Shown<QuickRaceView>() && Shown<QuickRaceView>()->opponentFound; }, kMenuFrames))
+  if (!StepUntil([] { return Shown<QuickRaceView>() != nullptr; }, kMenuFrames) || !Settle()) return false;
+  // The quick race lesson's hand may have started the draw already.
+  QuickRaceView* view = Shown<QuickRaceView>();
+  if (!view) return false;
+  if (!view->opponentFound && view->drawButton && view->drawButton->IsInteractable()) view->DrawButton();
+  // The rival's card has landed when its race button can be used.
+  if (!StepUntil([] { return Shown<QuickRaceView>() && RaceButtonReady(*Shown<QuickRaceView>()); }, kMenuFrames) ||
+      !Settle())
     return false;
-  Shown<QuickRaceView>()->RaceButton();
+  if (!RaceUnderWay()) {
+    if (!Shown<QuickRaceView>()) return false;
+    Shown<QuickRaceView>()->RaceButton();
+  }
   return RaceToResult() && CollectResult();
 }
 
@@ -169,8 +298,10 @@ bool Journey::RaceBet(int slot) {
   BettingManager* bets = Managers::FindManager<BettingManager>();
   if (!bets || !WaitForEnergy(bets->raceEnergyCost)) return false;
   Messages::SendGameEvent("ShowBetting");
-  if (!StepUntil([] { return Shown<OpponentDriverSelectionView>() != nullptr; }, kMenuFrames)) return false;
+  if (!StepUntil([] { return Shown<OpponentDriverSelectionView>() != nullptr; }, kMenuFrames) || !Settle())
+    return false;
   OpponentDriverSelectionView* view = Shown<OpponentDriverSelectionView>();
+  if (!view) return false;
   DriverPanel* panel = slot < static_cast<int>(view->driverPanels.size()) ? view->driverPanels[static_cast<size_t>(slot)].get()
                                                                           : nullptr;
   if (!panel) return false;
@@ -249,7 +380,21 @@ void Journey::CloseAnnouncements() {
   }
 }
 
+// The player races the best car they own: a lesson's purchase may have put a lesser one in the seat.
+void Journey::SeatTheBestCar() {
+  PlayerInventory* inventory = Managers::FindManager<PlayerInventory>();
+  if (!inventory) return;
+  CarVariables& cars = CarVariables::Instance();
+  std::shared_ptr<CarData> best = cars.selectedCarForRace.Value();
+  for (const std::shared_ptr<CarData>& car : inventory->Data().cars)
+    if (car && (!best || car->GetScore() > best->GetScore())) best = car;
+  if (!best || best == cars.selectedCarForRace.Value()) return;
+  cars.selectedCarForRace.SetValue(best);
+  cars.selectedCarInMenu.SetValue(best);
+}
+
 void Journey::Shop() {
+  SeatTheBestCar();
   for (Purchase& purchase : shopper.SpendAll()) {
     record.purchases.push_back({Hours(), std::move(purchase)});
     careerLossStreak = 0;
@@ -278,7 +423,7 @@ JourneyRecord Journey::Run() {
   record.driver = settings.skill.name;
   char hours[32];
   std::snprintf(hours, sizeof hours, "hours=%g", settings.hours);
-  record.until = settings.untilCareerEnd ? "career-end" : hours;
+  record.until = settings.untilCareerEnd ? "career-end" : settings.untilTutorialRace ? "tutorial-race" : hours;
   CareerManager* career = Managers::FindManager<CareerManager>();
   ProgressManager* progress = Managers::FindManager<ProgressManager>();
   if (!career || !progress || !shopper.Ready()) {
@@ -287,21 +432,29 @@ JourneyRecord Journey::Run() {
     return record;
   }
   for (const auto& race : career->raceList) record.rungs.push_back({race->opponent->opponentName});
-  // The tutorial is skipped as the debug options skip it, before the start-up decides where a new
-  // player goes: it opens the career, bet races, tournament and upgrades at once.
-  if (TutorialProgress* tutorial = Managers::FindManager<TutorialProgress>()) tutorial->SkipTutorial();
-  SceneManager& scenes = game.engine().scenes;
-  if (!StepUntil([&] { return scenes.GetActiveScene() && scenes.GetActiveScene()->buildIndex == 1; }, kMenuFrames)) {
+  partEnded = TutorialPart::Ended().Subscribe([this](TutorialPart& part) {
+    record.tutorial.finished.push_back({part.name, Hours()});
+  });
+  Sample();
+  BotSeat bot(game.engine(), settings.skill);
+  if (!PlayTutorialRace()) {
     record.stoppedBecause = "stuck";
-    return record;
+    Log::Error("journey: the tutorial race did not come back to the menus");
+    return Finish();
   }
+  // A new player owns no car: the market's first buy, before a lesson sends the player to race.
+  if (!settings.untilTutorialRace) Shop();
   // The top bar sends its menu message once it has shown; the player starts after that.
   for (int frame = 0; frame < 60; ++frame) Step();
-  BotSeat bot(game.engine(), settings.skill);
-  Sample();
-  // A new player owns no car: the market's first buy.
-  Shop();
+  if (settings.untilTutorialRace) {
+    // What the menus sound like as the first menu lesson comes up.
+    for (int frame = 0; frame < 60 * 3; ++frame) Step();
+    record.stoppedBecause = "tutorial-race";
+    return Finish();
+  }
   while (!ShouldStop()) {
+    VisitTheLessons();
+    SeatTheBestCar();
     const Wallet* wallet = Managers::FindManager<Wallet>();
     const bool careerOpen = progress->Data().careerUnlocked && !career->AllRacesFinished();
     const int next = shopper.NextPrice();
@@ -309,7 +462,10 @@ JourneyRecord Journey::Run() {
     const bool earnFirst = careerLossStreak >= 2 && next > 0 && next > wallet->softCurrency->Value();
     const int slot = BetSlot();
     bool raced = false;
-    if (careerOpen && !earnFirst)
+    // A lesson's hand started this one (the career's first race).
+    if (RaceUnderWay())
+      raced = RaceManager::raceType == DefinedStrings::CareerRace ? RaceCareer() : RaceToResult() && CollectResult();
+    else if (careerOpen && !earnFirst)
       raced = RaceCareer();
     else if (slot >= 0 && WinsEnough(DefinedStrings::BettingRace, 0.5))
       raced = RaceBet(slot);
@@ -328,6 +484,16 @@ JourneyRecord Journey::Run() {
     Sample();
   }
   if (record.stoppedBecause.empty()) ShouldStop();
+  return Finish();
+}
+
+JourneyRecord Journey::Finish() {
+  partEnded.Reset();
+  record.tutorial.popupsAnswered = follower.answered();
+  record.tutorial.taps = follower.tapped();
+  if (const TutorialManager* tutorial = Managers::FindManager<TutorialManager>())
+    for (const auto& part : tutorial->tutorialParts)
+      if (!tutorial->IsFinished() && !tutorial->IsPartFinished(part->name)) record.tutorial.unfinished.push_back(part->name);
   record.hoursPlayed = Hours();
   record.hoursWaited = waitedSeconds / 3600;
   if (const JourneyPoint end = Now(); record.timeline.empty() || record.timeline.back().hours < end.hours)

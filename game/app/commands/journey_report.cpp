@@ -29,6 +29,16 @@ nlohmann::ordered_json JourneyJson(const JourneyRecord& r) {
   nlohmann::ordered_json modes = nlohmann::ordered_json::object();
   for (const auto& [type, tally] : r.modes) modes[type] = {{"races", tally.races}, {"wins", tally.wins}};
   j["races"] = {{"total", TotalRaces(r)}, {"byMode", modes}};
+  const JourneyTutorial& t = r.tutorial;
+  nlohmann::ordered_json parts = nlohmann::ordered_json::array();
+  for (const JourneyTutorial::Finished& f : t.finished) parts.push_back({{"part", f.part}, {"hours", Round(f.hours)}});
+  nlohmann::ordered_json popups = nlohmann::ordered_json::array();
+  for (const JourneyTutorial::Popup& p : t.popups)
+    popups.push_back({{"step", p.step}, {"seconds", Round(p.seconds)}, {"sound", p.sound}});
+  j["tutorial"] = {{"raceTries", t.raceTries},          {"raceSeconds", Round(t.raceSeconds)},
+                   {"popupsAnswered", t.popupsAnswered}, {"taps", t.taps},
+                   {"finished", parts},                  {"unfinished", t.unfinished},
+                   {"done", t.done()},                   {"popups", popups}};
   j["rungs"] = nlohmann::ordered_json::array();
   for (size_t i = 0; i < r.rungs.size(); ++i) {
     const JourneyRung& rung = r.rungs[i];
@@ -68,6 +78,21 @@ std::string FormatJourney(const JourneyRecord& r) {
                 r.rungsBeaten(), r.rungs.size(), r.hoursPlayed, r.hoursWaited, r.longestWaitMinutes,
                 r.longestWaitFirstHourMinutes);
   out += line;
+  const JourneyTutorial& t = r.tutorial;
+  std::snprintf(line, sizeof line, "  tutorial: race %.0f s on the game's clock (%d %s), %zu lessons finished",
+                t.raceSeconds, t.raceTries, t.raceTries == 1 ? "try" : "tries", t.finished.size());
+  out += line;
+  if (!t.finished.empty()) {
+    std::snprintf(line, sizeof line, " by %.2f h", t.finished.back().hours);
+    out += line;
+  }
+  std::snprintf(line, sizeof line, ", %d popups answered, %d taps where a lesson pointed\n", t.popupsAnswered, t.taps);
+  out += line;
+  if (!t.done()) {
+    out += "  tutorial unfinished:";
+    for (const std::string& part : t.unfinished) out += " " + part;
+    out += "\n";
+  }
   out += "  races " + std::to_string(TotalRaces(r)) + ":";
   for (const auto& [type, tally] : r.modes)
     out += " " + type + " " + std::to_string(tally.races) + " (" + std::to_string(tally.wins) + " won)";

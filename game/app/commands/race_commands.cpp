@@ -148,11 +148,14 @@ RaceCommands::RaceCommands(CLI::App& cli, GameOptions& opts) : options(opts) {
   sim->add_flag("--list-cars", listCars, "Print the cars, one a line, and stop");
   sim->add_flag("--list-opponents", listOpponents, "Print the opponents, one a line, and stop");
 
-  journey = cli.add_subcommand("journey", "Play a new profile headless with a bot, from the menus, and print its journey");
+  journey = cli.add_subcommand("journey", "Play a new profile headless with a bot, through the tutorial and the menus, and print its journey");
   journey->fallthrough();
   journey->add_option("--driver", journeyDriver, "perfect, good, average or beginner")
       ->check(option_checks::OneOf("perfect, good, average, beginner"));
-  journey->add_option("--until", until, "career-end (the default) or hours=N of the clock, waits included");
+  journey->add_option("--until", until,
+                      "career-end (the default), tutorial-race (the menus after it) or hours=N of the clock, waits included");
+  journey->add_flag("--sound", journeySound,
+                    "Play in real time with the game's sound on the sound device (ALSOFT_CONF can make it a WAV writer)");
   journey->add_flag("--json", json, "The journey as one JSON object");
 }
 
@@ -299,7 +302,9 @@ int RaceCommands::RunJourney() {
   GameOptions journeyOptions = options;
   journeyOptions.headless = true;
   journeyOptions.manualClock = true;
-  journeyOptions.audio = false;
+  journeyOptions.audio = journeySound;
+  journeyOptions.headlessSoundDevice = journeySound;
+  settings.realTime = journeySound;
   if (!journeyOptions.seed) journeyOptions.seed = 1;
   ThrowawayProfile profile(journeyOptions);
   GameApp app(journeyOptions);

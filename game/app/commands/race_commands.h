@@ -7,7 +7,8 @@
 //                   [--career RUNG | --bet SLOT --rung N | --tournament T --phase P --race R]
 //                   [--driver perfect|good|average|beginner] [--runs K] [--json]
 //                   [--list-cars] [--list-opponents]
-//   tarmacdash journey [--driver perfect|good|average|beginner] [--until career-end|hours=N] [--json]
+//   tarmacdash journey [--driver perfect|good|average|beginner] [--until career-end|tutorial-race|hours=N]
+//                      [--json] [--sound]
 //
 // `race` plays one race in a window and then returns to the menus; without --data-dir it uses a
 // throwaway profile that is removed afterwards. `sim` runs races headless with a bot at the pedals
@@ -16,8 +17,9 @@
 // the rungs before it (BringEarnedGarage), or, in a profile given with --data-dir, its selected car.
 // `--bet SLOT --rung N` races a bet driver the same way, with the garage of the career rung whose
 // rival's car first scores as much as the bet driver's; `--tournament T --phase P --race R` a
-// tournament race, as a plain race, likewise. `journey` plays a new profile from the menus with a bot
-// (Journey) and prints what it went through. The global options (--seed, --data-dir, --frames, --screenshot...)
+// tournament race, as a plain race, likewise. `journey` plays a new profile through the tutorial and
+// the menus with a bot (Journey) and prints what it went through; with --sound it plays in real time
+// with the game's sound on the sound device. The global options (--seed, --data-dir, --frames, --screenshot...)
 // come before or after the subcommand.
 #include <memory>
 #include <string>
@@ -58,6 +60,7 @@ class RaceCommands {
   int careerRung = 0, betSlot = 0, betRung = 0, tournament = 0, phase = 0, tournamentRace = 0;
   bool json = false, listCars = false, listOpponents = false;
   bool bracket = false;
+  bool journeySound = false;
 };
 
 }  // namespace td

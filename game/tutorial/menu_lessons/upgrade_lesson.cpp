@@ -10,6 +10,7 @@
 #include "game/data/upgrades_manager.h"
 #include "game/data/wallet.h"
 #include "game/garage/upgrade_stats_panel.h"
+#include "game/tutorial/menu_lessons/tap_lesson.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_step.h"
 
@@ -24,7 +25,12 @@ bool TutorialComponentUpgradeEngine::EngineOnScreen() const {
 
 void TutorialComponentUpgradeEngine::Update() {
   TutorialStep* step = Step();
-  if (step && step->CurrentState() == TutorialStep::State::Entered && EngineOnScreen()) TriggerStepExecute();
+  if (step && step->CurrentState() == TutorialStep::State::Entered) {
+    if (EngineOnScreen())
+      TriggerStepExecute();
+    else
+      PointAtEngine();
+  }
   if (!step || step->CurrentState() != TutorialStep::State::Executed || handPlaced) return;
   // The buy button comes up with the part's price, after the step began: the hand goes onto it
   // once it is there.
@@ -36,7 +42,26 @@ void TutorialComponentUpgradeEngine::Update() {
   if (TutorialHand* hand = tutorialHand.get()) hand->SetPosition(RectTransform::Of(buy->gameObject()), false);
 }
 
+void TutorialComponentUpgradeEngine::PointAtEngine() {
+  const UIView* view = UIView::FindViewByName(viewName);
+  GameObject* engine = FindUnderView(viewName, partName);
+  const bool onScreen = view && view->state() == VisibilityState::Visible && engine && engine->activeInHierarchy() &&
+                        !UIPopup::AnyPopupVisible();
+  if (onScreen == pointingAtEngine) return;
+  pointingAtEngine = onScreen;
+  if (!tutorialHand) tutorialHand = FindObjectOfType<TutorialHand>(true);
+  TutorialHand* hand = tutorialHand.get();
+  if (!hand) return;
+  if (onScreen)
+    hand->SetPosition(RectTransform::Of(engine), false);
+  else
+    hand->HideHand();
+}
+
 void TutorialComponentUpgradeEngine::OnStepExecute() {
+  // The engine is chosen: the hand waits for the buy button.
+  if (TutorialHand* hand = tutorialHand.get(); hand && pointingAtEngine) hand->HideHand();
+  pointingAtEngine = false;
   UpgradeStatsPanel* panel = FindObjectOfType<UpgradeStatsPanel>();
   handPlaced = false;
   TutorialComponent::OnStepExecute();

@@ -1,7 +1,8 @@
 #pragma once
-// The first engine upgrade, on the house: once the upgrade screen is up with the engine selected,
-// the price reads "FREE", the wallet is made to cover it, and the purchase is paid back to the
-// player. Leaving without buying keeps nothing but the cover, and only when it was needed.
+// The first engine upgrade, on the house: the hand points at the engine's button while the upgrade
+// screen is up, and once the engine is selected the price reads "FREE", the wallet is made to cover
+// it, the hand moves to the buy button and the purchase is paid back to the player. Leaving without
+// buying keeps nothing but the cover, and only when it was needed.
 #include <string>
 
 #include "engine/core/event.h"
@@ -20,6 +21,9 @@ class TutorialComponentUpgradeEngine : public TutorialComponent {
 
  private:
   bool EngineOnScreen() const;
+  // The hand on the engine's button while the screen is up and nothing covers it.
+  void PointAtEngine();
+  bool pointingAtEngine = false;
   Subscription purchaseSub;
   int price = 0;
   int covered = 0;  // cash put in so the wallet could pay

@@ -39,7 +39,13 @@ void TutorialComponentFallingWarning::TriggerStepExecute() {
   TutorialStep* step = Step();
   if (step->character) {
     popup = PopupUtils::GetCirclePopup(*step->character, kWarning);
-    if (UIPopup* p = popup.get()) p->Show();
+    // The player answers it with the pedal under it; it sounds the alert, as the assistant's warning
+    // in the other races does, since the player must act on it at once.
+    if (UIPopup* p = popup.get()) {
+      p->SetBlocksPointer(false);
+      p->showSound = UISoundRef{"Example Alerts", "Game Notification 1"};
+      p->Show();
+    }
   }
   if (step->CurrentState() != TutorialStep::State::Entered || !step->IsActive()) {
     TutorialPart* part = step->Part();

@@ -28,6 +28,14 @@ constexpr const char* kFallingWarning = "FallingWarning";
 constexpr const char* kCarCrash = "CarCrash";
 constexpr const char* kFinish = "Finish";
 
+// The lesson's popup is a caption over the running race: the pedals under its dimmed background stay
+// in reach, or a finger on the gas would land on the popup and the lesson would wait for ever.
+std::function<void()> LetThePedalsThrough(TutorialStep* step) {
+  return [step] {
+    if (UIPopup* popup = step->Popup()) popup->SetBlocksPointer(false);
+  };
+}
+
 template <class T>
 T* AddLesson(GameObject* root, TutorialPart& part, const char* stepName) {
   TutorialStep* step = part.FindStep(stepName);
@@ -64,11 +72,13 @@ void BuildGameplayLessons(TutorialPart& part, const RaceHud& hud) {
     shift->timeScaleOnEnter = 0.6f;
     // Once the needle is in the green the game slows right down, so the release can be timed.
     shift->eventsOnStepStart.push_back([] { Time::SetTimeScale(0.1f); });
+    shift->eventsOnStepStart.push_back(LetThePedalsThrough(shift->Step()));
     shift->handPosition = pedal;
   }
   if (auto* hold = AddLesson<TutorialComponentHoldGasQuickly>(root, part, kHoldGasAgain)) {
     hold->timeScaleOnEnter = 0.3f;
     hold->handPosition = pedal;
+    hold->eventsOnStepStart.push_back(LetThePedalsThrough(hold->Step()));
   }
   if (auto* warning = AddLesson<TutorialComponentFallingWarning>(root, part, kFallingWarning))
     warning->rpmTreshold = static_cast<int>(greenFrom * 0.5f);
