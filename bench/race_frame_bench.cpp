@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,17 @@
 namespace td {
 namespace {
 
-void BM_RaceFrame(benchmark::State& state) {
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Runs a race frame per iteration once both cars are racing; `frame` gets the wall time of each,
+// finished on the GPU, and the CPU time of all the process's threads in it (a software rasteriser's
+// included: a figure that holds on a loaded machine).
+template <typename PerFrame>
+void RaceFrames(benchmark::State& state, bool measurePasses, PerFrame frame) {
   test::TempDir dir;
   GameOptions o;
   o.tutorial = false;  // a new profile straight to the menus
@@ -57,31 +68,69 @@ void BM_RaceFrame(benchmark::State& state) {
     state.SkipWithError("the race did not start");
     return;
   }
-  std::vector<double> ms;
-  double overlayPixels = 0, overlayDraws = 0;
+  Renderer::Get()->measurePasses = measurePasses;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
+    const std::clock_t c0 = std::clock();
     app.RunFrame();
     glFinish();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    overlayPixels += static_cast<double>(Renderer::Get()->stats().overlayPixels);
-    overlayDraws += Renderer::Get()->stats().overlayDrawCalls;
+    frame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
+          1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC, Renderer::Get()->stats());
   }
+  Log::SetQuiet(false);
+}
+
+void BM_RaceFrame(benchmark::State& state) {
+  std::vector<double> ms, cpu;
+  double overlayPixels = 0, overlayDraws = 0;
+  RenderStats last;
+  RaceFrames(state, false, [&](double frameMs, double cpuMs, const RenderStats& stats) {
+    ms.push_back(frameMs);
+    cpu.push_back(cpuMs);
+    overlayPixels += static_cast<double>(stats.overlayPixels);
+    overlayDraws += stats.overlayDrawCalls;
+    last = stats;
+  });
+  if (ms.empty()) return;
+  state.counters["cpu_ms"] = Median(cpu);
   std::sort(ms.begin(), ms.end());
   state.counters["p50_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
   state.counters["max_ms"] = ms.back();
-  state.counters["drawCalls"] = Renderer::Get()->stats().drawCalls;
-  state.counters["triangles"] = Renderer::Get()->stats().triangles;
+  state.counters["drawCalls"] = last.drawCalls;
+  state.counters["triangles"] = last.triangles;
   // Load-independent figures of the overlay, per frame on average: the pixels its quads cover, in
   // screens, and its draw calls.
   const double frames = static_cast<double>(ms.size());
-  state.counters["overlayScreens"] = overlayPixels / frames / (static_cast<double>(o.windowWidth) * o.windowHeight);
+  state.counters["overlayScreens"] =
+      overlayPixels / frames / (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
   state.counters["overlayDraws"] = overlayDraws / frames;
-  state.counters["overlayCommands"] = Renderer::Get()->stats().overlayCommands;
-  Log::SetQuiet(false);
+  state.counters["overlayCommands"] = last.overlayCommands;
 }
+
+// Where a frame's time goes: medians of the 3D scene's and the overlay's time, each finished on the
+// GPU, the CPU time of all threads in each (a software rasteriser's included) and the fragments
+// each shades (the last two hold on a loaded machine).
+void BM_RaceFramePasses(benchmark::State& state) {
+  std::vector<double> scene, overlay, sceneCpu, overlayCpu, sceneFragments, overlayFragments;
+  RaceFrames(state, true, [&](double, double, const RenderStats& s) {
+    scene.push_back(s.sceneMs);
+    overlay.push_back(s.overlayMs);
+    sceneCpu.push_back(s.sceneCpuMs);
+    overlayCpu.push_back(s.overlayCpuMs);
+    sceneFragments.push_back(static_cast<double>(s.sceneFragments));
+    overlayFragments.push_back(static_cast<double>(s.overlayFragments));
+  });
+  state.counters["scene_ms"] = Median(scene);
+  state.counters["overlay_ms"] = Median(overlay);
+  state.counters["scene_cpu_ms"] = Median(sceneCpu);
+  state.counters["overlay_cpu_ms"] = Median(overlayCpu);
+  state.counters["scene_Mfrag"] = Median(sceneFragments) / 1e6;
+  state.counters["overlay_Mfrag"] = Median(overlayFragments) / 1e6;
+}
+
 BENCHMARK(BM_RaceFrame)->Args({1280, 720, 0})->Args({1920, 1080, 0})->Args({1280, 720, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
+BENCHMARK(BM_RaceFramePasses)->Args({1280, 720, 0})->Args({1920, 1080, 0})->Args({1280, 720, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 }  // namespace
 }  // namespace td

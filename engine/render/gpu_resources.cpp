@@ -168,6 +168,7 @@ GpuMesh* GpuResources::MeshFor(const MeshPtr& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
     g.version = mesh->version;
+    g.bounds = mesh->bounds();
   }
   return &g;
 }

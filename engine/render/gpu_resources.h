@@ -33,6 +33,7 @@ struct GpuProgram {
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   uint32_t version = 0;
+  Bounds bounds;  // of the uploaded vertices, in the mesh's own space
 };
 
 struct GpuTarget {

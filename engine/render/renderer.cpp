@@ -1,6 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
 #include <cstring>
 #include <string>
 
@@ -75,14 +78,17 @@ Renderer::Renderer(bool hasGl, RenderProfile requested) {
   // its text stay at full resolution.
   if (activeProfile == RenderProfile::Software) {
     resolutionScale = 0.75f;
+    maxScenePixels = 960 * 540;
     if (softwareGl)
-      Log::Notice("Drawing with a software rasteriser (" + glName + "): the 3D scene renders at 3/4 resolution");
+      Log::Notice("Drawing with a software rasteriser (" + glName +
+                  "): the 3D scene renders at 3/4 resolution, at most 960x540 pixels' worth");
   }
   scenePass = std::make_unique<ScenePass>(*gpu);
   overlayPass = std::make_unique<OverlayPass>(*gpu);
 }
 
 Renderer::~Renderer() {
+  if (fragmentQueries[0]) glDeleteQueries(2, fragmentQueries);
   overlayPass.reset();
   scenePass.reset();
   gpu.reset();
@@ -153,6 +159,12 @@ void Renderer::Render() {
   frameStats = {};
   const long uploadsBefore = gpu ? gpu->textureUploads() : 0;
   if (gpu) {
+    // Occlusion counts of every sample are desktop GL only (ES counts "any samples").
+    const bool measure = measurePasses && !gpu->gles();
+    if (measure && !fragmentQueries[0]) glGenQueries(2, fragmentQueries);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     std::vector<Camera*> cameras;
     for (Camera* c : LiveList<Camera>::All())
       if (c->isActiveAndEnabled()) cameras.push_back(c);
@@ -170,8 +182,12 @@ void Renderer::Render() {
     // Software GL shades every sample of a multisampled buffer: its profile draws single-sampled.
     // A reduced-resolution scene is scaled up to the window by the present pass.
     if (activeProfile == RenderProfile::Software) msaa = false;
-    const float scale = std::clamp(resolutionScale, 0.25f, 1.0f);
+    float scale = std::clamp(resolutionScale, 0.25f, 1.0f);
+    const float screenPixels = static_cast<float>(screen.x) * static_cast<float>(screen.y);
+    if (maxScenePixels > 0 && screenPixels > 0)
+      scale = std::max(0.25f, std::min(scale, std::sqrt(static_cast<float>(maxScenePixels) / screenPixels)));
     const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(screen) * scale + 0.5f), glm::ivec2(1));
+    sceneSize = size;
     const bool filtered = any && size != screen;
     GpuTarget* screenBuffer =
         filtered ? gpu->TargetFor(nullptr, size.x, size.y, 1)
@@ -182,11 +198,13 @@ void Renderer::Render() {
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    if (measure) glBeginQuery(GL_SAMPLES_PASSED, fragmentQueries[0]);
     for (Camera* c : cameras) {
       if (c->targetTexture) continue;
       ++frameStats.cameras;
       scenePass->Draw(*c, size, frameStats);
     }
+    if (measure) glEndQuery(GL_SAMPLES_PASSED);
     if (filtered) {
       Present(*screenBuffer);
     } else if (screenBuffer) {
@@ -195,7 +213,25 @@ void Renderer::Render() {
       glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (measure) glFinish();
+    const Clock::time_point sceneDone = Clock::now();
+    const std::clock_t cpuSceneDone = std::clock();
+    if (measure) glBeginQuery(GL_SAMPLES_PASSED, fragmentQueries[1]);
     if (overlayPending) overlayPass->Draw(overlay, screen, frameStats);
+    if (measure) {
+      glEndQuery(GL_SAMPLES_PASSED);
+      glFinish();
+      const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+      const auto cpuMs = [](std::clock_t c) { return 1000.0 * static_cast<double>(c) / CLOCKS_PER_SEC; };
+      frameStats.sceneMs = ms(sceneDone - start);
+      frameStats.overlayMs = ms(Clock::now() - sceneDone);
+      frameStats.sceneCpuMs = cpuMs(cpuSceneDone - cpuStart);
+      frameStats.overlayCpuMs = cpuMs(std::clock() - cpuSceneDone);
+      GLuint64 counts[2] = {0, 0};
+      for (int i = 0; i < 2; ++i) glGetQueryObjectui64v(fragmentQueries[i], GL_QUERY_RESULT, &counts[i]);
+      frameStats.sceneFragments = static_cast<long>(counts[0]);
+      frameStats.overlayFragments = static_cast<long>(counts[1]);
+    }
   } else if (overlayPending) {
     frameStats.overlayCommands = static_cast<int>(overlay.commands.size());
   }

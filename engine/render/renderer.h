@@ -43,6 +43,13 @@ struct RenderStats {
   int overlayDrawCalls = 0;   // of drawCalls, the overlay's
   int64_t overlayPixels = 0;  // window pixels the overlay's quads cover (each layer counted), after skips and clips
   int textureUploads = 0;  // bitmaps sent to the GPU (new, or a new version)
+  // Filled only while the renderer measures its passes (desktop GL; -1 where unknown): the wall time
+  // from the start of the 3D pass to the end of its present, then the overlay's, each finished on the
+  // GPU; the CPU time the process spent in each (all threads: a software rasteriser's too, so it
+  // holds on a loaded machine); and the fragments that passed the depth test in the window's 3D
+  // scene and in the overlay.
+  double sceneMs = -1, overlayMs = -1, sceneCpuMs = -1, overlayCpuMs = -1;
+  long sceneFragments = -1, overlayFragments = -1;
 };
 
 class Renderer : public EngineSystem {
@@ -77,9 +84,17 @@ class Renderer : public EngineSystem {
   // Window cameras draw the 3D scene at this fraction of the window's resolution (0.25..1), scaled
   // up under the overlay, which stays sharp. The software profile starts lower, as its cost is per pixel.
   float resolutionScale = 1;
+  // At most this many pixels of 3D for window cameras, whatever the window's size (0: no limit). The
+  // software profile sets 3/4 of 1280x720 in each direction, so a bigger window costs no more in 3D.
+  int maxScenePixels = 0;
+  // The size window cameras were last drawn at.
+  glm::ivec2 sceneResolution() const { return sceneSize; }
 
   // What the last frame drew.
   const RenderStats& stats() const { return lastStats; }
+  // Benchmarks: split each frame's time and fragments between the 3D scene and the overlay. Waits for
+  // the GPU between the two, so frames take a little longer than they would.
+  bool measurePasses = false;
   // Bitmaps currently held on the GPU.
   int gpuTextureCount() const;
 
@@ -97,11 +112,13 @@ class Renderer : public EngineSystem {
   std::unique_ptr<ScenePass> scenePass;
   std::unique_ptr<OverlayPass> overlayPass;
   glm::ivec2 screen{1280, 720};
+  glm::ivec2 sceneSize{0, 0};
   DrawList overlay;
   bool overlayPending = false;
   RenderProfile activeProfile = RenderProfile::Full;
   std::string glName;
   RenderStats frameStats, lastStats;
+  unsigned fragmentQueries[2] = {0, 0};  // scene, overlay
 };
 
 }  // namespace td

@@ -95,7 +95,7 @@ void ScenePass::SetSceneUniforms(GpuProgram& p) {
 }
 
 std::string ScenePass::VariantOf(const Material& m) const {
-  std::string d;
+  std::string d = sceneDefines;
   if (m.GetTexture("_BASE_COLOR_MAP")) d += "#define BASE_MAP\n";
   if (m.GetTexture("_NORMAL_MAP")) d += "#define NORMAL_MAP\n";
   if (m.GetFloat("_ClearCoat") > 0) {
@@ -192,6 +192,9 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   scene.lampColor = glm::vec4(Linear(lamps.color) * lamps.intensity, lamps.reach);
   scene.lampLastZ = lamps.lastZ;
   scene.paintAmbient = Linear(settings.paintAmbient);
+  // The fog's curve is compiled into the mesh shaders: software GL would work out every curve for
+  // every pixel and keep one.
+  sceneDefines = "#define FOG_MODE " + std::to_string(static_cast<int>(scene.fogParams.x)) + "\n";
 
   glViewport(0, 0, viewport.x, viewport.y);
   glEnable(GL_DEPTH_TEST);
@@ -215,15 +218,9 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
     glClear(bits);
   }
 
-  struct Item {
-    const MeshRenderer* renderer;
-    GpuMesh* mesh;
-    SubMesh sub;
-    const Material* material;
-    glm::mat4 model;
-    float distance;
-  };
-  std::vector<Item> transparent;
+  opaque.clear();
+  transparent.clear();
+  materialOrder.clear();
   for (MeshRenderer* r : LiveList<MeshRenderer>::All()) {
     if (!r->isActiveAndEnabled() || r->sharedMaterials.empty()) continue;
     const MeshFilter* filter = r->GetComponent<MeshFilter>();
@@ -232,54 +229,75 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
     if (!mesh) continue;
     const glm::mat4 model = RenderMatrixOf(*r->gameObject());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    // Merged meshes (a street's facades, the crowd) sit far from their object's origin: their middle
+    // says how far they are.
+    const float distance = glm::distance(cameraPos, glm::vec3(model * glm::vec4(mesh->bounds.center(), 1.0f)));
     const int subs = filter->mesh->subMeshCount();
     for (int i = 0; i < subs; ++i) {
       const Material* m = r->sharedMaterials[std::min<size_t>(i, r->sharedMaterials.size() - 1)].get();
       if (!m || !m->shader()) continue;
-      const SubMesh sub = filter->mesh->GetSubMesh(i);
-      if (m->blend != BlendMode::Opaque) {
-        transparent.push_back({r, mesh, sub, m, model, glm::distance(cameraPos, glm::vec3(model[3]))});
-        continue;
-      }
       GpuProgram* p = gpu.ProgramFor(*m->shader(), VariantOf(*m));
       if (!p) continue;
-      glUseProgram(p->id);
-      SetSceneUniforms(*p);
-      BindMaterial(*p, *m);
-      glUniformMatrix4fv(p->Loc("uModel"), 1, GL_FALSE, &model[0][0]);
-      glUniformMatrix3fv(p->Loc("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
-      glBindVertexArray(mesh->vao);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(sub.indexStart * sizeof(uint32_t)));
-      ++stats.drawCalls;
-      stats.triangles += static_cast<int>(sub.indexCount / 3);
+      const int order = materialOrder.emplace(m, static_cast<int>(materialOrder.size())).first->second;
+      const DrawItem item{mesh, filter->mesh->GetSubMesh(i), m, order, p, model, normalMatrix, distance};
+      (m->blend == BlendMode::Opaque ? opaque : transparent).push_back(item);
     }
+  }
+
+  // Opaque draws go front to back, so that what they hide fails the depth test before it is shaded;
+  // draws at about the same distance (within a fifth) are grouped by program and material instead,
+  // which saves state changes where the order hardly changes what is hidden. The order is the same
+  // every run (no addresses in it): surfaces that share a plane show the same one.
+  auto band = [](float d) { return static_cast<int>(std::floor(std::log2(std::max(d, 1.0f)) * 4.0f)); };
+  std::stable_sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+    const int ba = band(a.distance), bb = band(b.distance);
+    if (ba != bb) return ba < bb;
+    if (a.program != b.program) return a.program->id < b.program->id;
+    if (a.materialOrder != b.materialOrder) return a.materialOrder < b.materialOrder;
+    return a.distance < b.distance;
+  });
+  const GpuProgram* boundProgram = nullptr;
+  const Material* boundMaterial = nullptr;
+  for (const DrawItem& it : opaque) {
+    if (it.program != boundProgram) {
+      glUseProgram(it.program->id);
+      SetSceneUniforms(*it.program);
+      boundProgram = it.program;
+      boundMaterial = nullptr;
+    }
+    if (it.material != boundMaterial) {
+      BindMaterial(*it.program, *it.material);
+      boundMaterial = it.material;
+    }
+    DrawMesh(it, stats);
   }
 
   if (drawSky) DrawSky(*sky, stats);
   DrawShadows(stats);
 
-  std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  std::stable_sort(transparent.begin(), transparent.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
   glDisable(GL_CULL_FACE);
-  for (const Item& it : transparent) {
-    GpuProgram* p = gpu.ProgramFor(*it.material->shader(), VariantOf(*it.material));
-    if (!p) continue;
+  for (const DrawItem& it : transparent) {
     ApplyBlend(it.material->blend);
-    glUseProgram(p->id);
-    SetSceneUniforms(*p);
-    BindMaterial(*p, *it.material);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(it.model)));
-    glUniformMatrix4fv(p->Loc("uModel"), 1, GL_FALSE, &it.model[0][0]);
-    glUniformMatrix3fv(p->Loc("uNormalMatrix"), 1, GL_FALSE, &normalMatrix[0][0]);
-    glBindVertexArray(it.mesh->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(it.sub.indexStart * sizeof(uint32_t)));
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>(it.sub.indexCount / 3);
+    glUseProgram(it.program->id);
+    SetSceneUniforms(*it.program);
+    BindMaterial(*it.program, *it.material);
+    DrawMesh(it, stats);
   }
   DrawEffects(stats);
   ApplyBlend(BlendMode::Opaque);
   glBindVertexArray(0);
+}
+
+void ScenePass::DrawMesh(const DrawItem& it, RenderStats& stats) {
+  glUniformMatrix4fv(it.program->Loc("uModel"), 1, GL_FALSE, &it.model[0][0]);
+  glUniformMatrix3fv(it.program->Loc("uNormalMatrix"), 1, GL_FALSE, &it.normalMatrix[0][0]);
+  glBindVertexArray(it.mesh->vao);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.sub.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(it.sub.indexStart * sizeof(uint32_t)));
+  ++stats.drawCalls;
+  stats.triangles += static_cast<int>(it.sub.indexCount / 3);
 }
 
 void ScenePass::DrawSky(const Material& sky, RenderStats& stats) {

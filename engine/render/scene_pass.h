@@ -3,6 +3,7 @@
 // fake shadows, transparent meshes back to front, particles and trails. Internal to the renderer.
 #include <glm/glm.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gpu_resources.h"
@@ -21,15 +22,28 @@ class ScenePass {
   void Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats);
 
  private:
+  // One sub-mesh with its material, as the pass draws it.
+  struct DrawItem {
+    GpuMesh* mesh;
+    SubMesh sub;
+    const Material* material;
+    int materialOrder;  // the material's first draw this frame
+    GpuProgram* program;
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+    float distance;  // from the camera to the middle of the mesh
+  };
   void SetSceneUniforms(GpuProgram& p);
   void BindMaterial(GpuProgram& p, const Material& m);
   std::string VariantOf(const Material& m) const;
+  void DrawMesh(const DrawItem& item, RenderStats& stats);
   void DrawSky(const Material& sky, RenderStats& stats);
   void DrawShadows(RenderStats& stats);
   void DrawEffects(RenderStats& stats);
   void ApplyBlend(BlendMode mode);
 
   GpuResources& gpu;
+  std::string sceneDefines;  // this frame's, before each material's own
   unsigned stamp = 0;
   glm::mat4 viewProj{1.0f};
   glm::vec3 cameraPos{0.0f};
@@ -50,6 +64,8 @@ class ScenePass {
     glm::vec4 color;
   };
   std::vector<FxVertex> fx;
+  std::vector<DrawItem> opaque, transparent;  // this frame's, kept to reuse their memory
+  std::unordered_map<const Material*, int> materialOrder;
 };
 
 }  // namespace td

@@ -6,7 +6,11 @@ const char* const kFog = R"(
 uniform vec4 uFogColor;
 uniform vec4 uFogParams;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
 float FogVisibility(float dist) {
+#ifdef FOG_MODE
+  const int mode = FOG_MODE;  // the scene's, compiled into a mesh shader's variant
+#else
   int mode = int(uFogParams.x + 0.5);
+#endif
   if (mode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
   if (mode == 2) return exp(-uFogParams.w * dist);
   if (mode == 3) { float d = uFogParams.w * dist; return exp(-d * d); }

@@ -91,8 +91,9 @@ void BuildStand(const SceneryMaterials& m, MeshBatch& batch, const StandZone& zo
     const float z0 = std::max(z - 10, zone.zTo), z1 = z, zc = (z0 + z1) * 0.5f;
     Mesh& crowd = batch.At(m.crowd, zc);
     Mesh& concrete = batch.At(m.concrete, zc);
-    // The front wall the first row looks over.
-    geo::Box(concrete, {s * (kStandInnerX + 0.15f), kSurfaceY, zc}, {0.3f, front, z1 - z0}, 1, geo::kSkipBottom);
+    // The front wall the first row looks over, its face a little in front of the row's riser: in one
+    // plane, which of the two shows would depend on the order they are drawn in.
+    geo::Box(concrete, {s * (kStandInnerX + 0.13f), kSurfaceY, zc}, {0.3f, front, z1 - z0}, 1, geo::kSkipBottom);
     for (int k = 0; k < steps; ++k) {
       const float xIn = s * (kStandInnerX + tread * static_cast<float>(k));
       const float xOut = s * (kStandInnerX + tread * static_cast<float>(k + 1));

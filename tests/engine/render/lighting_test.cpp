@@ -61,13 +61,15 @@ TEST_F(LightingTest, LitBoxIsBrighterOnItsSunSide) {
   }
 }
 
-// Fog pulls far surfaces to the fog colour and leaves near ones alone.
-TEST_F(LightingTest, LinearFogTurnsFarSurfacesToTheFogColour) {
+// Fog pulls far surfaces to the fog colour by its curve and leaves near ones alone, in either
+// profile (the curve is compiled into the shader's variant).
+TEST_F(LightingTest, FogTurnsFarSurfacesToTheFogColour) {
   RenderSettings& settings = RenderSettings::Of(*scene);
   settings.fog = true;
   settings.fogColor = {1, 0, 0, 1};
   settings.fogStartDistance = 10;
   settings.fogEndDistance = 20;
+  settings.fogDensity = 0.1f;
   GameObject* camObj = GameObject::Create("Camera");
   Camera* cam = camObj->AddComponent<Camera>();
   cam->clearFlags = CameraClearFlags::SolidColor;
@@ -78,12 +80,28 @@ TEST_F(LightingTest, LinearFogTurnsFarSurfacesToTheFogColour) {
   GameObject* box = GameObject::Create("Box");
   box->AddComponent<MeshFilter>(MeshBuilder::Box({40, 40, 1}));
   box->AddComponent<MeshRenderer>(mat);
-  for (auto [z, wantRed, wantBlue] : {std::tuple{5.0f, 0, 255}, std::tuple{40.0f, 255, 0}}) {
-    box->transform.localPosition = {0, 0, z};
-    renderer->RenderCamera(*cam);
-    const glm::u8vec4 p = renderer->ReadPixels(cam->targetTexture)->At(16, 16);
-    EXPECT_NEAR(p.r, wantRed, 2) << "at " << z;
-    EXPECT_NEAR(p.b, wantBlue, 2) << "at " << z;
+  struct Case {
+    FogMode mode;
+    float faceAt;  // the middle of the big face facing the camera, metres away
+    int red, blue;
+  };
+  // Half way through linear fog: sqrt(0.5) of each; exp(-0.1 * 15) = 0.223 of the blue left.
+  const Case cases[] = {{FogMode::Linear, 5, 0, 255},
+                        {FogMode::Linear, 15, 180, 180},
+                        {FogMode::Linear, 40, 255, 0},
+                        {FogMode::Exponential, 15, 225, 120}};
+  for (RenderProfile profile : {RenderProfile::Full, RenderProfile::Software}) {
+    Renderer r(true, profile);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(NameOf(profile)) + (c.mode == FogMode::Linear ? " linear at " : " exponential at ") +
+                   std::to_string(c.faceAt));
+      settings.fogMode = c.mode;
+      box->transform.localPosition = {0, 0, c.faceAt + 0.5f};
+      r.RenderCamera(*cam);
+      const glm::u8vec4 p = r.ReadPixels(cam->targetTexture)->At(16, 16);
+      EXPECT_NEAR(p.r, c.red, 4);
+      EXPECT_NEAR(p.b, c.blue, 4);
+    }
   }
 }
 

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/engine/render/gl_fixture.h"
+
+namespace td::test {
+namespace {
+
+class DrawOrderTest : public GlTest {
+ protected:
+  GameObject* Box(const char* name, glm::vec3 size, glm::vec3 at, glm::vec4 colour) {
+    GameObject* g = GameObject::Create(name);
+    g->AddComponent<MeshFilter>(MeshBuilder::Box(size));
+    auto mat = Material::Create("Unlit");
+    mat->SetColor("_BASE_COLOR", colour);
+    g->AddComponent<MeshRenderer>(mat);
+    g->transform.localPosition = at;
+    return g;
+  }
+};
+
+// A near box in front of a far wall that fills the view: whichever was made first, the box is drawn
+// first, so the wall's pixels behind it fail the depth test and every pixel is shaded once.
+TEST_F(DrawOrderTest, OpaqueDrawsGoFrontToBackSoHiddenPixelsAreNotShaded) {
+  renderer->measurePasses = true;
+  GameObject* camObj = GameObject::Create("Camera");
+  Camera* cam = camObj->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = {0, 0, 0, 1};
+  for (bool wallFirst : {true, false}) {
+    SCOPED_TRACE(wallFirst ? "wall made first" : "box made first");
+    GameObject* wall = nullptr;
+    GameObject* box = nullptr;
+    if (wallFirst) wall = Box("Wall", {200, 200, 1}, {0, 0, 40}, {0, 0, 1, 1});
+    box = Box("Box", {2, 2, 2}, {0, 0, 6}, {1, 0, 0, 1});
+    if (!wallFirst) wall = Box("Wall", {200, 200, 1}, {0, 0, 40}, {0, 0, 1, 1});
+    renderer->Render();
+    const glm::ivec2 size = renderer->sceneResolution();
+    if (renderer->stats().sceneFragments < 0) GTEST_SKIP() << "this GL cannot count fragments";
+    EXPECT_EQ(renderer->stats().sceneFragments, static_cast<long>(size.x) * size.y);
+    auto px = renderer->ReadScreen();
+    EXPECT_EQ(glm::ivec4(px->At(32, 32)), glm::ivec4(255, 0, 0, 255)) << "the box, in the middle";
+    EXPECT_EQ(glm::ivec4(px->At(2, 2)), glm::ivec4(0, 0, 255, 255)) << "the wall, round it";
+    Destroy(wall);
+    Destroy(box);
+    engine->Step();
+  }
+}
+
+// Software GL pays per pixel: a window of any size gets at most the set number of 3D pixels, and
+// the scale still applies below that.
+TEST_F(DrawOrderTest, WindowCamerasDrawAtMostTheSetPixelsOfThreeD) {
+  GameObject::Create("Camera")->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+  struct Case {
+    glm::ivec2 screen;
+    int maxPixels;
+    glm::ivec2 scene;
+  };
+  for (const Case& c : {Case{{1280, 720}, 960 * 540, {960, 540}}, Case{{1920, 1080}, 960 * 540, {960, 540}},
+                        Case{{640, 360}, 960 * 540, {480, 270}}, Case{{1920, 1080}, 0, {1440, 810}}}) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + " with at most " + std::to_string(c.maxPixels));
+    renderer->SetScreenSize(c.screen);
+    renderer->resolutionScale = 0.75f;
+    renderer->maxScenePixels = c.maxPixels;
+    renderer->Render();
+    EXPECT_EQ(renderer->sceneResolution(), c.scene);
+  }
+}
+
+}  // namespace
+}  // namespace td::test
