@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", options.frames, "Quit cleanly (saving as on quit) after N frames")
       ->check(checks::WholeNumberFrom(1));
   cli.add_option("--seed", options.seed, "Seed of the random source");
+  cli.add_flag("--fixed-clock", options.manualClock,
+               "Every frame is 1/60 s of game time whatever the wall clock says, so scripted taps and keys land "
+               "at the same moment on any machine");
   cli.add_flag("--verbose", options.verbose, "Print info lines too (default: warnings and errors)");
   cli.add_flag("--dev", options.dev, "Development run: W wins the race at once, ` or F1 opens the debug console, F3 the frame times");
   cli.add_flag("--console", options.openConsole, "Development run with the debug console open");

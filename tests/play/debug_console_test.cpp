@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> EntranceRun(const std::string& dataDir, const std::vector<SettingsView::DebugTap>& taps) {
   const std::string rows = "PopupCanvas/Settings/Container/Panel/";
-  std::vector<std::string> args = {"--data-dir", dataDir, "--no-tutorial", "--verbose", "--frames", "100",
+  std::vector<std::string> args = {"--data-dir", dataDir, "--no-tutorial", "--verbose", "--fixed-clock", "--frames", "100",
                                    "--tap", "MenuCanvas/Safe/TopBar/Bar/SettingsButton@40"};
   int frame = 70;
   for (SettingsView::DebugTap tap : taps) {
