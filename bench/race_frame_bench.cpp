@@ -82,10 +82,13 @@ void RaceFrames(benchmark::State& state, bool measurePasses, PerFrame frame) {
 
 void BM_RaceFrame(benchmark::State& state) {
   std::vector<double> ms, cpu;
-  double overlayPixels = 0, overlayDraws = 0;
+  double overlayPixels = 0, overlayDraws = 0, uploads = 0;
+  std::vector<double> uploadMs;
   RenderStats last;
   RaceFrames(state, false, [&](double frameMs, double cpuMs, const RenderStats& stats) {
     ms.push_back(frameMs);
+    uploads += stats.textureUploads;
+    if (stats.textureUploads) uploadMs.push_back(frameMs);
     cpu.push_back(cpuMs);
     overlayPixels += static_cast<double>(stats.overlayPixels);
     overlayDraws += stats.overlayDrawCalls;
@@ -106,6 +109,10 @@ void BM_RaceFrame(benchmark::State& state) {
       overlayPixels / frames / (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
   state.counters["overlayDraws"] = overlayDraws / frames;
   state.counters["overlayCommands"] = last.overlayCommands;
+  // Bitmaps sent to the GPU during the race, and the slowest frame that sent any.
+  state.counters["textureUploads"] = uploads;
+  state.counters["uploadFrames"] = static_cast<double>(uploadMs.size());
+  state.counters["slowestUploadFrame_ms"] = uploadMs.empty() ? 0 : *std::max_element(uploadMs.begin(), uploadMs.end());
 }
 
 // Where a frame's time goes: medians of the 3D scene's and the overlay's time, each finished on the

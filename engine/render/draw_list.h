@@ -2,6 +2,7 @@
 // The 2D overlay the UI hands to the renderer each frame: shapes drawn with a signed-distance shader
 // and images (labels arrive as glyph runs over the shared glyph atlas). Positions are window pixels, origin at
 // the top left, y down. Commands draw in order, later ones on top.
+#include <algorithm>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -17,6 +18,21 @@ struct Bitmap {
   std::vector<uint8_t> pixels;  // width * height * 4
   uint32_t version = 0;         // bump after changing pixels
   bool linearFilter = true;
+  // The rows [changedTop, changedBottom) changed since the renderer last sent this bitmap, when the
+  // writer said so with MarkRows: a texture of the same size then gets only those rows (the glyph
+  // atlas adds a glyph at a time to a page of up to 16 MB). Empty: all of it is sent. A writer that
+  // marks rows must mark every change until the next send, or change the size.
+  mutable int changedTop = 0, changedBottom = 0;
+  void MarkRows(int top, int bottom) {
+    if (changedTop == changedBottom) {
+      changedTop = top;
+      changedBottom = bottom;
+    } else {
+      changedTop = std::min(changedTop, top);
+      changedBottom = std::max(changedBottom, bottom);
+    }
+    ++version;
+  }
 
   glm::u8vec4 At(int x, int y) const {
     const size_t i = (static_cast<size_t>(y) * width + x) * 4;

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
+
 namespace td {
 namespace {
 
@@ -188,16 +190,30 @@ GLuint GpuResources::TextureFor(const Texture& bitmap) {
   if (it == textures.end()) {
     ++uploads;
     TextureEntry e{bitmap, MakeTexture(bitmap->width, bitmap->height, bitmap->pixels.data(), bitmap->linearFilter),
-                   bitmap->version};
+                   bitmap->version, bitmap->width, bitmap->height};
+    bitmap->changedTop = bitmap->changedBottom = 0;
     return textures.emplace(bitmap.get(), e).first->second.id;
   }
-  if (it->second.version != bitmap->version) {
+  TextureEntry& e = it->second;
+  if (e.version != bitmap->version) {
     ++uploads;
-    glDeleteTextures(1, &it->second.id);
-    it->second.id = MakeTexture(bitmap->width, bitmap->height, bitmap->pixels.data(), bitmap->linearFilter);
-    it->second.version = bitmap->version;
+    const int top = std::clamp(bitmap->changedTop, 0, bitmap->height);
+    const int bottom = std::clamp(bitmap->changedBottom, top, bitmap->height);
+    if (bottom > top && e.width == bitmap->width && e.height == bitmap->height) {
+      glBindTexture(GL_TEXTURE_2D, e.id);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap->width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                      bitmap->pixels.data() + static_cast<size_t>(top) * bitmap->width * 4);
+    } else {
+      glDeleteTextures(1, &e.id);
+      e.id = MakeTexture(bitmap->width, bitmap->height, bitmap->pixels.data(), bitmap->linearFilter);
+      e.width = bitmap->width;
+      e.height = bitmap->height;
+    }
+    e.version = bitmap->version;
+    bitmap->changedTop = bitmap->changedBottom = 0;
   }
-  return it->second.id;
+  return e.id;
 }
 
 // ---- Targets ----

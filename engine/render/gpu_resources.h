@@ -85,6 +85,7 @@ class GpuResources {
     std::weak_ptr<const Bitmap> source;
     GLuint id = 0;
     uint32_t version = 0;
+    int width = 0, height = 0;
   };
   std::unordered_map<const Bitmap*, TextureEntry> textures;
   struct TargetEntry {

@@ -60,7 +60,7 @@ std::optional<glm::ivec4> GlyphAtlas::Add(const unsigned char* coverage, int wid
     uint8_t* row = &current->pixels[(static_cast<size_t>(cell.y + 1 + y) * current->width + cell.x + 1) * 4];
     for (int x = 0; x < width; ++x) row[x * 4 + 3] = coverage[static_cast<size_t>(y) * pitch + x];
   }
-  ++current->version;
+  current->MarkRows(cell.y, cell.y + h);
   return cell;
 }
 

@@ -206,5 +206,48 @@ TEST_F(OverlayTest, BitmapsUploadOncePerVersionAndAreDroppedWithTheirLastReferen
   EXPECT_EQ(renderer->gpuTextureCount(), 0);
 }
 
+TEST_F(OverlayTest, MarkedRowsAreTheOnlyOnesSentAgainUntilTheSizeChanges) {
+  auto bmp = std::make_shared<Bitmap>();
+  bmp->width = 2;
+  bmp->height = 2;
+  bmp->linearFilter = false;
+  bmp->pixels.assign(16, 255);
+  auto paint = [&](int row, glm::u8vec4 c) {
+    for (int x = 0; x < bmp->width; ++x)
+      for (int k = 0; k < 4; ++k) bmp->pixels[(static_cast<size_t>(row) * bmp->width + x) * 4 + k] = c[k];
+  };
+  const glm::u8vec4 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+  paint(0, red);
+  paint(1, red);
+  DrawList list;
+  list.windowSize = {64, 64};
+  DrawCommand img = Rect({0, 0}, {64, 64}, {1, 1, 1, 1});
+  img.type = DrawCommand::Type::Image;
+  img.bitmap = bmp;
+  list.commands.push_back(img);
+  Draw(list);
+
+  // Both rows change, only the bottom one is marked: the texture takes the bottom row alone.
+  paint(0, blue);
+  paint(1, green);
+  bmp->MarkRows(1, 2);
+  auto px = Draw(list);
+  EXPECT_EQ(renderer->stats().textureUploads, 1);
+  EXPECT_EQ(Px(*px, 32, 16), glm::ivec4(255, 0, 0, 255)) << "the unmarked row is as it was sent";
+  EXPECT_EQ(Px(*px, 32, 48), glm::ivec4(0, 255, 0, 255));
+
+  // Marks made between two sends add up; a new size sends everything whatever was marked.
+  bmp->MarkRows(0, 1);
+  bmp->height = 4;
+  bmp->pixels.resize(32, 0);
+  paint(2, blue);
+  paint(3, blue);
+  bmp->MarkRows(3, 4);
+  px = Draw(list);
+  EXPECT_EQ(Px(*px, 32, 8), glm::ivec4(0, 0, 255, 255));
+  EXPECT_EQ(Px(*px, 32, 24), glm::ivec4(0, 255, 0, 255));
+  EXPECT_EQ(Px(*px, 32, 40), glm::ivec4(0, 0, 255, 255));
+}
+
 }  // namespace
 }  // namespace td::test
