@@ -89,4 +89,12 @@ class ParticleSystem : public Component {
   uint32_t rng = 0;
 };
 
+// How much of a blended puff of `radius` shows at `depth` in front of the camera: all of it from two
+// radii away, fading to none as the camera reaches its edge (nearer, it would veil the whole view).
+inline float ParticleNearFade(float depth, float radius) {
+  if (radius <= 0) return 1;
+  const float t = depth / radius - 1.0f;
+  return t <= 0 ? 0 : t >= 1 ? 1 : t * t * (3 - 2 * t);
+}
+
 }  // namespace td

@@ -157,6 +157,7 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   cameraPos = glm::vec3(camToWorld[3]);
   cameraRight = glm::vec3(camToWorld[0]);
   cameraUp = glm::vec3(camToWorld[1]);
+  cameraForward = glm::vec3(camToWorld[2]);  // the engine's cameras look down +z
   viewProj = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 
   const RenderSettings& settings = RenderSettings::Active();
@@ -427,7 +428,14 @@ void ScenePass::DrawEffects(RenderStats& stats) {
     for (const ParticleSystem::Particle* pt : order) {
       const glm::vec3 c = glm::vec3(toWorld * glm::vec4(pt->position, 1.0f));
       const float half = s->SizeOf(*pt) * 0.5f;
-      const glm::vec4 col = s->ColorOf(*pt);
+      glm::vec4 col = s->ColorOf(*pt);
+      if (!s->additive) {
+        // A puff the camera comes up to fades out before it fills the view: a flat veil over the whole
+        // screen looks wrong and costs a screen of blended pixels per puff on a software rasteriser.
+        const float depth = glm::dot(c - cameraPos, cameraForward);
+        col.a *= ParticleNearFade(depth, half);
+        if (col.a <= 0) continue;
+      }
       glm::vec3 r = cameraRight * half, u = cameraUp * half;
       if (s->stretch > 0) {
         const glm::vec3 vel = glm::mat3(toWorld) * pt->velocity;

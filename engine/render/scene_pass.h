@@ -47,7 +47,7 @@ class ScenePass {
   unsigned stamp = 0;
   glm::mat4 viewProj{1.0f};
   glm::vec3 cameraPos{0.0f};
-  glm::vec3 cameraRight{1, 0, 0}, cameraUp{0, 1, 0};
+  glm::vec3 cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
   struct Scene {
     glm::vec3 sunDir, sunColor, ambientSky, ambientGround, skyTop, skyHorizon, skyGround;
     float sunSize;

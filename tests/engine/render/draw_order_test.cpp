@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "tests/engine/render/gl_fixture.h"
 
 namespace td::test {
@@ -45,6 +46,40 @@ TEST_F(DrawOrderTest, OpaqueDrawsGoFrontToBackSoHiddenPixelsAreNotShaded) {
     EXPECT_EQ(glm::ivec4(px->At(2, 2)), glm::ivec4(0, 0, 255, 255)) << "the wall, round it";
     Destroy(wall);
     Destroy(box);
+    engine->Step();
+  }
+}
+
+// Smoke the camera comes up to fades out before it veils the whole view; a puff further off is drawn
+// whole (the camera looks down +z).
+TEST_F(DrawOrderTest, APuffAtTheCameraFadesOutAndOneFurtherOffIsDrawn) {
+  Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = {0, 0, 0, 1};
+  struct Case {
+    float depth;
+    bool seen;
+  };
+  for (const Case c : {Case{0.9f, false}, Case{3.0f, true}, Case{8.0f, true}}) {
+    SCOPED_TRACE(c.depth);
+    GameObject* fx = GameObject::Create("Smoke");
+    fx->transform.localPosition = {0, 0, c.depth};
+    auto* smoke = fx->AddComponent<ParticleSystem>();
+    smoke->playOnAwake = false;
+    smoke->additive = false;
+    smoke->startSpeed = 0;
+    smoke->startSize = 2;  // a radius of one metre
+    smoke->randomness = 0;
+    smoke->startLifetime = 10;
+    smoke->startColor = {1, 1, 1, 1};
+    smoke->Emit(1);
+    renderer->Render();
+    const int red = renderer->ReadScreen()->At(32, 32).r;
+    if (c.seen)
+      EXPECT_GT(red, 128);
+    else
+      EXPECT_LT(red, 8);
+    Destroy(fx);
     engine->Step();
   }
 }
