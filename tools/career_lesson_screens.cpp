@@ -16,6 +16,7 @@
 #include "engine/ui/messages.h"
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_tap.h"
+#include "tools/screen_tool.h"
 #include "game/app/game_app.h"
 #include "game/data/car_catalogue.h"
 #include "game/data/car_data.h"
@@ -32,23 +33,9 @@ namespace {
 
 using namespace td;
 
-class Screens {
+class Screens : public ScreenTool {
  public:
-  Screens(GameApp& app, std::filesystem::path folder) : app(app), folder(std::move(folder)) {}
-
-  bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
-    for (int i = 0; i < maxFrames && !condition(); ++i) app.RunFrame();
-    return condition();
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) app.RunFrame();
-  }
-  bool Tap(const std::string& path) {
-    const bool tapped = ui::Tap(path);
-    if (!tapped) std::fprintf(stderr, "career_lesson_screens: nothing to tap at %s\n", path.c_str());
-    Step(40);
-    return tapped;
-  }
+  Screens(GameApp& app, std::filesystem::path folder) : ScreenTool(app, std::move(folder), "career_lesson_screens", 40, 20) {}
   static UIPopup* Popup() { return UIPopup::AnyPopupVisible() ? UIPopup::LastShown() : nullptr; }
   bool PopupUp(const std::string& name) {
     const bool up = StepUntil([&] { return Popup() && Popup()->popupName == name; }, 60 * 5);
@@ -80,18 +67,6 @@ class Screens {
       ui::ClickNode(view->gameObject()->Find("GreenButtonParent/GreenButton"));
     Step(60);
   }
-  void Shot(const std::string& name) {
-    Step(20);
-    auto* platform = app.engine().GetSystem<PlatformSystem>();
-    const std::string path = (folder / name).string();
-    platform->ScreenshotAt(Time::frameCount() + 1, path);
-    Step(2);
-    std::printf("wrote %s\n", path.c_str());
-  }
-
- private:
-  GameApp& app;
-  std::filesystem::path folder;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/platform/platform_system.h"
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/ui_tap.h"
+#include "tools/screen_tool.h"
 #include "game/app/commands/sim_driver.h"
 #include "game/app/game_app.h"
 #include "game/data/car_catalogue.h"
@@ -29,23 +30,9 @@ namespace {
 
 using namespace td;
 
-class Screens {
+class Screens : public ScreenTool {
  public:
-  Screens(GameApp& app, std::filesystem::path folder) : app(app), folder(std::move(folder)) {}
-
-  bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
-    for (int i = 0; i < maxFrames && !condition(); ++i) app.RunFrame();
-    return condition();
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) app.RunFrame();
-  }
-  bool Tap(const std::string& path) {
-    const bool tapped = ui::Tap(path);
-    if (!tapped) std::fprintf(stderr, "tournament_screens: nothing to tap at %s\n", path.c_str());
-    Step(50);
-    return tapped;
-  }
+  Screens(GameApp& app, std::filesystem::path folder) : ScreenTool(app, std::move(folder), "tournament_screens", 50, 30) {}
   static RaceResultView* Result() {
     RaceResultView* view = FindObjectOfType<RaceResultView>();
     return view && view->popup && !view->popup->IsHidden() && view->greenButtonParent &&
@@ -58,18 +45,6 @@ class Screens {
     ui::ClickNode(Result()->gameObject()->Find("GreenButtonParent/GreenButton"));
     Step(50);
   }
-  void Shot(const std::string& name) {
-    Step(30);  // the last pulse of the buttons settles
-    auto* platform = app.engine().GetSystem<PlatformSystem>();
-    const std::string path = (folder / name).string();
-    platform->ScreenshotAt(Time::frameCount() + 1, path);
-    Step(2);
-    std::printf("wrote %s\n", path.c_str());
-  }
-
- private:
-  GameApp& app;
-  std::filesystem::path folder;
 };
 
 }  // namespace

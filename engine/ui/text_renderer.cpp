@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -16,6 +17,16 @@ namespace td {
 namespace {
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Where line `li` starts in a text's picture, one pixel of margin round it: the rasterised text and
+// the glyph quads must agree to the pixel.
+std::pair<float, int> LineOrigin(const TextLayout& layout, const TextStyle& style, size_t li) {
+  const TextLine& line = layout.lines[li];
+  float offset = 1;
+  if (style.align == TextAlign::Center) offset += (layout.width - line.width) * 0.5f;
+  if (style.align == TextAlign::Right) offset += layout.width - line.width;
+  return {offset, 1 + static_cast<int>(std::round(layout.lineHeight * static_cast<float>(li)))};
+}
 
 struct Piece {
   std::string text;
@@ -242,10 +253,7 @@ std::shared_ptr<Bitmap> TextRenderer::Rasterize(const TextLayout& layout, const 
   const SDL_Color white{255, 255, 255, 255};
   for (size_t li = 0; li < layout.lines.size(); ++li) {
     const TextLine& line = layout.lines[li];
-    float offset = 1;
-    if (style.align == TextAlign::Center) offset += (layout.width - line.width) * 0.5f;
-    if (style.align == TextAlign::Right) offset += layout.width - line.width;
-    const int y0 = 1 + static_cast<int>(std::round(layout.lineHeight * static_cast<float>(li)));
+    const auto [offset, y0] = LineOrigin(layout, style, li);
     for (const TextRun& run : line.runs) {
       TTF_Font* f = Font(style.pixelSize, run.bold);
       if (!f || run.text.empty()) continue;
@@ -290,10 +298,7 @@ std::shared_ptr<const GlyphRun> TextRenderer::GlyphsOnce(const TextLayout& layou
                std::max(1, static_cast<int>(std::ceil(layout.height)) + 2)};
   for (size_t li = 0; li < layout.lines.size(); ++li) {
     const TextLine& line = layout.lines[li];
-    float offset = 1;
-    if (style.align == TextAlign::Center) offset += (layout.width - line.width) * 0.5f;
-    if (style.align == TextAlign::Right) offset += layout.width - line.width;
-    const int y0 = 1 + static_cast<int>(std::round(layout.lineHeight * static_cast<float>(li)));
+    const auto [offset, y0] = LineOrigin(layout, style, li);
     for (const TextRun& r : line.runs) {
       GlyphFace* face = Face(style.pixelSize, r.bold);
       if (!face || r.text.empty()) continue;
