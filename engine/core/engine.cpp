@@ -13,12 +13,14 @@ Engine* current = nullptr;
 Engine::Engine(std::unique_ptr<Clock> clock) : clockSource(std::move(clock)) {
   assert(!current && "one Engine at a time");
   current = this;
+  Time::current = &time;
   lastReal = clockSource->RealSeconds();
   time.realtimeSinceStartup = 0;
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock, Nested) : clockSource(std::move(clock)), interrupted(current) {
   current = this;
+  Time::current = &time;
   lastReal = clockSource->RealSeconds();
   time.realtimeSinceStartup = 0;
 }
@@ -32,6 +34,7 @@ Engine::~Engine() {
   realtimeCalls.clear();
   systems.clear();
   current = interrupted;
+  Time::current = interrupted ? &interrupted->time : nullptr;
 }
 
 Engine& Engine::Current() {
@@ -82,17 +85,22 @@ void Engine::Step() {
 
 template <class F>
 void Engine::ForEachEnabled(int step, F&& fn) {
-  // Components enabled during the pass wait for the next one. The snapshot's storage is kept from
-  // pass to pass, so a frame allocates nothing here.
+  // Components enabled during the pass wait for the next one. The pass reads a copy of the list,
+  // copied again only when the list has changed: most frames change no list.
   SweepEnabled();
   const unsigned char bit = kStepBits[step];
   std::vector<Component*>& list = stepLists[step];
   if (stepLearned[step]) {
     stepLearned[step] = false;
     std::erase_if(list, [bit](Component* c) { return (c->noStep & bit) != 0; });
+    ++stepListChanges[step];
   }
-  passSnapshot.assign(list.begin(), list.end());
-  for (Component* c : passSnapshot)
+  std::vector<Component*>& snapshot = passSnapshots[step];
+  if (snapshotOfChange[step] != stepListChanges[step]) {
+    snapshot.assign(list.begin(), list.end());
+    snapshotOfChange[step] = stepListChanges[step];
+  }
+  for (Component* c : snapshot)
     if (c->enabledCalled && c->started && !c->destroyRequested) {
       fn(c);
       if (c->noStep & bit) stepLearned[step] = true;
@@ -103,7 +111,8 @@ void Engine::SweepEnabled() {
   if (!enabledNeedsSweep) return;
   enabledNeedsSweep = false;
   const auto gone = [](Component* c) { return !c->enabledCalled; };
-  for (std::vector<Component*>& list : stepLists) std::erase_if(list, gone);
+  for (int step = 0; step < 3; ++step)
+    if (std::erase_if(stepLists[step], gone) > 0) ++stepListChanges[step];
   std::erase_if(enabled, [](Component* c) {
     if (c->enabledCalled) return false;
     c->listed = false;
@@ -185,7 +194,10 @@ void Engine::ActivateComponent(Component* c) {
     };
     insert(enabled);
     for (int step = 0; step < 3; ++step)
-      if (!(c->noStep & kStepBits[step])) insert(stepLists[step]);
+      if (!(c->noStep & kStepBits[step])) {
+        insert(stepLists[step]);
+        ++stepListChanges[step];
+      }
     if (!c->started && !c->startQueued) {
       c->startQueued = true;
       toStart.push_back(c);

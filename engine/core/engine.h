@@ -153,7 +153,10 @@ class Engine {
                                                  Component::kNoLateUpdate};
   std::vector<Component*> stepLists[3];
   bool stepLearned[3] = {false, false, false};  // a component of that list turned out to lack the step
-  std::vector<Component*> passSnapshot;  // ForEachEnabled's copy of its list
+  // ForEachEnabled's copy of each list, taken again only when its list has changed since.
+  std::vector<Component*> passSnapshots[3];
+  long stepListChanges[3] = {0, 0, 0};
+  long snapshotOfChange[3] = {-1, -1, -1};
   bool enabledNeedsSweep = false;        // the lists hold entries of components no longer enabled
   std::vector<Component*> toStart;
   std::vector<std::weak_ptr<Component>> buildQueue;

@@ -24,19 +24,26 @@ struct TimeState {
 
 class Time {
  public:
-  static float deltaTime();
-  static float unscaledDeltaTime();
-  static float fixedDeltaTime();
-  static float time();
-  static float unscaledTime();
-  static double timeAsDouble();
-  static float realtimeSinceStartup();
-  static double realtimeSinceStartupAsDouble();
-  static float timeScale();
+  static float deltaTime() { return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime; }
+  static float unscaledDeltaTime() { return S().unscaledDeltaTime; }
+  static float fixedDeltaTime() { return S().fixedDeltaTime; }
+  static float time() { return static_cast<float>(timeAsDouble()); }
+  static float unscaledTime() { return static_cast<float>(S().unscaledTime); }
+  static double timeAsDouble() { return S().inFixedStep ? S().fixedTime : S().time; }
+  static float realtimeSinceStartup() { return static_cast<float>(S().realtimeSinceStartup); }
+  static double realtimeSinceStartupAsDouble() { return S().realtimeSinceStartup; }
+  static float timeScale() { return S().timeScale; }
   static void SetTimeScale(float scale);
-  static long frameCount();
+  static long frameCount() { return S().frameCount; }
   // Render interpolation: how far the current frame lies between the last two physics steps (0..1).
   static float fixedStepFraction();
+
+ private:
+  // The current engine's time, kept by the engine as it becomes current and stops being so: the
+  // driving model reads the time several times a physics step.
+  friend class Engine;
+  static inline TimeState* current = nullptr;
+  static TimeState& S() { return *current; }
 };
 
 }  // namespace td

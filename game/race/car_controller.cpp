@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
 #include "game/data/strip_rules.h"
 #include "game/race/defined_strings.h"
 #include "game/race/opponent.h"
@@ -51,10 +52,9 @@ void CarController::Start() {
   CarHelper::CalculateTransferValues(currentTransmission, maxTransferSpeed, static_cast<float>(carInfo.MaxSpeed), ai);
   if (switchGearAudioSource && switchGearAudioClip) switchGearAudioSource->SetClip(switchGearAudioClip);
   if (nitroAudioSource && nitroAudioClip) nitroAudioSource->SetClip(nitroAudioClip);
-  if (rotationPart) {
-    bodyRotation = defaultBodyRotation = rotationPart->transform.localEulerAngles();
-    for (int axis = 0; axis < 3; ++axis) bodyTurns[axis] = Transform::AxisTurn(axis, bodyRotation[axis]);
-  }
+  if (rotationPart) bodyRotation = defaultBodyRotation = rotationPart->transform.localEulerAngles();
+  const Renderer* renderer = Renderer::Get();
+  posesDrawn = renderer && renderer->hasGpu();
   if (engineSound) engineSound->masterVolume = ai ? 0.35f : 0.85f;
   SetVolume(scratchAudioSource, ai ? 0.2f : 0.4f);
   // The clack must cut through the player's own engine: it sits in 1 to 4 kHz, loud and short.
@@ -81,8 +81,7 @@ void CarController::FixedUpdate() {
     const float turned = LerpAngle(bodyRotation[axis], desiredRotation[axis], std::min(elapsed * 5.0f, 1.0f));
     if (turned != bodyRotation[axis]) {
       bodyRotation[axis] = turned;
-      bodyTurns[axis] = Transform::AxisTurn(axis, turned);
-      rotationPart->transform.localRotation = Transform::Euler(bodyTurns[0], bodyTurns[1], bodyTurns[2]);
+      bodyTurned = true;
     }
     actualCurrentAngle = SignedAngle(bodyRotation.x);
   }
@@ -174,12 +173,26 @@ void CarController::ShowNitroArrowAngle() {
 void CarController::ShowSpeedometerArrowAngle(float speed) { Flow().UpdateSpeed(static_cast<int>(speed)); }
 
 void CarController::RotateWheels() {
-  if (currentSpeed <= 0) return;
-  const glm::vec3 degrees = rotatingVector * (currentSpeed * 0.3f);
+  if (posesDrawn && currentSpeed > 0) wheelSpin = std::fmod(wheelSpin + currentSpeed * 0.3f, 360.0f);
+}
+
+void CarController::Update() {
+  if (!posesDrawn) return Component::Update();  // nothing draws: no work a frame
+  ApplyPose();
+}
+
+void CarController::ApplyPose() {
+  if (rotationPart && bodyTurned) {
+    rotationPart->transform.localRotation = Transform::Euler(bodyRotation);
+    bodyTurned = false;
+  }
+  if (wheelSpin == 0) return;
+  const glm::vec3 degrees = rotatingVector * wheelSpin;
   // Wheels spin about one axis: one turn to make, not three.
   const glm::quat turn = degrees.y == 0 && degrees.z == 0 ? Transform::AxisTurn(0, degrees.x) : Transform::Euler(degrees);
   for (const Ref<GameObject>& wheel : wheels)
     if (GameObject* w = wheel.get()) w->transform.Rotate(turn);
+  wheelSpin = 0;
 }
 
 // ---- Driving step ----

@@ -84,8 +84,7 @@ class CarController : public Component {
   std::optional<int> opponentRolloverGear;
   float opponentAngleReduction = 25;
   glm::vec3 desiredRotation{0.0f}, defaultBodyRotation{0.0f};
-  glm::vec3 bodyRotation{0.0f};    // the pitching part's local Euler angles, as last set
-  glm::quat bodyTurns[3]{glm::quat(1, 0, 0, 0), glm::quat(1, 0, 0, 0), glm::quat(1, 0, 0, 0)};  // the same, one turn per axis
+  glm::vec3 bodyRotation{0.0f};    // the pitching part's local Euler angles, as driven
   glm::vec3 drivingDirection{0.0f};
   float elapsed = 0;
   float currentAngle = 0;
@@ -132,6 +131,8 @@ class CarController : public Component {
   void ShowNitroArrowAngle();
   void ShowSpeedometerArrowAngle(float speed);
   void RotateWheels();
+  // Turns the body part and the wheels to the pitch and spin driven since the last call.
+  void ApplyPose();
   void CalculateNitro();
   Routine AddSpeedAfterPerfectShift();
   Routine AddSpeedAfterBadShift();
@@ -143,6 +144,8 @@ class CarController : public Component {
   void Start() override;
   // Every physics step (0.02 s of game time; none while paused by the time scale).
   void FixedUpdate() override;
+  // Every frame, when frames are drawn: the pose of the body part and the wheels.
+  void Update() override;
 
  private:
   CarRaceFlow& Flow() { return gameManager ? *gameManager : inertFlow; }
@@ -161,6 +164,11 @@ class CarController : public Component {
 
   CarRaceFlow inertFlow;
   RoutineHandle rolloverWarning;
+  // The body pitch and the wheel spin are only seen when a frame is drawn: the physics step keeps
+  // them as numbers and the transforms turn once a drawn frame (and when the car is thrown).
+  bool posesDrawn = false;
+  bool bodyTurned = false;  // bodyRotation differs from the part's rotation
+  float wheelSpin = 0;      // degrees about rotatingVector not yet given to the wheels
 };
 
 }  // namespace td

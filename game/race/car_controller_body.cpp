@@ -104,6 +104,8 @@ Routine CarController::EnableColliderAfter(float seconds) {
 
 void CarController::Rollover() {
   isDestroyed = true;
+  // The thrown car keeps the pitch it had, drawn or not: its collider is placed with the body.
+  ApplyPose();
   if (rigidbody) {
     rigidbody->SetUseGravity(true);
     rigidbody->SetKinematic(false);
