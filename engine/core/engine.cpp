@@ -68,9 +68,10 @@ void Engine::Step() {
   ++time.frameCount;
 
   for (auto& s : systems) s->BeginFrame();
-  RunStarts();
+  // Most frames start nothing and destroy nothing: those passes are skipped without a call.
+  if (!toStart.empty()) RunStarts();
   RunFixedSteps();
-  RunStarts();
+  if (!toStart.empty()) RunStarts();
   ForEachEnabled(1, [](Component* c) { c->Update(); });
   RunRoutines(false);
   RunRealtimeCalls();
@@ -78,7 +79,7 @@ void Engine::Step() {
   for (auto& s : systems) s->LateFrame();
   for (auto& s : systems) s->Render();
   RunRoutines(true);
-  DestroyPending();
+  if (!destroyQueue.empty()) DestroyPending();
   scenes.ProcessPendingLoads();
   for (auto& s : systems) s->EndFrame();
 }
@@ -332,6 +333,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine r) {
   e->leaf = e->root.Handle();
   e->root.Handle().promise().entry = e.get();
   e->owner = owner->SharedFromThis<Component>();
+  e->ownerObject = owner;
   routines.push_back(e);
   Resume(e);
   return RoutineHandle(e);
@@ -369,6 +371,7 @@ void Engine::StopAllRoutines(Component* owner) {
 void Engine::DropRoutinesOf(Component* owner) { StopAllRoutines(owner); }
 
 void Engine::RunRoutines(bool endOfFrame) {
+  if (routines.empty()) return;
   time.inEndOfFrame = endOfFrame;
   // Routines started during the pass are appended and wait for the next one; nothing is removed
   // until the pass is over.
@@ -378,8 +381,8 @@ void Engine::RunRoutines(bool endOfFrame) {
     // holds a reference of its own.
     RoutineEntry* e = routines[i].get();
     if (e->done || e->stopped || e->resuming) continue;
-    auto owner = e->owner.lock();
-    if (!owner || owner->destroyRequested) {
+    // Expired or not is all the pass needs to know of the owner's lifetime: no reference is taken.
+    if (e->owner.expired() || e->ownerObject->destroyRequested) {
       e->stopped = true;
       e->root = Routine();
       continue;
@@ -417,6 +420,7 @@ void Engine::InvokeRealtime(Component* owner, int ms, std::function<void()> call
 }
 
 void Engine::RunRealtimeCalls() {
+  if (realtimeCalls.empty()) return;
   std::vector<std::function<void()>> due;
   for (auto it = realtimeCalls.begin(); it != realtimeCalls.end();) {
     auto o = it->owner.lock();

@@ -105,6 +105,7 @@ struct RoutineEntry {
   std::coroutine_handle<Routine::promise_type> leaf;  // the innermost running routine
   RoutineWait wait;
   std::weak_ptr<Component> owner;
+  Component* ownerObject = nullptr;  // the same, to read while owner has not expired
   bool done = false;
   bool stopped = false;
   bool resuming = false;  // on the call stack right now: its frame must not be destroyed

@@ -40,7 +40,12 @@ class Transform {
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
-  void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
+  void Translate(const glm::vec3& worldDelta) {
+    if (parent())
+      SetPosition(position() + worldDelta);
+    else
+      localPosition += worldDelta;
+  }
   void Rotate(const glm::vec3& localEulerDegrees);
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 

@@ -18,17 +18,23 @@
 namespace td {
 
 namespace {
+// fmod(degrees, 360), which is the angle itself within a turn: most angles here are.
+float WithinTurn(float degrees) { return std::fabs(degrees) < 360.0f ? degrees : std::fmod(degrees, 360.0f); }
+
 // Mathf.LerpAngle: along the shorter arc, so 350 -> 10 passes through 0.
 float LerpAngle(float from, float to, float t) {
-  float delta = std::fmod(to - from, 360.0f);
+  float delta = WithinTurn(to - from);
   if (delta < 0) delta += 360;
   if (delta > 180) delta -= 360;
   return from + delta * t;
 }
 
+// How far up its gear a car at `speed` is, 0..1.
+float GearFraction(float speed, float gearTop) { return gearTop == 0 ? 0.0f : std::clamp(speed / gearTop, 0.0f, 1.0f); }
+
 // An angle in degrees as -180..180.
 float SignedAngle(float degrees) {
-  float a = std::fmod(degrees, 360.0f);
+  float a = WithinTurn(degrees);
   if (a < 0) a += 360;
   return a > 180 ? a - 360 : a;
 }
@@ -146,9 +152,9 @@ void CarController::PreStartCheck() {
 
 void CarController::CalculateTachometerArrowAngle(float speed) {
   estimatedSpeed = speed;
-  const float t = maxTransferSpeed == 0 ? 0.0f : std::clamp(speed / maxTransferSpeed, 0.0f, 1.0f);
+  const float t = GearFraction(speed, maxTransferSpeed);
   currentTacho = 135.0f - 205.0f * t;
-  const int rpm = CalculateRPM();
+  const int rpm = RpmAt(t);
   if (!ai) Flow().UpdateRPM(rpm);
   if (EngineSound* sound = engineSound.get()) {
     sound->rpm = static_cast<float>(rpm);
@@ -157,8 +163,9 @@ void CarController::CalculateTachometerArrowAngle(float speed) {
   }
 }
 
-int CarController::CalculateRPM() const {
-  const float t = maxTransferSpeed == 0 ? 0.0f : std::clamp(estimatedSpeed / maxTransferSpeed, 0.0f, 1.0f);
+int CarController::CalculateRPM() const { return RpmAt(GearFraction(estimatedSpeed, maxTransferSpeed)); }
+
+int CarController::RpmAt(float t) const {
   const CarRaceFlow* flow = gameManager ? gameManager : &inertFlow;
   // Once the race runs, first gear revs from idle; every later gear drops to 0 after its shift.
   if (flow->gameStarted && currentTransmission > 1) return static_cast<int>(8000.0f * t);

@@ -150,6 +150,7 @@ class CarController : public Component {
  private:
   CarRaceFlow& Flow() { return gameManager ? *gameManager : inertFlow; }
   const Opponent& DriverDefinition() const;
+  int RpmAt(float gearFraction) const;  // CalculateRPM with the needle's fraction of the gear known
   void PreStartCheck();
   void Move(float dt);
   void SetNitroEffects(bool on);  // flames and sound

@@ -69,10 +69,13 @@ void CarController::RotateCarBody(float rotationAngle) {
     }
   }
   if (ai && !inRolloverGear) {
-    // The driver holds its nose below the take-off angle, wavering a little.
-    const float limit = -(Parameters::LiftingAngleForTakeOff - opponentAngleReduction +
-                          10.0f * std::sin(3.0f * Time::time()));
-    if (b < limit) b = limit;
+    // The driver holds its nose below the take-off angle, wavering a little. The waver is at most
+    // 10 degrees either way, so a nose short of the highest limit needs no sine.
+    const float reach = Parameters::LiftingAngleForTakeOff - opponentAngleReduction;
+    if (b < -(reach - 10.0f)) {
+      const float limit = -(reach + 10.0f * std::sin(3.0f * Time::time()));
+      if (b < limit) b = limit;
+    }
   }
 
   if (std::fabs(currentAngle - b) > 0.5f) elapsed = 0;
