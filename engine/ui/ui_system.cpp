@@ -148,7 +148,9 @@ void UISystem::Visit(const WalkPass& pass, GameObject& go, const WalkState& pare
 
 void UISystem::UpdateLayout() {
   layout_work::Branches(layoutBranches);
-  for (Canvas* canvas : canvasesInOrder()) LayOut(*canvas->gameObject(), canvas->RootRect(), true);
+  for (Canvas* canvas : canvasesInOrder())
+    if (std::binary_search(layoutBranches.begin(), layoutBranches.end(), static_cast<const GameObject*>(canvas->gameObject())))
+      LayOut(*canvas->gameObject(), canvas->RootRect(), true);
 }
 
 // The walk's layout work alone (safe areas and layout groups, in the same order and under the same
