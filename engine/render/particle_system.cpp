@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/render/interpolated_transform.h"
@@ -135,6 +136,20 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 
 glm::vec4 ParticleSystem::ColorOf(const Particle& p) const {
   return startColor * colorOverLifetime.Evaluate(p.age / p.lifetime, glm::vec4(1.0f));
+}
+
+float BlendedShareLimit(std::vector<float> shares, float budget) {
+  constexpr float kNone = std::numeric_limits<float>::infinity();
+  float total = 0;
+  for (float s : shares) total += s;
+  if (budget <= 0 || total <= budget) return kNone;
+  std::sort(shares.begin(), shares.end());
+  float kept = 0;
+  size_t i = 0;
+  while (i < shares.size() && kept + shares[i] <= budget) kept += shares[i++];
+  // Puffs as big as the first that does not fit go with it, or equal shares would all stay.
+  while (i > 0 && shares[i - 1] >= shares[i]) --i;
+  return i > 0 ? shares[i - 1] : 0.0f;
 }
 
 }  // namespace td

@@ -97,4 +97,18 @@ inline float ParticleNearFade(float depth, float radius) {
   return t <= 0 ? 0 : t >= 1 ? 1 : t * t * (3 - 2 * t);
 }
 
+// Every screen of blended puffs costs a screen of shading, and a camera inside a cloud sees dozens
+// of screens. Given the share of the screen each puff covers this frame, the largest share a puff may
+// keep so that the puffs kept cover at most `budget` screens between them: the biggest (the nearest)
+// give way first, the cloud further off stays. No limit (infinity) when all fit or `budget` is 0.
+float BlendedShareLimit(std::vector<float> shares, float budget);
+
+// How much of a puff covering `share` of the screen shows under `limit`: all of it up to the limit,
+// none from a quarter over it, so a puff the camera closes in on fades rather than vanishes.
+inline float BlendedShareFade(float share, float limit) {
+  if (share <= limit) return 1;
+  const float t = 1.0f - (share - limit) / (0.25f * limit);
+  return t <= 0 ? 0 : t * t * (3 - 2 * t);
+}
+
 }  // namespace td

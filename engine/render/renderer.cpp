@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
@@ -46,7 +48,24 @@ std::shared_ptr<Bitmap> ReadBound(int w, int h) {
   return b;
 }
 
+// The threads a software rasteriser shades with: Mesa's llvmpipe takes LP_NUM_THREADS, else one a core.
+int SoftwareRasterThreads() {
+  if (const char* set = std::getenv("LP_NUM_THREADS")) {
+    const int n = std::atoi(set);
+    if (n > 0) return n;
+  }
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 }  // namespace
+
+int SoftwareScenePixels(int rasterThreads) {
+  // 3/4 of 1280x720 each way with four threads or more; fewer threads get fewer pixels, so that two
+  // cores still hold the frame rate (the overlay and its text stay sharp at the window's size).
+  if (rasterThreads >= 4) return 960 * 540;
+  if (rasterThreads >= 2) return 800 * 450;
+  return 640 * 360;
+}
 
 std::optional<RenderProfile> RenderProfileNamed(const std::string& name) {
   if (name == "auto") return RenderProfile::Automatic;
@@ -78,12 +97,19 @@ Renderer::Renderer(bool hasGl, RenderProfile requested) {
   // its text stay at full resolution.
   if (activeProfile == RenderProfile::Software) {
     resolutionScale = 0.75f;
-    maxScenePixels = 960 * 540;
+    const int threads = SoftwareRasterThreads();
+    maxScenePixels = SoftwareScenePixels(threads);
     if (softwareGl)
-      Log::Notice("Drawing with a software rasteriser (" + glName +
-                  "): the 3D scene renders at 3/4 resolution, at most 960x540 pixels' worth");
+      Log::Notice("Drawing with a software rasteriser (" + glName + ", " + std::to_string(threads) +
+                  " threads): the 3D scene renders at 3/4 resolution, at most " + std::to_string(maxScenePixels) +
+                  " pixels");
   }
   scenePass = std::make_unique<ScenePass>(*gpu);
+  // A camera driving through launch smoke would shade dozens of screens of it a frame.
+  if (activeProfile == RenderProfile::Software) {
+    scenePass->blendedScreens = 1.0f;
+    scenePass->flushEvery = 16;
+  }
   overlayPass = std::make_unique<OverlayPass>(*gpu);
 }
 
@@ -205,6 +231,8 @@ void Renderer::Render() {
       scenePass->Draw(*c, size, frameStats);
     }
     if (measure) glEndQuery(GL_SAMPLES_PASSED);
+    // The scene is done: the rasteriser shades it while the overlay is queued.
+    if (activeProfile == RenderProfile::Software) glFlush();
     if (filtered) {
       Present(*screenBuffer);
     } else if (screenBuffer) {

@@ -34,6 +34,8 @@ enum class RenderProfile { Automatic, Full, Software };
 // "full", "software" or "auto"; nullopt for anything else.
 std::optional<RenderProfile> RenderProfileNamed(const std::string& name);
 const char* NameOf(RenderProfile profile);
+// The most pixels of 3D the software profile draws with this many raster threads.
+int SoftwareScenePixels(int rasterThreads);
 
 struct RenderStats {
   int drawCalls = 0;
@@ -85,7 +87,7 @@ class Renderer : public EngineSystem {
   // up under the overlay, which stays sharp. The software profile starts lower, as its cost is per pixel.
   float resolutionScale = 1;
   // At most this many pixels of 3D for window cameras, whatever the window's size (0: no limit). The
-  // software profile sets 3/4 of 1280x720 in each direction, so a bigger window costs no more in 3D.
+  // software profile sets it by its raster threads (SoftwareScenePixels), so a bigger window costs no more in 3D.
   int maxScenePixels = 0;
   // The size window cameras were last drawn at.
   glm::ivec2 sceneResolution() const { return sceneSize; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,18 @@
 
 namespace td {
 namespace {
+
+// Whether a box in a mesh's space lies wholly outside the view: all its corners beyond one clip plane.
+bool OutsideView(const glm::mat4& clipFromMesh, const Bounds& b) {
+  int outside = 0x3f;
+  for (int k = 0; k < 8 && outside; ++k) {
+    const glm::vec3 corner((k & 1) ? b.max.x : b.min.x, (k & 2) ? b.max.y : b.min.y, (k & 4) ? b.max.z : b.min.z);
+    const glm::vec4 c = clipFromMesh * glm::vec4(corner, 1.0f);
+    outside &= (c.x < -c.w ? 1 : 0) | (c.x > c.w ? 2 : 0) | (c.y < -c.w ? 4 : 0) | (c.y > c.w ? 8 : 0) |
+               (c.z < -c.w ? 16 : 0) | (c.z > c.w ? 32 : 0);
+  }
+  return outside != 0;
+}
 
 glm::vec3 Linear(const glm::vec4& srgb) { return glm::pow(glm::max(glm::vec3(srgb), glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
@@ -159,6 +172,8 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
   cameraUp = glm::vec3(camToWorld[1]);
   cameraForward = glm::vec3(camToWorld[2]);  // the engine's cameras look down +z
   viewProj = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  tanHalfFovY = std::tan(glm::radians(camera.VerticalFieldOfView(aspect)) * 0.5f);
+  viewAspect = aspect;
 
   const RenderSettings& settings = RenderSettings::Active();
   Light* sun = settings.sun.get();
@@ -229,6 +244,8 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
     GpuMesh* mesh = gpu.MeshFor(filter->mesh);
     if (!mesh) continue;
     const glm::mat4 model = RenderMatrixOf(*r->gameObject());
+    // What the camera cannot see costs the rasteriser its vertices all the same.
+    if (OutsideView(viewProj * model, mesh->bounds)) continue;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     // Merged meshes (a street's facades, the crowd) sit far from their object's origin: their middle
     // says how far they are.
@@ -271,6 +288,7 @@ void ScenePass::Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats) {
       boundMaterial = it.material;
     }
     DrawMesh(it, stats);
+    if (flushEvery > 0 && ++queued % flushEvery == 0) glFlush();
   }
 
   if (drawSky) DrawSky(*sky, stats);
@@ -412,10 +430,32 @@ void ScenePass::DrawEffects(RenderStats& stats) {
     flush(t->additive, 1.0f, 0);
   }
 
+  auto toWorldOf = [](const ParticleSystem& s) {
+    return s.simulationSpace == ParticleSystem::Space::Local ? RenderMatrixOf(*s.gameObject()) : glm::mat4(1.0f);
+  };
+  // The share of the screen a blended puff covers, 0 when the near fade hides it.
+  auto shareOf = [&](const glm::vec3& c, float half) {
+    const float depth = glm::dot(c - cameraPos, cameraForward);
+    if (ParticleNearFade(depth, half) <= 0) return 0.0f;
+    const float tall = half / (depth * tanHalfFovY);
+    return std::min(tall, 1.0f) * std::min(tall / viewAspect, 1.0f);
+  };
+  float shareLimit = std::numeric_limits<float>::infinity();
+  if (blendedScreens > 0) {
+    std::vector<float> shares;
+    for (const ParticleSystem* s : systems) {
+      if (s->additive || !s->isActiveAndEnabled()) continue;
+      const glm::mat4 toWorld = toWorldOf(*s);
+      for (const auto& pt : s->Particles())
+        if (const float share = shareOf(glm::vec3(toWorld * glm::vec4(pt.position, 1.0f)), s->SizeOf(pt) * 0.5f); share > 0)
+          shares.push_back(share);
+    }
+    shareLimit = BlendedShareLimit(std::move(shares), blendedScreens);
+  }
+
   for (const ParticleSystem* s : systems) {
     if (!s->isActiveAndEnabled() || s->Particles().empty()) continue;
-    const glm::mat4 toWorld = s->simulationSpace == ParticleSystem::Space::Local ? RenderMatrixOf(*s->gameObject())
-                                                                                : glm::mat4(1.0f);
+    const glm::mat4 toWorld = toWorldOf(*s);
     // Smoke drawn back to front looks right; fire and sparks are additive and need no order.
     std::vector<const ParticleSystem::Particle*> order;
     order.reserve(s->Particles().size());
@@ -434,6 +474,8 @@ void ScenePass::DrawEffects(RenderStats& stats) {
         // screen looks wrong and costs a screen of blended pixels per puff on a software rasteriser.
         const float depth = glm::dot(c - cameraPos, cameraForward);
         col.a *= ParticleNearFade(depth, half);
+        if (col.a > 0 && shareLimit < std::numeric_limits<float>::infinity())
+          col.a *= BlendedShareFade(shareOf(c, half), shareLimit);
         if (col.a <= 0) continue;
       }
       glm::vec3 r = cameraRight * half, u = cameraUp * half;

@@ -20,6 +20,11 @@ class ScenePass {
   explicit ScenePass(GpuResources& gpu);
   ~ScenePass();
   void Draw(Camera& camera, glm::ivec2 viewport, RenderStats& stats);
+  // At most this many screens of blended puffs (smoke) a frame, the nearest fading first (0: no limit).
+  float blendedScreens = 0;
+  // Software GL shades nothing until it is handed the queued draws: every this many opaque draws it
+  // is, so its threads shade while the rest of the frame is queued (0: at the end of the frame).
+  int flushEvery = 0;
 
  private:
   // One sub-mesh with its material, as the pass draws it.
@@ -45,9 +50,11 @@ class ScenePass {
   GpuResources& gpu;
   std::string sceneDefines;  // this frame's, before each material's own
   unsigned stamp = 0;
+  unsigned queued = 0;  // opaque draws since the last hand-over
   glm::mat4 viewProj{1.0f};
   glm::vec3 cameraPos{0.0f};
   glm::vec3 cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
+  float tanHalfFovY = 0.577f, viewAspect = 1;
   struct Scene {
     glm::vec3 sunDir, sunColor, ambientSky, ambientGround, skyTop, skyHorizon, skyGround;
     float sunSize;

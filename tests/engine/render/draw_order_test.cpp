@@ -104,5 +104,61 @@ TEST_F(DrawOrderTest, WindowCamerasDrawAtMostTheSetPixelsOfThreeD) {
   }
 }
 
+// A mesh wholly outside the view is not drawn at all; one the view's edge cuts through is.
+TEST_F(DrawOrderTest, MeshesOutsideTheViewAreNotDrawn) {
+  Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  renderer->Render();
+  const int empty = renderer->stats().drawCalls;
+  struct Case {
+    const char* where;
+    glm::vec3 at;
+    bool drawn;
+  };
+  for (const Case& c : {Case{"ahead", {0, 0, 10}, true}, Case{"behind the camera", {0, 0, -10}, false},
+                        Case{"far to the side", {40, 0, 10}, false}, Case{"across the edge", {6.5f, 0, 10}, true},
+                        Case{"beyond the far plane", {0, 0, 1200}, false}}) {
+    SCOPED_TRACE(c.where);
+    GameObject* box = Box("Box", {2, 2, 2}, c.at, {1, 0, 0, 1});
+    renderer->Render();
+    EXPECT_EQ(renderer->stats().drawCalls, empty + (c.drawn ? 1 : 0));
+    Destroy(box);
+    engine->Step();
+  }
+}
+
+// Smoke all round the camera costs about a screen of blended pixels on software GL (a screen kept,
+// and the puffs fading just over the limit), not fifteen: the nearest puffs fade out, the ones
+// further off still show.
+TEST_F(DrawOrderTest, ACloudOfSmokeCoversAboutAScreenAtMost) {
+  if (renderer->profile() != RenderProfile::Software) GTEST_SKIP() << "the budget is the software profile's";
+  renderer->measurePasses = true;
+  Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = {0, 0, 0, 1};
+  GameObject* fx = GameObject::Create("Smoke");
+  auto* smoke = fx->AddComponent<ParticleSystem>();
+  smoke->playOnAwake = false;
+  smoke->additive = false;
+  smoke->startSpeed = 0;
+  smoke->startSize = 3;
+  smoke->randomness = 0;
+  smoke->startLifetime = 10;
+  smoke->maxParticles = 1000;
+  smoke->startColor = {1, 1, 1, 0.5f};
+  // Forty puffs from 3 to 6 m away, each covering a quarter to three quarters of the view: about
+  // fifteen screens without the budget.
+  for (int i = 0; i < 40; ++i) {
+    fx->transform.localPosition = {0, 0, 3.0f + 0.075f * static_cast<float>(i)};
+    smoke->Emit(1);
+  }
+  renderer->Render();
+  if (renderer->stats().sceneFragments < 0) GTEST_SKIP() << "this GL cannot count fragments";
+  const glm::ivec2 size = renderer->sceneResolution();
+  const long screen = static_cast<long>(size.x) * size.y;
+  EXPECT_LE(renderer->stats().sceneFragments, 3 * screen);
+  EXPECT_GT(renderer->ReadScreen()->At(32, 32).r, 20) << "the far puffs still show";
+}
+
 }  // namespace
 }  // namespace td::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "tests/engine/render/engine_fixture.h"
@@ -126,6 +129,30 @@ TEST_F(TrailTest, RecordsThePathAgesItOutAndRestartsWhenEnabled) {
   Frame(0.02);
   ASSERT_EQ(trail->Points().size(), 1u) << "no streak from where it was switched off";
   EXPECT_EQ(trail->Points().back().position, glm::vec3(50, 0, 0));
+}
+
+// Blended puffs share a budget of screens: the biggest give way first, ties go together, and a puff
+// fades over a quarter past the limit instead of vanishing.
+TEST(BlendedShareTest, TheBiggestPuffsGiveWayFirst) {
+  const float none = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<float> shares;
+    float budget, limit;
+  };
+  for (const Case& c : {Case{"all fit", {0.2f, 0.3f, 0.4f}, 1.0f, none},
+                        Case{"no budget", {0.9f, 0.9f}, 0.0f, none},
+                        Case{"the biggest goes", {0.5f, 0.1f, 0.2f, 0.3f}, 0.6f, 0.3f},
+                        Case{"equal shares go together", {0.2f, 0.3f, 0.3f, 0.3f}, 0.8f, 0.2f},
+                        Case{"even the smallest is too big", {1.0f, 1.0f}, 0.5f, 0.0f}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(BlendedShareLimit(c.shares, c.budget), c.limit);
+  }
+  EXPECT_EQ(BlendedShareFade(0.4f, 0.4f), 1.0f);
+  EXPECT_GT(BlendedShareFade(0.45f, 0.4f), 0.0f);
+  EXPECT_LT(BlendedShareFade(0.45f, 0.4f), 1.0f);
+  EXPECT_EQ(BlendedShareFade(0.51f, 0.4f), 0.0f);
+  EXPECT_EQ(BlendedShareFade(0.5f, 0.0f), 0.0f);
 }
 
 }  // namespace
