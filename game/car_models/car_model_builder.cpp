@@ -7,6 +7,7 @@
 #include <string>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/physics/box_collider.h"
 #include "game/car_models/body_mesh.h"
@@ -126,7 +127,12 @@ void BuildWheels(const CarModelDescription& d, CarModel& model, GameObject* root
   MeshPtr tyreMesh = MeshBuilder::Cylinder(d.wheelRadius, d.wheelWidth, 28, d.wheelWidth * 0.3f, 3);
   MeshPtr rimMesh = MeshBuilder::Cylinder(d.wheelRadius * 0.64f, d.wheelWidth + 0.012f, 24, 0.015f, 1);
   // Spokes and hub stand proud of the rim face so they read from the side.
-  MeshPtr spokeMesh = MeshBuilder::Box({d.wheelWidth + 0.05f, d.wheelRadius * 0.14f, d.wheelRadius * 1.22f});
+  // Three crossed bars, one mesh: one draw a wheel rather than three.
+  const MeshPtr bar = MeshBuilder::Box({d.wheelWidth + 0.05f, d.wheelRadius * 0.14f, d.wheelRadius * 1.22f});
+  auto spokeMesh = std::make_shared<Mesh>();
+  spokeMesh->name = "Spokes";
+  for (float angle : {0.0f, 60.0f, 120.0f})
+    spokeMesh->Append(*bar, glm::rotate(glm::mat4(1.0f), glm::radians(angle), glm::vec3(1, 0, 0)), true);
   MeshPtr discMesh = MeshBuilder::Cylinder(d.wheelRadius * 0.18f, d.wheelWidth + 0.07f, 16);
   struct Corner {
     const char* name;
@@ -143,8 +149,7 @@ void BuildWheels(const CarModelDescription& d, CarModel& model, GameObject* root
     Part("Tyre", tyreMesh, {tyre}, wheel);
     Part("Rim", rimMesh, {rim}, wheel);
     Part("Disc", discMesh, {brake}, wheel);
-    for (float angle : {0.0f, 60.0f, 120.0f})
-      Part("Spoke", spokeMesh, {spokes}, wheel)->transform.SetLocalEulerAngles({angle, 0, 0});
+    Part("Spokes", spokeMesh, {spokes}, wheel);
     model.*c.slot = wheel;
   }
 }
