@@ -19,6 +19,7 @@
 //  12. pending scene loads
 // There is one Engine at a time, reached through Engine::Current(); tests make their own. A nested
 // engine interrupts the current one for a short headless run of its own (see Engine::Nested).
+#include <atomic>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -78,15 +79,18 @@ class Engine {
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
-    systemsByType[std::type_index(typeid(T))] = raw;
+    const size_t slot = SystemSlot<T>();
+    if (systemsBySlot.size() <= slot) systemsBySlot.resize(slot + 1, nullptr);
+    systemsBySlot[slot] = raw;
     systems.push_back(std::move(system));
     SortSystems();
     return raw;
   }
+  // Called many times a frame (Input::Get, UISystem::Get...): an index, not a look-up by type name.
   template <class T>
   T* GetSystem() const {
-    auto it = systemsByType.find(std::type_index(typeid(T)));
-    return it == systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = SystemSlot<T>();
+    return slot < systemsBySlot.size() ? static_cast<T*>(systemsBySlot[slot]) : nullptr;
   }
 
   // ---- Application state ----
@@ -144,7 +148,17 @@ class Engine {
   double lastReal = 0;
   double accumulator = 0;
   std::vector<std::unique_ptr<EngineSystem>> systems;
-  std::unordered_map<std::type_index, EngineSystem*> systemsByType;
+  // Each system type gets a slot number of its own the first time it is asked for.
+  static size_t NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+  }
+  template <class T>
+  static size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+  }
+  std::vector<EngineSystem*> systemsBySlot;
 
   std::vector<Component*> enabled;
   // Per step (FixedUpdate, Update, LateUpdate): the enabled components not yet found to lack it, in

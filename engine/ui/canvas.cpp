@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/layout_work.h"
 #include "engine/ui/ui_system.h"
 
 namespace td {
@@ -40,6 +41,10 @@ void Canvas::OnEnable() { UISystem::Get().AddCanvas(this); }
 void Canvas::OnDisable() {
   if (UISystem* ui = UISystem::Find()) ui->RemoveCanvas(this);
 }
+
+SafeArea::SafeArea() { layout_work::Add(this); }
+
+SafeArea::~SafeArea() { layout_work::Remove(this); }
 
 void SafeArea::Apply() {
   RectTransform* rt = GetComponent<RectTransform>();

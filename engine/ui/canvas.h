@@ -34,6 +34,8 @@ class Canvas : public Component {
 // everything); a child of the canvas' root.
 class SafeArea : public Component {
  public:
+  SafeArea();
+  ~SafeArea() override;
   // Called by the layout pass before the node's children are placed.
   void Apply();
 };

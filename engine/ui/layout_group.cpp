@@ -1,5 +1,6 @@
 #include "engine/ui/layout_group.h"
 
+#include "engine/ui/layout_work.h"
 #include "engine/ui/rect_transform.h"
 
 namespace td {
@@ -13,6 +14,10 @@ void ForEachItem(const GameObject& group, F&& fn) {
       if (auto* rt = child->GetComponent<RectTransform>()) fn(*rt);
 }
 }  // namespace
+
+LayoutGroup::LayoutGroup(bool horizontal) : horizontal(horizontal) { layout_work::Add(this); }
+
+LayoutGroup::~LayoutGroup() { layout_work::Remove(this); }
 
 LayoutGroup::Settings LayoutGroup::CurrentSettings(glm::vec2 boxSize) const {
   return {padding.left, padding.right, padding.top, padding.bottom, spacing, childAlignment, childControlCrossSize, boxSize};

@@ -24,6 +24,7 @@ enum class ChildAlignment {
 
 class LayoutGroup : public Component {
  public:
+  ~LayoutGroup() override;
   RectOffset padding;
   float spacing = 0;
   ChildAlignment childAlignment = ChildAlignment::UpperLeft;
@@ -36,7 +37,7 @@ class LayoutGroup : public Component {
   void LayOutIn(glm::vec2 boxSize);
 
  protected:
-  explicit LayoutGroup(bool horizontal) : horizontal(horizontal) {}
+  explicit LayoutGroup(bool horizontal);
 
  private:
   // A child's box as the group left it.

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_work.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/show_hide.h"
 #include "engine/ui/ui_node_parts.h"
@@ -146,11 +147,15 @@ void UISystem::Visit(const WalkPass& pass, GameObject& go, const WalkState& pare
 }
 
 void UISystem::UpdateLayout() {
-  for (Canvas* canvas : canvasesInOrder()) LayOut(*canvas->gameObject(), canvas->RootRect(), true);
+  layout_work::Branches(layoutBranches);
+  for (Canvas* canvas : canvasesInOrder())
+    if (std::binary_search(layoutBranches.begin(), layoutBranches.end(), static_cast<const GameObject*>(canvas->gameObject())))
+      LayOut(*canvas->gameObject(), canvas->RootRect(), true);
 }
 
 // The walk's layout work alone (safe areas and layout groups, in the same order and under the same
-// conditions), without the matrices, tints and alphas that only drawing and hits need.
+// conditions), without the matrices, tints and alphas that only drawing and hits need. It goes down
+// only the branches that lead to a safe area or a layout group: nothing else has layout work.
 void UISystem::LayOut(GameObject& go, const UIRect& parentRect, bool isRoot) const {
   if (!go.activeSelf() || go.destroyed()) return;
   RectTransform* rt = go.GetComponent<RectTransform>();
@@ -162,7 +167,10 @@ void UISystem::LayOut(GameObject& go, const UIRect& parentRect, bool isRoot) con
     if (UIShowHide* sh = Live(parts.showHide); sh && sh->isActiveAndEnabled() && sh->IsHidden()) return;
   const UIRect rect = isRoot ? parentRect : rt->RectIn(parentRect);
   if (LayoutGroup* lg = Live(parts.layout); lg && lg->enabled()) lg->LayOutIn(rect.size);
-  for (size_t i = 0; i < go.children().size(); ++i) LayOut(*go.children()[i], rect, false);
+  for (size_t i = 0; i < go.children().size(); ++i)
+    if (GameObject& child = *go.children()[i];
+        std::binary_search(layoutBranches.begin(), layoutBranches.end(), static_cast<const GameObject*>(&child)))
+      LayOut(child, rect, false);
 }
 
 void UISystem::BuildDrawList(DrawList& list) {

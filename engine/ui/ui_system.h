@@ -118,6 +118,8 @@ class UISystem : public EngineSystem {
   DrawList drawList;
   std::vector<Ref<Canvas>> canvases;
   std::map<int, Pointer> pointers;
+  // UpdateLayout's: the nodes on the way to a safe area or a layout group, sorted.
+  std::vector<const GameObject*> layoutBranches;
 };
 
 }  // namespace td

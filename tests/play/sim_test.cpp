@@ -2,6 +2,11 @@
 // seed repeats a whole race.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "game/data/managers.h"
+#include "game/data/rewards_manager.h"
+#include "game/modes/quick_race/quick_race_data.h"
+#include "game/modes/quick_race/quick_race_manager.h"
 #include "game/race/race_manager.h"
 #include "tests/support/race_harness.h"
 #include "game/app/commands/time_slip.h"
@@ -50,6 +55,29 @@ TEST(SimSeed, TheSameSeedRacesTheSameRace) {
   const std::string first = race(11);
   EXPECT_EQ(race(11), first);
   EXPECT_NE(race(12), first) << "another seed, another race";
+}
+
+// A quick race raced from the command line pays what the menus' quick race pays against that rival;
+// a rival the quick race never offers earns the generic win bonus. Either way the result screen is
+// told what the race pays, instead of guessing with a warning.
+TEST(SimQuickRace, PaysTheRivalsQuickRaceRewardAsTheMenusDo) {
+  for (const char* rival : {"Slowpoke Sam", "Alex"}) {
+    SCOPED_TRACE(rival);
+    LogCapture log;
+    RaceSetup setup;
+    setup.opponent = rival;
+    RaceHarness h(setup);
+    h.SeatBot("perfect");
+    ASSERT_TRUE(h.ToMenus());
+    ASSERT_TRUE(RaceManager::isLocalPlayerWinner);
+    int pays = Managers::FindManager<RewardsManager>()->raceBonus;
+    for (const auto& entry : Managers::FindManager<QuickRaceManager>()->opponentsList)
+      if (entry->opponent->opponentName == rival) pays = entry->cashReward;
+    const auto* race = dynamic_cast<const QuickRaceData*>(RaceManager::currentRaceData.get());
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(race->cashReward, pays);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "quick race"), 0);
+  }
 }
 
 }  // namespace

@@ -10,11 +10,15 @@
 #include "game/data/car_variables.h"
 #include "game/data/managers.h"
 #include "game/data/player_inventory.h"
+#include "game/data/rewards_manager.h"
 #include "game/modes/bracket/bracket_mode.h"
 #include "game/modes/bracket/dial_in.h"
+#include "game/modes/quick_race/quick_race_data.h"
+#include "game/modes/quick_race/quick_race_manager.h"
 #include "game/modes/runs/ghost_mode.h"
 #include "game/modes/runs/race_log.h"
 #include "game/race/opponent.h"
+#include "game/race/defined_strings.h"
 #include "game/race/opponent_catalogue.h"
 #include "game/race/race_manager.h"
 #include "game/race/race_trace.h"
@@ -46,6 +50,22 @@ bool ParseLevels(const std::string& text, std::vector<std::pair<std::string, int
   }
   return true;
 }
+
+namespace {
+// A quick race pays what the quick race pool's entry for the rival pays, as raced from the menus; a
+// rival the pool never offers earns the generic race bonus, as in any other race.
+std::shared_ptr<QuickRaceData> QuickRaceAgainst(const Opponent& rival) {
+  auto race = std::make_shared<QuickRaceData>();
+  if (const QuickRaceManager* pool = Managers::FindManager<QuickRaceManager>())
+    for (const auto& entry : pool->opponentsList)
+      if (entry->opponent == &rival) {
+        race->cashReward = entry->cashReward;
+        return race;
+      }
+  if (const RewardsManager* rewards = Managers::FindManager<RewardsManager>()) race->cashReward = rewards->raceBonus;
+  return race;
+}
+}  // namespace
 
 bool RaceSession::Prepare(const RaceSetup& wanted, std::string& error) {
   setup = wanted;
@@ -85,7 +105,7 @@ bool RaceSession::Prepare(const RaceSetup& wanted, std::string& error) {
     error = "no run of " + setup.car + " at " + RaceLengthLabel(setup.length) + " in the race log to race as a ghost";
     return false;
   }
-  race = std::make_shared<RaceData>();
+  race = setup.type == DefinedStrings::QuickRace ? QuickRaceAgainst(*opponent) : std::make_shared<RaceData>();
   race->opponent = opponent;
   race->raceLength = setup.length;
   race->enviroType = setup.night ? RaceData::EnviroType::CityNight : RaceData::EnviroType::CityDay;

@@ -206,7 +206,7 @@ void BuildGround(GameObject* strip, const SceneryMaterials& m) {
 }
 
 
-GameObject* BuildDragStrip(GameObject* parent, const SceneryMaterials& m, MeshBatch& batch) {
+GameObject* BuildDragStrip(GameObject* parent, const SceneryMaterials& m) {
   GameObject* strip = GameObject::Create("DragStrip", parent);
 
   auto startLine = std::make_shared<Mesh>();
@@ -222,12 +222,14 @@ GameObject* BuildDragStrip(GameObject* parent, const SceneryMaterials& m, MeshBa
               {1, 1}, {1, 0});
     CreateSolid("FinishLine " + std::to_string(length), line, m.chequer, strip);
   }
+  return strip;
+}
 
+void BatchDragStrip(const SceneryMaterials& m, MeshBatch& batch) {
   BuildBarriers(m, batch);
   BuildNearPosts(m, batch);
   for (const StandZone& zone : kStands) BuildStand(m, batch, zone);
   DistanceBoards::Build(m, batch);
-  return strip;
 }
 
 }  // namespace td

@@ -10,8 +10,10 @@
 namespace td {
 
 // Creates "DragStrip" under `parent` with "StartLine", "StartGantry", "FinishLine 250", "FinishLine
-// 500" and "FinishLine 1000"; the barriers, stands and boards go into `batch`.
-GameObject* BuildDragStrip(GameObject* parent, const SceneryMaterials& materials, MeshBatch& batch);
+// 500" and "FinishLine 1000".
+GameObject* BuildDragStrip(GameObject* parent, const SceneryMaterials& materials);
+// The barriers, stands and boards along the strip, into `batch`.
+void BatchDragStrip(const SceneryMaterials& materials, MeshBatch& batch);
 
 // Creates the ground under `strip`: "Asphalt", "Pavement" and "Streets" (the city's ground round
 // them). Build it after everything standing on it: the renderer draws in creation order, and ground

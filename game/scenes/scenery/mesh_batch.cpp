@@ -36,22 +36,31 @@ void MeshBatch::Add(const MaterialPtr& material, const Mesh& piece, const glm::m
   target.Append(piece, transform, true);
 }
 
-void MeshBatch::Emit(GameObject* parent, SceneryCuller& culler) {
+void MeshBatch::Emit(GameObject* parent, SceneryCuller& culler, const DrawWith& drawWith) {
+  if (extents.empty()) {
+    extents.resize(stretches.size());
+    for (size_t i = 0; i < stretches.size(); ++i) {
+      Bounds extent{glm::vec3(1e9f), glm::vec3(-1e9f)};
+      for (Group& g : stretches[i]) {
+        if (g.mesh->indices.empty()) continue;
+        const Bounds b = g.mesh->bounds();
+        extent.min = glm::min(extent.min, b.min);
+        extent.max = glm::max(extent.max, b.max);
+        g.mesh->subMeshes.clear();  // one draw for the whole group
+      }
+      extents[i] = extent;
+    }
+  }
   for (int i = 0; i < count; ++i) {
-    std::vector<Group>& groups = stretches[static_cast<size_t>(i)];
+    const std::vector<Group>& groups = stretches[static_cast<size_t>(i)];
     if (groups.empty()) continue;
     GameObject* stretch = GameObject::Create("Stretch " + std::to_string(i), parent);
-    Bounds extent{glm::vec3(1e9f), glm::vec3(-1e9f)};
-    for (Group& g : groups) {
+    for (const Group& g : groups) {
       if (g.mesh->indices.empty()) continue;
-      const Bounds b = g.mesh->bounds();
-      extent.min = glm::min(extent.min, b.min);
-      extent.max = glm::max(extent.max, b.max);
-      g.mesh->subMeshes.clear();  // one draw for the whole group
-      CreateSolid(g.material->name, g.mesh, g.material, stretch);
+      const MaterialPtr material = drawWith(g.material);
+      CreateSolid(material->name, g.mesh, material, stretch);
     }
-    culler.Add(stretch, extent);
-    groups.clear();
+    culler.Add(stretch, extents[static_cast<size_t>(i)]);
   }
 }
 

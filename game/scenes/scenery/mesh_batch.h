@@ -1,8 +1,9 @@
 #pragma once
 // Static scenery merged into one mesh per material and stretch of street, so the whole city draws in
 // a few calls per stretch and the culler can drop the stretches the camera cannot see. A piece goes
-// into the stretch its centre lies in.
-#include <map>
+// into the stretch its centre lies in. A finished batch can be emitted again and again (its meshes
+// never change), drawn with other materials each time.
+#include <functional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -23,9 +24,13 @@ class MeshBatch {
   // Adds a finished piece, moved by `transform`.
   void Add(const MaterialPtr& material, const Mesh& piece, const glm::mat4& transform);
 
+  // What a group built with one material is drawn with.
+  using DrawWith = std::function<MaterialPtr(const MaterialPtr& builtWith)>;
+
   // Creates "Stretch N" objects under `parent`, each with one child per material (named after it),
-  // and hands each stretch and its extent to the culler. The batch is empty afterwards.
-  void Emit(GameObject* parent, SceneryCuller& culler);
+  // and hands each stretch and its extent to the culler. The objects share the batch's meshes; add
+  // nothing more to a batch once it has been emitted.
+  void Emit(GameObject* parent, SceneryCuller& culler, const DrawWith& drawWith);
 
  private:
   int StretchOf(float z) const;
@@ -37,6 +42,7 @@ class MeshBatch {
     MeshPtr mesh;
   };
   std::vector<std::vector<Group>> stretches;
+  std::vector<Bounds> extents;  // per stretch, worked out at the first Emit
 };
 
 // An object drawing `mesh` with `material`.

@@ -57,16 +57,21 @@ bool SceneryCuller::CanSee(const Camera& camera, float aspect, const Bounds& b) 
 }
 
 void SceneryCuller::LateUpdate() {
+  const Renderer* renderer = Renderer::Get();
+  // Nothing draws without a GPU (headless): whether a stretch is shown changes nothing there.
+  if (!renderer || !renderer->hasGpu()) return;
   const Camera* camera = Camera::main();
   if (!camera) return;
-  const Renderer* renderer = Renderer::Get();
-  glm::vec2 picture = renderer ? glm::vec2(renderer->screenSize()) : glm::vec2(16, 9);
+  glm::vec2 picture = glm::vec2(renderer->screenSize());
   if (camera->targetTexture) picture = {camera->targetTexture->width, camera->targetTexture->height};
-  const float aspect = picture.y > 0 ? picture.x / picture.y : 16.0f / 9.0f;
+  Cull(*camera, picture.y > 0 ? picture.x / picture.y : 16.0f / 9.0f);
+}
+
+void SceneryCuller::Cull(const Camera& camera, float aspect) {
   for (const Stretch& s : stretches) {
     GameObject* g = s.object.get();
     if (!g) continue;
-    const bool visible = CanSee(*camera, aspect, s.bounds);
+    const bool visible = CanSee(camera, aspect, s.bounds);
     if (g->activeSelf() != visible) g->SetActive(visible);
   }
 }

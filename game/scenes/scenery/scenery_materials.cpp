@@ -142,4 +142,12 @@ SceneryMaterials::SceneryMaterials(const SceneryLook& look) : night(look.night) 
   }
 }
 
+std::vector<MaterialPtr> SceneryMaterials::All() const {
+  std::vector<MaterialPtr> all = {asphalt, paving, streets, linePaint, chequer, concrete, barrierCap, barrierStripe,
+                                  steel, darkSteel, crowd, canopy, boards, banners, startLights};
+  all.insert(all.end(), facades.begin(), facades.end());
+  all.insert(all.end(), {roof, rooftop, signs, beacon, trunk, leaves, skyline, lampHead, lampPool, lampHalo, signHalo});
+  return all;
+}
+
 }  // namespace td

@@ -2,6 +2,7 @@
 // Every material of one scenery, made for its mood. Surfaces that glow at night (windows, lamps,
 // signs, boards) get emissive or unlit variants there; the light pools and halos exist only at night.
 #include <array>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "game/scenes/scenery/scenery_look.h"
@@ -22,6 +23,10 @@ struct SceneryMaterials {
   // Street lights
   MaterialPtr lampHead, lampPool, lampHalo;  // pool and halo: night only (else null)
   MaterialPtr signHalo;                      // the glow round lit signs: night only (else null)
+
+  // Every material above in a fixed order (the night-only ones null by day), so that two sets of
+  // the same mood can stand in for each other slot by slot.
+  std::vector<MaterialPtr> All() const;
 };
 
 }  // namespace td

@@ -1,5 +1,9 @@
 #include "game/scenes/scenery/scenery_scenes.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "game/scenes/scenery/city_blocks.h"
@@ -21,6 +25,28 @@ namespace {
 constexpr float kStretchLength = 150;
 constexpr float kSkylineRadius = 900;
 
+// The batched city of one mood (barriers, stands, boards, blocks, street lights), built the first
+// time that mood is loaded and kept for the process: its meshes never change, and building them was
+// most of a race's set-up. Each scenery draws them with materials of its own (the stands' cheer
+// swaps its crowd material's map), slot for slot with the ones they were built with.
+struct BatchedCity {
+  std::vector<MaterialPtr> builtWith;
+  MeshBatch batch{strip_layout::kCityFromZ, strip_layout::kCityToZ, kStretchLength};
+};
+
+BatchedCity& CityOf(const SceneryMaterials& materials) {
+  static std::unique_ptr<BatchedCity> cities[2];
+  std::unique_ptr<BatchedCity>& city = cities[materials.night ? 1 : 0];
+  if (!city) {
+    city = std::make_unique<BatchedCity>();
+    city->builtWith = materials.All();
+    BatchDragStrip(materials, city->batch);
+    BuildCityBlocks(materials, city->batch);
+    BuildStreetLights(materials, city->batch);
+  }
+  return *city;
+}
+
 }  // namespace
 
 void BuildScenery(Scene& scene, bool night) {
@@ -40,12 +66,14 @@ void BuildScenery(Scene& scene, bool night) {
   lighting->look = look;
   lighting->sun = sun;
 
-  MeshBatch batch(strip_layout::kCityFromZ, strip_layout::kCityToZ, kStretchLength);
-  GameObject* strip = BuildDragStrip(root, materials, batch);
-  BuildCityBlocks(materials, batch);
-  BuildStreetLights(materials, batch);
+  GameObject* strip = BuildDragStrip(root, materials);
+  BatchedCity& city = CityOf(materials);
+  const std::vector<MaterialPtr> drawWith = materials.All();
   GameObject* stretches = GameObject::Create("Stretches", root);
-  batch.Emit(stretches, *root->AddComponent<SceneryCuller>());
+  city.batch.Emit(stretches, *root->AddComponent<SceneryCuller>(), [&](const MaterialPtr& builtWith) {
+    const auto slot = std::find(city.builtWith.begin(), city.builtWith.end(), builtWith) - city.builtWith.begin();
+    return drawWith[static_cast<size_t>(slot)];
+  });
   BuildSkyline(root, materials, kSkylineRadius);
   BuildGround(strip, materials);
 

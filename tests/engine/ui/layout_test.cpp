@@ -115,6 +115,38 @@ TEST_F(Layout, VerticalGroupStacksActiveChildrenAndRebuildsAtOnce) {
   EXPECT_NEAR(x->canvasPosition().x, row->canvasPosition().x + 250 - 150 - 10, 1e-3f);
 }
 
+// Headless, the frame's layout goes down only the branches that lead to a safe area or a layout
+// group. A group deep under plain nodes, one nested in another group's cell, one on a later canvas
+// and one added after the first frame must all stand as placing them afresh puts them.
+TEST_F(Layout, HeadlessLayoutReachesEveryGroupWhereverItSits) {
+  Canvas* first = ui::CreateCanvas();
+  RectTransform* plain = ui::CreateNode(first->gameObject(), "Plain", {900, 900});
+  for (const char* name : {"P", "Q", "R"}) ui::CreateNode(plain->gameObject(), name, {50, 50});
+  Canvas* second = ui::CreateCanvas();
+  RectTransform* deep = ui::CreateNode(ui::CreateNode(second->gameObject(), "A", {800, 800})->gameObject(), "B", {700, 700});
+  const auto column = [](RectTransform* parent) {
+    RectTransform* holder = ui::CreateNode(parent->gameObject(), "Column", {300, 400});
+    auto* group = holder->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 5;
+    for (const char* name : {"X", "Y", "Z"}) ui::CreateNode(holder->gameObject(), name, {100, 40});
+    return group;
+  };
+  std::vector<LayoutGroup*> groups{column(deep)};
+  groups.push_back(column(RectTransform::Of(groups[0]->gameObject()->children()[1].get())));
+  Frame();
+  groups.push_back(column(RectTransform::Of(plain->gameObject()->children()[2].get())));
+  Frame();
+  for (size_t g = 0; g < groups.size(); ++g) {
+    SCOPED_TRACE(g);
+    const auto& cells = groups[g]->gameObject()->children();
+    std::vector<glm::vec2> framed;
+    for (const auto& cell : cells) framed.push_back(RectTransform::Of(cell.get())->canvasPosition());
+    EXPECT_NE(framed.front(), framed.back()) << "the cells were placed apart";
+    groups[g]->RebuildImmediate();
+    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(framed[i], RectTransform::Of(cells[i].get())->canvasPosition());
+  }
+}
+
 // The frame's layout leaves a group alone when nothing it reads changed; after each of these
 // changes the children must stand where placing them afresh puts them, drawn or headless.
 struct GroupChange {

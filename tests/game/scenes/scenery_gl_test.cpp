@@ -2,6 +2,8 @@
 // this GL, and the race camera sees a bright day and a dark night lit by its windows and lamps.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "game/scenes/scenery/scenery_preview.h"
@@ -15,6 +17,7 @@ struct Picture {
   float meanLuma = 0;
   float brightShare = 0;  // share of bright pixels: in the dark, the lit windows and lamps
   float spread = 0;      // standard deviation of luma
+  std::vector<glm::u8vec4> pixels;
 };
 
 class SceneryGlTest : public GlTest {
@@ -38,6 +41,7 @@ class SceneryGlTest : public GlTest {
     for (int y = 0; y < px->height; ++y)
       for (int x = 0; x < px->width; ++x) {
         const glm::u8vec4 c = px->At(x, y);
+        p.pixels.push_back(c);
         const double luma = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
         sum += luma;
         sumSq += luma * luma;
@@ -50,6 +54,16 @@ class SceneryGlTest : public GlTest {
     return p;
   }
 };
+
+// The city's batched meshes are built the first time a mood loads and kept: a scenery built again
+// from them, after the first was unloaded, draws exactly the first one's picture.
+TEST_F(SceneryGlTest, ASceneryBuiltAgainFromTheKeptCityDrawsTheSamePicture) {
+  const Picture first = Draw(false);
+  const Picture again = Draw(false);
+  ASSERT_FALSE(first.pixels.empty());
+  EXPECT_TRUE(first.pixels == again.pixels);
+  EXPECT_GT(again.spread, 15) << "a picture, not a flat fill";
+}
 
 TEST_F(SceneryGlTest, DayIsBrightAndNightIsDarkButForItsLights) {
   LogCapture log;

@@ -130,7 +130,8 @@ TEST_F(SceneryTest, StripCarriesTheMileAtTheRaceHeightWithAFinishLineAtEveryLeng
 }
 
 // What the culler shows the race camera: the stretches ahead within the fog, not the ones far down
-// the strip nor those behind it; turned round, the camera sees behind it again.
+// the strip nor those behind it; turned round, the camera sees behind it again. Headless nothing
+// draws and the frame leaves the stretches alone, so the test culls for a 16:9 window itself.
 TEST_F(SceneryTest, OnlyStretchesTheCameraCanSeeAreDrawn) {
   Scene& scenery = Load(kNight);
   GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -138,7 +139,7 @@ TEST_F(SceneryTest, OnlyStretchesTheCameraCanSeeAreDrawn) {
   Camera* camera = cameraObject->AddComponent<Camera>();
   camera->fieldOfView = 36;
   camera->farClipPlane = 1500;
-  const SceneryCuller* culler = Root(scenery, kNight)->GetComponent<SceneryCuller>();
+  SceneryCuller* culler = Root(scenery, kNight)->GetComponent<SceneryCuller>();
   ASSERT_NE(culler, nullptr);
 
   auto shown = [&](float z) {
@@ -167,6 +168,7 @@ TEST_F(SceneryTest, OnlyStretchesTheCameraCanSeeAreDrawn) {
     cameraObject->transform.localPosition = {0, kSurfaceY + 2, c.cameraZ};
     cameraObject->transform.SetLocalEulerAngles({8, c.yaw, 0});
     game.StepFrames(1);
+    culler->Cull(*camera, 16.0f / 9.0f);
     EXPECT_TRUE(shown(c.seen));
     EXPECT_FALSE(shown(c.unseen));
     // Merged by material and stretch, the whole city stays a few batches wherever the camera is.
