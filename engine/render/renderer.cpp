@@ -63,7 +63,7 @@ int SoftwareScenePixels(int rasterThreads) {
   // 3/4 of 1280x720 each way with four threads or more; fewer threads get fewer pixels, so that two
   // cores still hold the frame rate (the overlay and its text stay sharp at the window's size).
   if (rasterThreads >= 4) return 960 * 540;
-  if (rasterThreads >= 2) return 800 * 450;
+  if (rasterThreads >= 2) return 720 * 405;
   return 640 * 360;
 }
 
