@@ -3,6 +3,9 @@
 // parsed) under 20 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -48,7 +51,9 @@ void BM_SaveAllRecords(benchmark::State& state) {
   PreferenceStore store(dir.File("prefs.json"));
   std::vector<ManagerRecord> records = MakeRecords();
   size_t bytes = 0;
+  std::vector<double> ms;  // wall time of each save, syncs included
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     bytes = 0;
     for (int r = 0; r < kRecords; ++r) {
       ++records[r].generation;  // every manager has something new to save
@@ -57,10 +62,17 @@ void BM_SaveAllRecords(benchmark::State& state) {
       store.SetString(Key(r), text);
     }
     if (!store.Save()) state.SkipWithError("save failed");
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["recordBytes"] = static_cast<double>(bytes) / kRecords;
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  state.counters["p50_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  state.counters["max_ms"] = ms.back();
 }
-BENCHMARK(BM_SaveAllRecords)->Unit(benchmark::kMillisecond);
+// A thousand saves, so that the 99th percentile is the tenth slowest.
+BENCHMARK(BM_SaveAllRecords)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 void BM_LoadAllRecords(benchmark::State& state) {
   test::TempDir dir;
