@@ -20,16 +20,32 @@ class DrawOrderTest : public GlTest {
     g->transform.localPosition = at;
     return g;
   }
+  // A camera at the origin looking down +z over black.
+  static Camera* BlackCamera() {
+    Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0, 0, 0, 1};
+    return cam;
+  }
+  // Still, blended puffs of one size that live long enough for the test, emitted by hand.
+  static ParticleSystem* Smoke(GameObject* fx, float size, float alpha) {
+    auto* smoke = fx->AddComponent<ParticleSystem>();
+    smoke->playOnAwake = false;
+    smoke->additive = false;
+    smoke->startSpeed = 0;
+    smoke->startSize = size;
+    smoke->randomness = 0;
+    smoke->startLifetime = 10;
+    smoke->startColor = {1, 1, 1, alpha};
+    return smoke;
+  }
 };
 
 // A near box in front of a far wall that fills the view: whichever was made first, the box is drawn
 // first, so the wall's pixels behind it fail the depth test and every pixel is shaded once.
 TEST_F(DrawOrderTest, OpaqueDrawsGoFrontToBackSoHiddenPixelsAreNotShaded) {
   renderer->measurePasses = true;
-  GameObject* camObj = GameObject::Create("Camera");
-  Camera* cam = camObj->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = {0, 0, 0, 1};
+  BlackCamera();
   for (bool wallFirst : {true, false}) {
     SCOPED_TRACE(wallFirst ? "wall made first" : "box made first");
     GameObject* wall = nullptr;
@@ -53,9 +69,7 @@ TEST_F(DrawOrderTest, OpaqueDrawsGoFrontToBackSoHiddenPixelsAreNotShaded) {
 // Smoke the camera comes up to fades out before it veils the whole view; a puff further off is drawn
 // whole (the camera looks down +z).
 TEST_F(DrawOrderTest, APuffAtTheCameraFadesOutAndOneFurtherOffIsDrawn) {
-  Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = {0, 0, 0, 1};
+  BlackCamera();
   struct Case {
     float depth;
     bool seen;
@@ -64,15 +78,7 @@ TEST_F(DrawOrderTest, APuffAtTheCameraFadesOutAndOneFurtherOffIsDrawn) {
     SCOPED_TRACE(c.depth);
     GameObject* fx = GameObject::Create("Smoke");
     fx->transform.localPosition = {0, 0, c.depth};
-    auto* smoke = fx->AddComponent<ParticleSystem>();
-    smoke->playOnAwake = false;
-    smoke->additive = false;
-    smoke->startSpeed = 0;
-    smoke->startSize = 2;  // a radius of one metre
-    smoke->randomness = 0;
-    smoke->startLifetime = 10;
-    smoke->startColor = {1, 1, 1, 1};
-    smoke->Emit(1);
+    Smoke(fx, 2, 1)->Emit(1);  // a radius of one metre
     renderer->Render();
     const int red = renderer->ReadScreen()->At(32, 32).r;
     if (c.seen)
@@ -106,8 +112,7 @@ TEST_F(DrawOrderTest, WindowCamerasDrawAtMostTheSetPixelsOfThreeD) {
 
 // A mesh wholly outside the view is not drawn at all; one the view's edge cuts through is.
 TEST_F(DrawOrderTest, MeshesOutsideTheViewAreNotDrawn) {
-  Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
+  BlackCamera();
   renderer->Render();
   const int empty = renderer->stats().drawCalls;
   struct Case {
@@ -133,19 +138,10 @@ TEST_F(DrawOrderTest, MeshesOutsideTheViewAreNotDrawn) {
 TEST_F(DrawOrderTest, ACloudOfSmokeCoversAboutAScreenAtMost) {
   if (renderer->profile() != RenderProfile::Software) GTEST_SKIP() << "the budget is the software profile's";
   renderer->measurePasses = true;
-  Camera* cam = GameObject::Create("Camera")->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = {0, 0, 0, 1};
+  BlackCamera();
   GameObject* fx = GameObject::Create("Smoke");
-  auto* smoke = fx->AddComponent<ParticleSystem>();
-  smoke->playOnAwake = false;
-  smoke->additive = false;
-  smoke->startSpeed = 0;
-  smoke->startSize = 3;
-  smoke->randomness = 0;
-  smoke->startLifetime = 10;
+  ParticleSystem* smoke = Smoke(fx, 3, 0.5f);
   smoke->maxParticles = 1000;
-  smoke->startColor = {1, 1, 1, 0.5f};
   // Forty puffs from 3 to 6 m away, each covering a quarter to three quarters of the view: about
   // fifteen screens without the budget.
   for (int i = 0; i < 40; ++i) {
