@@ -105,7 +105,8 @@ Renderer::Renderer(bool hasGl, RenderProfile requested) {
                   " pixels");
   }
   scenePass = std::make_unique<ScenePass>(*gpu);
-  // A camera driving through launch smoke would shade dozens of screens of it a frame.
+  // Software GL: a camera driving through launch smoke would shade dozens of screens of it a frame,
+  // and the rasteriser's threads would wait idle until the whole frame was queued.
   if (activeProfile == RenderProfile::Software) {
     scenePass->blendedScreens = 1.0f;
     scenePass->flushEvery = 16;
